@@ -1,0 +1,28 @@
+#pragma once
+// Constant tables: countries, landmark tiers per difficulty, block numbers, tints.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/world_manager.h"
+#include "data/enums.h"
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color& other) const = default;
+};
+
+class World_Constans {
+public:
+    static constexpr int32_t COUNTRY_MAX_COUNT = 8;
+    static const std::array<int32_t, 21> MULTIPLE_NUMBER;
+    static const Color _tileDisabledColor;
+    static const std::string _gameDataServerAppKey;
+
+    static std::vector<std::vector<int32_t>> _countryLandmarkTier;  // filled by InitConstant
+    static std::string _gameDataServerUrl;                           // a build setting
+
+    static void InitConstant();
+    static int32_t GetCountryLandmarkTier(WorldManager::Country country, Enums::DifficultyState clearState);
+};
