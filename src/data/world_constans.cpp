@@ -10,7 +10,7 @@ std::array<int32_t, 21> PowersOfTwo()
 }  // namespace
 
 const std::array<int32_t, 21> World_Constans::MULTIPLE_NUMBER = PowersOfTwo();
-const Color World_Constans::_tileDisabledColor{0.2f, 0.2f, 0.2f, 1.0f};
+const glm::vec4 World_Constans::_tileDisabledColor{0.2f, 0.2f, 0.2f, 1.0f};
 const std::string World_Constans::_gameDataServerAppKey = "brickworld";
 std::vector<std::vector<int32_t>> World_Constans::_countryLandmarkTier;
 std::string World_Constans::_gameDataServerUrl;

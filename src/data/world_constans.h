@@ -5,19 +5,16 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "world/world_manager.h"
 #include "data/enums.h"
-
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const Color& other) const = default;
-};
 
 class World_Constans {
 public:
     static constexpr int32_t COUNTRY_MAX_COUNT = 8;
     static const std::array<int32_t, 21> MULTIPLE_NUMBER;
-    static const Color _tileDisabledColor;
+    static const glm::vec4 _tileDisabledColor;
     static const std::string _gameDataServerAppKey;
 
     static std::vector<std::vector<int32_t>> _countryLandmarkTier;  // filled by InitConstant

@@ -1,0 +1,120 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "app/replay.h"
+#include "app/state_dump.h"
+#include "board/block_controller.h"
+#include "board/play_board_controller.h"
+#include "board/tile_controller.h"
+#include "data/game_data.h"
+#include "data/world_constans.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/sqlite_prefs_store.h"
+#include "scenes/in_game_scene.h"
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::Log;
+
+std::string GameApp::DefaultDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "brickmere-world").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "brickmere-world").string();
+}
+
+bool GameApp::PrepareDataDir(std::string& dir)
+{
+    dir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        Log::Error("Cannot create the data folder " + dir + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+int GameApp::Run()
+{
+    std::string dataDir;
+    if (!PrepareDataDir(dataDir)) return 1;
+    if (!Log::OpenFile((fs::path(dataDir) / "game.log").string())) Log::Warning("Cannot open game.log in " + dataDir);
+
+    if (!_options.headless) Log::Info("No window backend yet: running headless");
+    std::optional<Replay> replay;
+    if (!_options.replayFile.empty()) {
+        std::string error;
+        replay = Replay::Load(_options.replayFile, _options.window.y, error);
+        if (!replay) {
+            Log::Error(error);
+            return 2;
+        }
+    }
+
+    const uint64_t seed = _options.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::InitState(seed);
+    engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>((fs::path(dataDir) / "prefs.sqlite3").string()));
+
+    World_Constans::InitConstant();
+    GameData::LoadData();
+    GameData::LoadPrevData();
+
+    engine::HeadlessPlatform platform(_options.window);
+    Engine& engine = Engine::Instance();
+    engine.SetPlatform(&platform);
+    InGameScene::Register();
+    engine.LoadSceneAsync(InGameScene::NAME);
+
+    std::map<uint64_t, std::vector<bool>> pauses;  // frame -> pause (true) or resume (false)
+    if (replay) {
+        for (const Replay::Action& a : replay->actions()) {
+            if (a.kind == Replay::Action::Kind::Input) {
+                platform.ScheduleEvent(a.frame, a.event);
+            } else {
+                pauses[a.frame].push_back(a.kind == Replay::Action::Kind::Pause);
+            }
+        }
+    }
+    int64_t frames = _options.frames;
+    if (frames < 0) frames = std::max<int64_t>(DEFAULT_HEADLESS_FRAMES, replay ? static_cast<int64_t>(replay->LastFrame()) + 60 : 0);
+
+    for (int64_t f = 1; f <= frames; ++f) {
+        if (auto it = pauses.find(static_cast<uint64_t>(f)); it != pauses.end()) {
+            for (bool paused : it->second) engine.SetApplicationPause(paused);
+        }
+        engine.Tick();
+    }
+
+    int code = 0;
+    if (!_options.dumpState.empty() && !StateDump::Write(_options.dumpState)) code = 1;
+    PrintBoard();
+    engine.Shutdown();
+    engine.SetPlatform(nullptr);
+    return code;
+}
+
+void GameApp::PrintBoard() const
+{
+    const PlayBoardController* board = PlayBoardController::_instance;
+    if (!board) return;
+    // Rows from the far edge (z = 3) down, as the board is seen from the camera's side.
+    std::cout << "Board after the run (tiers, x to the right, z upwards):\n";
+    for (int32_t z = board->_mapSize - 1; z >= 0; --z) {
+        for (int32_t x = 0; x < board->_mapSize; ++x) {
+            const BlockController* b = board->GetTile(x, z)->GetBlock();
+            std::cout << (b ? std::to_string(b->GetTier()) : std::string(".")) << (x + 1 < board->_mapSize ? "\t" : "\n");
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// One run of the game: the data folder, the preference store, the first scene and the frame loop,
+// with the scripted input and the state dump that automation uses.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct GameOptions {
+    std::string dataDir;  // empty: the user's data folder
+    std::optional<uint64_t> seed;
+    glm::ivec2 window{540, 960};
+    bool headless = false;
+    std::string replayFile;
+    int64_t frames = -1;  // -1: as long as the replay needs, at least DEFAULT_HEADLESS_FRAMES
+    std::string dumpState;
+};
+
+class GameApp {
+public:
+    static constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
+
+    explicit GameApp(GameOptions options) : _options(std::move(options)) {}
+    int Run();  // the process exit code
+
+    static std::string DefaultDataDir();
+
+private:
+    bool PrepareDataDir(std::string& dir);
+    void PrintBoard() const;
+
+    GameOptions _options;
+};

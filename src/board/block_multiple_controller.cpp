@@ -1,0 +1,89 @@
+#include "board/block_multiple_controller.h"
+
+#include <string>
+
+#include "board/block_controller.h"
+#include "board/play_board_controller.h"
+#include "data/game_data.h"
+#include "data/world_constans.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+
+BlockMultipleController* BlockMultipleController::Instance = nullptr;
+
+void BlockMultipleController::Awake() { Instance = this; }
+
+void BlockMultipleController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+void BlockMultipleController::InitMultipleText(int32_t size)
+{
+    _mapSize = size;
+    for (engine::Label* label : _multipleTextList) engine::GameObject::Destroy(label->gameObject());
+    _multipleTextList.clear();
+    for (int32_t i = 0; i < size * size; ++i) {
+        engine::GameObject* object = engine::Instantiate(_labelPrefab, &BLOCK_MULTIPLE_TEXT_TRANSFORM->transform());
+        auto* label = object->GetComponent<engine::Label>();
+        label->text = "asdf";
+        _multipleTextList.push_back(label);
+    }
+}
+
+void BlockMultipleController::SetOnDisplay()
+{
+    _isOnDisplay = GameData::GetNumixToggle();
+    BLOCK_MULTIPLE_TEXT_TRANSFORM->SetActive(_isOnDisplay);
+    if (!_isOnDisplay) {
+        for (engine::Label* label : _multipleTextList) label->text.clear();
+    }
+}
+
+glm::vec2 BlockMultipleController::ProjectToCanvas(const glm::vec3& world) const
+{
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 v = camera->WorldToViewportPoint(world);
+    const engine::Rect r = CanvasRect->rect();
+    return {v.x * r.width - r.width * 0.5f + gap.x, v.y * r.height - r.height * 0.5f + gap.y};
+}
+
+void BlockMultipleController::LateUpdate()
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!_isOnDisplay || !board || _multipleTextList.empty() || !engine::Camera::main()) return;
+    const auto& lent = board->GetLendBlockList();
+    for (size_t i = 0; i < _multipleTextList.size(); ++i) {
+        engine::Label* label = _multipleTextList[i];
+        if (i >= lent.size()) {
+            label->text.clear();
+            continue;
+        }
+        const BlockController* b = lent[i];
+        if (auto* rt = label->gameObject()->GetComponent<engine::RectTransform>()) {
+            rt->anchoredPosition = ProjectToCanvas(b->transform()->position());
+        }
+        if (b->GetTier() >= 1) {
+            label->text = std::to_string(World_Constans::MULTIPLE_NUMBER.at(static_cast<size_t>(b->GetTier())));
+        }
+    }
+}
+
+void BlockMultipleController::StartRewardFXFromPos(engine::GameObject* target)
+{
+    if (!_rewardFxObject || !engine::Camera::main()) return;
+    auto* rt = _rewardFxObject->GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    engine::Tween::Kill(_rewardFxObject);
+    rt->anchoredPosition = ProjectToCanvas(target->transform().position());
+    _rewardFxObject->SetActive(true);
+    const glm::vec2 from = rt->anchoredPosition;
+    const glm::vec2 to = _rewardFxDestination;
+    engine::GameObject* spark = _rewardFxObject;
+    engine::Tween::Value(
+        spark, [] { return 0.0f; }, 1.0f, 1.2f, engine::Ease::OutQuad,
+        [rt, from, to](float k) { rt->anchoredPosition = glm::mix(from, to, k); })
+        .OnComplete([spark] { spark->SetActive(false); });
+}

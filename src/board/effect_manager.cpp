@@ -1,0 +1,54 @@
+#include "board/effect_manager.h"
+
+#include "engine/render/particle_system.h"
+
+EffectManager* EffectManager::_instance = nullptr;
+
+namespace {
+void PlayAt(engine::ParticleSystem* system, const glm::vec3& position)
+{
+    if (!system) return;
+    system->transform()->SetPosition(position);
+    system->Play();
+}
+}  // namespace
+
+void EffectManager::Awake() { _instance = this; }
+
+void EffectManager::OnDestroy()
+{
+    if (_instance == this) _instance = nullptr;
+}
+
+void EffectManager::PlayUndoEffect()
+{
+    if (_undoEffect) _undoEffect->Play();
+}
+
+void EffectManager::PlayCleanerEffect(const glm::vec3& position) { PlayAt(_cleanerEffect, position); }
+
+void EffectManager::PlayMagicWandEffect(const glm::vec3& position) { PlayAt(_magicWandEffect, position); }
+
+void EffectManager::PlayClearLowTierEffect(const glm::vec3& position)
+{
+    if (_clearLowTierEffect.empty()) return;
+    const auto count = static_cast<int32_t>(_clearLowTierEffect.size());
+    if (_currentClearLowTierEffectIndex >= count) _currentClearLowTierEffectIndex = 0;
+    PlayAt(_clearLowTierEffect[static_cast<size_t>(_currentClearLowTierEffectIndex)], position);
+    _currentClearLowTierEffectIndex = (_currentClearLowTierEffectIndex + 1) % count;
+}
+
+void EffectManager::PlayFingerFireWork(const glm::vec3& position)
+{
+    engine::GameObject* firework = engine::Instantiate(_fireworkPrefab, nullptr);
+    if (!firework) return;
+    firework->transform().SetPosition(position);
+    if (auto* system = firework->GetComponentInChildren<engine::ParticleSystem>()) system->Play();
+    StartRoutine(DestroyAfter(firework, 5.0f));
+}
+
+engine::Routine EffectManager::DestroyAfter(engine::GameObject* object, float seconds)
+{
+    co_await engine::WaitSeconds{seconds};
+    engine::GameObject::Destroy(object);
+}

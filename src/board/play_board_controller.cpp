@@ -1,0 +1,467 @@
+#include "board/play_board_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/block_controller.h"
+#include "board/block_multiple_controller.h"
+#include "board/effect_manager.h"
+#include "board/tile_controller.h"
+#include "data/game_data.h"
+#include "data/world_constans.h"
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+#include "play/play_scene_manager.h"
+
+using engine::GameObject;
+using engine::Routine;
+using engine::Tween;
+
+PlayBoardController* PlayBoardController::_instance = nullptr;
+
+namespace {
+const glm::vec3 POOL_POSITION(20.0f, 0.0f, 0.0f);
+
+int32_t Opposite(PlayBoardController::Direction dir) { return 3 - static_cast<int32_t>(dir); }
+}  // namespace
+
+void PlayBoardController::Awake() { _instance = this; }
+
+void PlayBoardController::OnDestroy()
+{
+    if (_instance == this) _instance = nullptr;
+}
+
+void PlayBoardController::OnApplicationPause(bool paused)
+{
+    if (paused) GameData::SavePrevData();
+}
+
+void PlayBoardController::SavePrevTileData() { GameData::SavePrevData(); }
+
+int32_t PlayBoardController::LandmarkTier() const
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    return World_Constans::GetCountryLandmarkTier(stat._selectedCountry, stat._selectedDifficulty);
+}
+
+template <typename Fn>
+void PlayBoardController::ForEachBlockOnTiles(Fn fn) const
+{
+    for (const auto& column : _tileList) {
+        for (TileController* tile : column) {
+            if (tile->GetBlock()) fn(*tile, *tile->GetBlock());
+        }
+    }
+}
+
+// --- construction and the pool
+
+void PlayBoardController::InitBoard(int32_t size)
+{
+    _mapSize = size;
+    const float origin = static_cast<float>(size - 1) * -0.5f;
+    engine::Transform* anchor = &_tileAnchor->transform();
+    for (int32_t x = 0; x < size; ++x) {
+        std::vector<TileController*> column;
+        for (int32_t z = 0; z < size; ++z) {
+            GameObject* tileObject = engine::Instantiate(_tilePrefab, anchor);
+            tileObject->SetName("Tile_" + std::to_string(x) + "_" + std::to_string(z));
+            tileObject->transform().SetLocalPosition({origin + static_cast<float>(x) * _tileWidth, 0.0f,
+                                                      origin + static_cast<float>(z) * _tileHeight});
+            column.push_back(tileObject->GetComponent<TileController>());
+        }
+        _tileList.push_back(std::move(column));
+    }
+    for (int32_t x = 0; x < size; ++x) {
+        for (int32_t z = 0; z < size; ++z) {
+            TileController* tile = GetTile(x, z);
+            if (z + 1 < size) tile->SetNearbyTile(static_cast<int32_t>(Direction::Upper), GetTile(x, z + 1));
+            if (x > 0) tile->SetNearbyTile(static_cast<int32_t>(Direction::Left), GetTile(x - 1, z));
+            if (x + 1 < size) tile->SetNearbyTile(static_cast<int32_t>(Direction::Right), GetTile(x + 1, z));
+            if (z > 0) tile->SetNearbyTile(static_cast<int32_t>(Direction::Lower), GetTile(x, z - 1));
+        }
+    }
+    const auto country = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
+    const engine::Prefab& blockPrefab = _blockPrefabs.at(std::min<size_t>(country, _blockPrefabs.size() - 1));
+    for (int32_t i = 0; i < size * size; ++i) {
+        GameObject* blockObject = engine::Instantiate(blockPrefab, anchor);
+        blockObject->transform().SetLocalPosition(POOL_POSITION);
+        auto* block = blockObject->GetComponent<BlockController>();
+        block->InitTierAnchor();
+        _blockList.push_back(block);
+    }
+}
+
+TileController* PlayBoardController::GetTile(int32_t x, int32_t z) const
+{
+    return _tileList.at(static_cast<size_t>(x)).at(static_cast<size_t>(z));
+}
+
+BlockController* PlayBoardController::RentBlock(int32_t tier)
+{
+    BlockController* block = _blockList.front();
+    _blockList.erase(_blockList.begin());
+    _lendBlockList.push_back(block);
+    block->SetTierImmediate(tier);
+    return block;
+}
+
+void PlayBoardController::TurnInBlock(BlockController* block)
+{
+    block->SetTierImmediate(0);
+    block->transform()->SetLocalPosition(POOL_POSITION);
+    block->_isMerged = false;
+    block->_targetTile = nullptr;
+    std::erase(_lendBlockList, block);
+    _blockList.push_back(block);
+}
+
+void PlayBoardController::DestroyBlock(BlockController* block)
+{
+    TurnInBlock(block);
+    if (block->_tile && block->_tile->GetBlock() == block) block->_tile->SetBlock(nullptr, false);
+}
+
+int32_t PlayBoardController::GetCurrentMaxTier() const
+{
+    int32_t best = 0;
+    for (const BlockController* b : _lendBlockList) best = std::max(best, b->GetTier());
+    return best;
+}
+
+BlockController* PlayBoardController::FindBlockByTier(int32_t tier) const
+{
+    for (BlockController* b : _lendBlockList) {
+        if (b->GetTier() == tier) return b;
+    }
+    return nullptr;
+}
+
+// --- moving and merging
+
+void PlayBoardController::MoveTileDirection(Direction dir)
+{
+    const int32_t n = _mapSize;
+    for (int32_t i = 0; i < n; ++i) {
+        switch (dir) {
+            case Direction::Upper: MoveTile(dir, GetTile(i, n - 1)); break;
+            case Direction::Left: MoveTile(dir, GetTile(0, i)); break;
+            case Direction::Right: MoveTile(dir, GetTile(n - 1, i)); break;
+            case Direction::Lower: MoveTile(dir, GetTile(i, 0)); break;
+            case Direction::None: return;
+        }
+    }
+}
+
+void PlayBoardController::MoveTile(Direction dir, TileController* tile)
+{
+    const int32_t landmark = LandmarkTier();
+    const int32_t forward = static_cast<int32_t>(dir);
+    for (TileController* start = tile; start; start = start->GetNearbyTile(Opposite(dir))) {
+        BlockController* b = start->GetBlock();
+        if (!b) continue;
+        bool merged = false;
+        TileController* t = start;
+        while (TileController* m = t->GetNearbyTile(forward)) {
+            BlockController* c = m->GetBlock();
+            if (!c) {
+                ++_moveCount;
+                b->_targetTile = m;
+                t = m;
+                continue;
+            }
+            if (b->GetTier() <= 0 || b->GetTier() != c->GetTier() || b->GetTier() >= landmark || b->_isMerged ||
+                c->_isMerged) {
+                break;
+            }
+            ++_moveCount;
+            b->_isMerged = true;
+            PlusOneTier(b);
+            b->_targetTile = m;
+            c->SetTier(0);  // waits off the tiles until Respawn returns it
+            merged = true;
+            t = m;
+        }
+        if (b->_targetTile) {
+            start->SetBlock(nullptr, false);
+            b->_targetTile->SetBlock(b, false);
+            StartRoutine(TransferCoroutine(b, merged));
+        }
+    }
+}
+
+void PlayBoardController::PlusOneTier(BlockController* block)
+{
+    const int32_t t = block->GetTier() + 1;
+    block->SetTier(t);
+    PlayerStatistics& stat = *GameData::_playerStat;
+    const int32_t c = static_cast<int32_t>(stat._selectedCountry);
+    if (stat._countryFoundTier[c] < t) {
+        stat._countryFoundTier.Set(c, t);
+        if (t >= 4 && BlockMultipleController::Instance) BlockMultipleController::Instance->StartRewardFXFromPos(block->gameObject());
+    }
+}
+
+Routine PlayBoardController::TransferCoroutine(BlockController* block, bool isMerged)
+{
+    const glm::vec3 target = block->_targetTile->transform()->position() + glm::vec3(0.0f, 0.2f, 0.0f);
+    Tween::Move(block->transform(), target, 0.1f, engine::Ease::Linear);
+    if (!_isMoveSound) _isMoveSound = true;
+    co_await engine::WaitSeconds{0.15f};
+    block->SetTierImmediate(block->GetTier());
+    if (isMerged) {
+        if (!_isMergeSound) _isMergeSound = true;
+        BlockPopAnimation(block);
+    }
+}
+
+void PlayBoardController::BlockPopAnimation(BlockController* block) { StartRoutine(BlockPopAnimationCoroutine(block)); }
+
+Routine PlayBoardController::BlockPopAnimationCoroutine(BlockController* block)
+{
+    Tween::Scale(block->transform(), glm::vec3(1.15f), 0.05f, engine::Ease::OutQuad);
+    co_await engine::WaitSeconds{0.05f};
+    Tween::Scale(block->transform(), glm::vec3(1.0f), 0.05f, engine::Ease::InQuad);
+}
+
+bool PlayBoardController::CheckMovable(Direction dir) const
+{
+    const bool vertical = dir == Direction::Upper || dir == Direction::Lower;
+    const bool horizontal = dir == Direction::Left || dir == Direction::Right;
+    if (!vertical && !horizontal) return false;
+    const int32_t landmark = LandmarkTier();
+    for (int32_t line = 0; line < _mapSize; ++line) {
+        const BlockController* previous = nullptr;
+        for (int32_t step = 0; step < _mapSize; ++step) {
+            const TileController* tile = vertical ? GetTile(line, step) : GetTile(step, line);
+            const BlockController* b = tile->GetBlock();
+            if (!b) return true;
+            if (previous && previous->GetTier() == b->GetTier() && b->GetTier() < landmark) return true;
+            previous = b;
+        }
+    }
+    return false;
+}
+
+void PlayBoardController::Respawn(int32_t respawnTier)
+{
+    for (size_t i = _lendBlockList.size(); i-- > 0;) {
+        BlockController* b = _lendBlockList[i];
+        b->_isMerged = false;
+        b->_targetTile = nullptr;
+        if (b->GetTier() == 0) TurnInBlock(b);
+    }
+    RandomConstructBlock(respawnTier);
+    _isMoveSound = false;
+    _isMergeSound = false;
+    SaveCurrentBlockState();
+}
+
+void PlayBoardController::PlayAppearAnimation(BlockController* block, float duration)
+{
+    block->transform()->SetLocalScale(glm::vec3(0.0f));
+    Tween::Scale(block->transform(), glm::vec3(1.0f), duration, engine::Ease::OutBack);
+}
+
+void PlayBoardController::RandomConstructBlock(int32_t tier)
+{
+    const int32_t n = _mapSize;
+    std::vector<int32_t> empty;
+    for (int32_t x = 0; x < n; ++x) {
+        for (int32_t z = 0; z < n; ++z) {
+            if (!GetTile(x, z)->GetBlock()) empty.push_back(x + z * n);
+        }
+    }
+    if (empty.empty()) return;
+    const int32_t k = empty[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(empty.size())))];
+    BlockController* block = RentBlock(tier);
+    GetTile(k % n, k / n)->SetBlock(block, true);
+    PlayAppearAnimation(block, 0.1f);
+    PlayerStatistics& stat = *GameData::_playerStat;
+    const int32_t c = static_cast<int32_t>(stat._selectedCountry);
+    if (stat._countryFoundTier[c] < tier) stat._countryFoundTier.Set(c, tier);
+}
+
+void PlayBoardController::FixedConstructBlock(int32_t row, int32_t column, int32_t tier)
+{
+    FixedConstructBlock(GetTile(row, column), tier);
+}
+
+void PlayBoardController::FixedConstructBlock(TileController* tile, int32_t tier)
+{
+    BlockController* block = RentBlock(tier);
+    tile->SetBlock(block, true);
+    PlayAppearAnimation(block, 0.1f);
+}
+
+// --- snapshots
+
+void PlayBoardController::SaveCurrentBlockState()
+{
+    RecordList<int32_t> snapshot;
+    for (int32_t x = 0; x < _mapSize; ++x) {
+        for (int32_t z = 0; z < _mapSize; ++z) {
+            const BlockController* b = GetTile(x, z)->GetBlock();
+            snapshot.Add(b ? b->GetTier() : 0);
+        }
+    }
+    PrevData& prev = *GameData::_prevData;
+    prev._prevRideIndexList.Add(std::move(snapshot));
+    prev._prevScoreList.Add(_score);
+    if (prev._prevRideIndexList.Count() > 25) {
+        prev._prevRideIndexList.RemoveAt(0);
+        prev._prevScoreList.RemoveAt(0);
+    }
+}
+
+int32_t PlayBoardController::GetPrevStateCount() const { return GameData::_prevData->_prevRideIndexList.Count(); }
+
+void PlayBoardController::PlaceRestored(const std::vector<int32_t>& tiers)
+{
+    const int32_t n = _mapSize;
+    const int32_t count = std::min<int32_t>(n * n, static_cast<int32_t>(tiers.size()));
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t t = tiers[static_cast<size_t>(k)];
+        if (t > 0) GetTile(k / n, k % n)->SetBlock(RentBlock(t), true);
+    }
+}
+
+void PlayBoardController::UndoPlayBoard()
+{
+    if (GetPrevStateCount() < 2) return;
+    ForEachBlockOnTiles([this](TileController& tile, BlockController& block) {
+        TurnInBlock(&block);
+        tile.SetBlock(nullptr, false);
+    });
+    PrevData& prev = *GameData::_prevData;
+    const auto& previous = prev._prevRideIndexList[prev._prevRideIndexList.Count() - 2];
+    if (previous) PlaceRestored(previous->Items());
+    for (BlockController* b : _lendBlockList) BlockPopAnimation(b);
+    prev._prevRideIndexList.RemoveAt(prev._prevRideIndexList.Count() - 1);
+    prev._prevScoreList.RemoveAt(prev._prevScoreList.Count() - 1);
+    if (EffectManager::_instance) EffectManager::_instance->PlayUndoEffect();
+}
+
+void PlayBoardController::ReturnAllLent()
+{
+    for (size_t i = _lendBlockList.size(); i-- > 0;) TurnInBlock(_lendBlockList[i]);
+}
+
+void PlayBoardController::RegenerateBoard()
+{
+    ReturnAllLent();
+    for (BlockController* b : _blockList) b->SetTierImmediate(0);
+    for (const auto& column : _tileList) {
+        for (TileController* tile : column) tile->SetBlock(nullptr, false);
+    }
+    const PrevData& prev = *GameData::_prevData;
+    if (prev._prevRideIndexList.Empty()) {
+        _score = 0;
+        RandomConstructBlock(1);
+        RandomConstructBlock(1);
+        SaveCurrentBlockState();
+        return;
+    }
+    const auto& last = prev._prevRideIndexList[prev._prevRideIndexList.Count() - 1];
+    if (last) PlaceRestored(last->Items());
+}
+
+// --- items
+
+bool PlayBoardController::CheckPossibleCleanerItem() const { return _lendBlockList.size() > 1; }
+
+bool PlayBoardController::CheckPossibleClearLowTierItem() const
+{
+    bool low = false, high = false;
+    for (const BlockController* b : _lendBlockList) {
+        if (b->GetTier() == 1 || b->GetTier() == 2) low = true;
+        if (b->GetTier() > 2) high = true;
+    }
+    return low && high;
+}
+
+void PlayBoardController::SetOnCleanerItemBoard()
+{
+    ForEachBlockOnTiles([](TileController&, BlockController& block) {
+        if (block.GetTier() <= 0) {
+            block.SetBlockColor(World_Constans::_tileDisabledColor);
+        } else {
+            block.SetBlockOriginColor();
+        }
+    });
+}
+
+void PlayBoardController::SetOnPlusItemBoard()
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    const int32_t found = stat._countryFoundTier[static_cast<int32_t>(stat._selectedCountry)];
+    const int32_t landmark = LandmarkTier();
+    ForEachBlockOnTiles([found, landmark](TileController&, BlockController& block) {
+        const int32_t t = block.GetTier();
+        if (t > 0 && t < found && t < landmark - 1) {
+            block.SetBlockOriginColor();
+        } else {
+            block.SetBlockColor(World_Constans::_tileDisabledColor);
+        }
+    });
+}
+
+void PlayBoardController::SetOffMode()
+{
+    ForEachBlockOnTiles([](TileController&, BlockController& block) { block.SetBlockOriginColor(); });
+}
+
+void PlayBoardController::ClearTier1_Tier2()
+{
+    StartRoutine(DelayOnInput());
+    for (size_t i = _lendBlockList.size(); i-- > 0;) {
+        BlockController* b = _lendBlockList[i];
+        if (b->GetTier() != 1 && b->GetTier() != 2) continue;
+        if (EffectManager::_instance) EffectManager::_instance->PlayClearLowTierEffect(b->transform()->position());
+        if (b->_tile && b->_tile->GetBlock() == b) b->_tile->SetBlock(nullptr, false);
+        TurnInBlock(b);
+    }
+    SaveCurrentBlockState();
+}
+
+void PlayBoardController::SortBuilding()
+{
+    std::stable_sort(_lendBlockList.begin(), _lendBlockList.end(),
+                     [](const BlockController* a, const BlockController* b) { return a->GetTier() < b->GetTier(); });
+    for (BlockController* b : _lendBlockList) {
+        if (b->_tile && b->_tile->GetBlock() == b) b->_tile->SetBlock(nullptr, false);
+    }
+    TileController* current = GetTile(_mapSize - 1, _mapSize - 1);
+    Direction walk = Direction::Left;
+    for (size_t i = _lendBlockList.size(); i-- > 0 && current;) {
+        BlockController* b = _lendBlockList[i];
+        current->SetBlock(b, true);
+        b->transform()->SetLocalScale(glm::vec3(0.0f));
+        Tween::Scale(b->transform(), glm::vec3(1.0f), 0.2f, engine::Ease::OutBack);
+        TileController* next = current->GetNearbyTile(static_cast<int32_t>(walk));
+        if (!next) {
+            next = current->GetNearbyTile(static_cast<int32_t>(Direction::Lower));
+            walk = walk == Direction::Left ? Direction::Right : Direction::Left;
+        }
+        current = next;
+    }
+    SaveCurrentBlockState();
+}
+
+void PlayBoardController::ClearAllRide()
+{
+    StartRoutine(DelayOnInput());
+    for (size_t i = _lendBlockList.size(); i-- > 0;) {
+        BlockController* b = _lendBlockList[i];
+        if (b->_tile && b->_tile->GetBlock() == b) b->_tile->SetBlock(nullptr, false);
+        TurnInBlock(b);
+    }
+}
+
+Routine PlayBoardController::DelayOnInput()
+{
+    if (PlaySceneManager::_instance) PlaySceneManager::_instance->_isInputEnable = false;
+    co_await engine::WaitSeconds{0.5f};
+    if (PlaySceneManager::_instance) PlaySceneManager::_instance->_isInputEnable = true;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The board of the play scene: tiles, the pool of blocks, moves and merges, snapshots and undo,
+// and the board side of the items. One per play scene, reachable through _instance.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "world/world_manager.h"
+
+class BlockController;
+class TileController;
+
+class PlayBoardController : public engine::Behaviour {
+public:
+    enum class Direction : int32_t { Upper = 0, Left = 1, Right = 2, Lower = 3, None = 4 };
+
+    static PlayBoardController* _instance;
+
+    // --- set by the scene
+    engine::GameObject* _tileAnchor = nullptr;
+    engine::Prefab _tilePrefab;
+    std::array<engine::Prefab, 8> _blockPrefabs;  // by WorldManager::Country
+
+    // --- state
+    std::vector<std::vector<TileController*>> _tileList;
+    std::vector<BlockController*> _blockList;
+    std::vector<BlockController*> _lendBlockList;
+    static constexpr float _tileWidth = 1.0f;
+    static constexpr float _tileHeight = 1.0f;
+    int32_t _mapSize = 0;
+    int32_t _moveCount = 0;
+    int32_t _score = 0;
+    bool _isMoveSound = false;
+    bool _isMergeSound = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // --- construction and the pool
+    void InitBoard(int32_t size);
+    BlockController* RentBlock(int32_t tier);
+    void TurnInBlock(BlockController* block);
+    void DestroyBlock(BlockController* block);
+    int32_t GetCurrentMaxTier() const;
+    BlockController* FindBlockByTier(int32_t tier) const;
+    TileController* GetTile(int32_t x, int32_t z) const;
+
+    const std::vector<BlockController*>& GetBlockList() const { return _blockList; }
+    const std::vector<BlockController*>& GetLendBlockList() const { return _lendBlockList; }
+    const std::vector<std::vector<TileController*>>& GetTileList() const { return _tileList; }
+    int32_t GetMoveCount() const { return _moveCount; }
+    void SetMoveCount(int32_t count) { _moveCount = count; }
+    int32_t GetCurrentScore() const { return _score; }
+
+    // --- moving and merging
+    void MoveTileDirection(Direction dir);
+    void MoveTile(Direction dir, TileController* tile);
+    void PlusOneTier(BlockController* block);
+    engine::Routine TransferCoroutine(BlockController* block, bool isMerged);
+    void BlockPopAnimation(BlockController* block);
+    engine::Routine BlockPopAnimationCoroutine(BlockController* block);
+    bool CheckMovable(Direction dir) const;
+    void Respawn(int32_t respawnTier);
+    void RandomConstructBlock(int32_t tier);
+    void FixedConstructBlock(int32_t row, int32_t column, int32_t tier);
+    void FixedConstructBlock(TileController* tile, int32_t tier);
+
+    // --- snapshots
+    void SaveCurrentBlockState();
+    int32_t GetPrevStateCount() const;
+    bool CheckPossibleUndoItem() const { return GetPrevStateCount() > 1; }
+    void UndoPlayBoard();
+    void RegenerateBoard();
+    void SavePrevTileData();
+
+    // --- items
+    bool CheckPossibleCleanerItem() const;
+    bool CheckPossibleClearLowTierItem() const;
+    bool CheckPossibleTierUpItem() const { return true; }
+    void SetOnCleanerItemBoard();
+    void SetOnPlusItemBoard();
+    void SetOffMode();
+    void ClearTier1_Tier2();
+    void SortBuilding();
+    void ClearAllRide();
+    engine::Routine DelayOnInput();
+
+private:
+    int32_t LandmarkTier() const;
+    void PlaceRestored(const std::vector<int32_t>& tiers);
+    void ReturnAllLent();
+    void PlayAppearAnimation(BlockController* block, float duration);
+    template <typename Fn>
+    void ForEachBlockOnTiles(Fn fn) const;
+};

@@ -1,0 +1,481 @@
+#include "data/nrbf/record_codec.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <tuple>
+#include <string_view>
+#include <utility>
+
+#include "data/nrbf/nrbf_writer.h"
+
+namespace nrbf {
+
+namespace {
+
+// --- the names of the stored format (fixtures/nrbf/README.md)
+constexpr std::string_view kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kPlayerStatistics = "PlayerStatistics";
+constexpr std::string_view kPrevData = "PrevData";
+constexpr std::string_view kCountry = "WorldManager+Country";
+constexpr std::string_view kDifficulty = "Enums+DifficultyState";
+constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1";
+#define BRICKMERE_MSCORLIB "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089"
+#define BRICKMERE_LIST_INT "System.Collections.Generic.List`1[[System.Int32, " BRICKMERE_MSCORLIB "]]"
+constexpr std::string_view kListInt = BRICKMERE_LIST_INT;
+constexpr std::string_view kListListInt = "System.Collections.Generic.List`1[[" BRICKMERE_LIST_INT ", " BRICKMERE_MSCORLIB "]]";
+constexpr std::string_view kListIntArray = BRICKMERE_LIST_INT "[]";
+constexpr std::string_view kListDifficulty =
+    "System.Collections.Generic.List`1[[Enums+DifficultyState, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]";
+#undef BRICKMERE_LIST_INT
+#undef BRICKMERE_MSCORLIB
+
+TypeInfo Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
+TypeInfo SystemClass(std::string_view name) { return {BinaryType::SystemClass, PrimitiveType::None, std::string(name), {}}; }
+TypeInfo Class(std::string_view name) { return {BinaryType::Class, PrimitiveType::None, std::string(name), std::string(kLibrary)}; }
+
+std::shared_ptr<const ClassInfo> MakeClass(std::string_view name, bool system, std::vector<std::pair<std::string_view, TypeInfo>> members)
+{
+    auto info = std::make_shared<ClassInfo>();
+    info->name = name;
+    info->system = system;
+    if (!system) info->library = kLibrary;
+    for (auto& [memberName, type] : members) {
+        info->memberNames.emplace_back(memberName);
+        info->memberTypes.push_back(std::move(type));
+    }
+    return info;
+}
+
+// The classes and array element types of the two records, made once.
+struct Schema {
+    std::shared_ptr<const ClassInfo> playerStatistics, prevData, country, difficulty, listDifficulty, listInt, listListInt;
+    std::shared_ptr<const TypeInfo> difficultyElement, int32Element, listIntElement;
+
+    Schema()
+    {
+        country = MakeClass(kCountry, false, {{"value__", Primitive(PrimitiveType::Int32)}});
+        difficulty = MakeClass(kDifficulty, false, {{"value__", Primitive(PrimitiveType::Int32)}});
+        auto listOf = [](std::string_view name, TypeInfo items) {
+            return MakeClass(name, true, {{"_items", std::move(items)}, {"_size", Primitive(PrimitiveType::Int32)}, {"_version", Primitive(PrimitiveType::Int32)}});
+        };
+        listDifficulty = listOf(kListDifficulty, Class(std::string(kDifficulty) + "[]"));
+        listInt = listOf(kListInt, TypeInfo{BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, {}});
+        listListInt = listOf(kListListInt, SystemClass(kListIntArray));
+        playerStatistics = MakeClass(kPlayerStatistics, false,
+                                     {{"_countryDifficulty", SystemClass(kListDifficulty)},
+                                      {"_countryFoundTier", SystemClass(kListInt)},
+                                      {"_countryFoundTierReward", SystemClass(kListListInt)},
+                                      {"_selectedCountry", Class(kCountry)},
+                                      {"_selectedDifficulty", Class(kDifficulty)},
+                                      {"_undoItemCount", Primitive(PrimitiveType::Int32)},
+                                      {"_cleanerItemCount", Primitive(PrimitiveType::Int32)},
+                                      {"_clearLowTierItemCount", Primitive(PrimitiveType::Int32)},
+                                      {"_magicStickItemCount", Primitive(PrimitiveType::Int32)},
+                                      {"_isShowSortAd", Primitive(PrimitiveType::Boolean)}});
+        prevData = MakeClass(kPrevData, false,
+                             {{"_prevSelectedCountry", Class(kCountry)},
+                              {"_prevCountryDifficulty", Class(kDifficulty)},
+                              {"_prevRideIndexList", SystemClass(kListListInt)},
+                              {"_prevScoreList", SystemClass(kListInt)}});
+        difficultyElement = std::make_shared<TypeInfo>(Class(kDifficulty));
+        int32Element = std::make_shared<TypeInfo>(Primitive(PrimitiveType::Int32));
+        listIntElement = std::make_shared<TypeInfo>(SystemClass(kListInt));
+    }
+};
+
+const Schema& TheSchema()
+{
+    static const Schema schema;
+    return schema;
+}
+
+// ---------------------------------------------------------------- record -> graph
+
+class GraphBuilder {
+public:
+    GraphBuilder() : _schema(TheSchema()) {}
+
+    uint32_t Class(const std::shared_ptr<const ClassInfo>& info, std::vector<Value> members)
+    {
+        Object object;
+        object.kind = ObjectKind::Class;
+        object.classInfo = info;
+        object.members = std::move(members);
+        return _graph.Add(std::move(object));
+    }
+
+    // Boxed enum values are written inline with a fresh id at every use, so one object per value suffices.
+    Value Enum(const std::shared_ptr<const ClassInfo>& info, int32_t value)
+    {
+        for (const auto& [known, v, index] : _boxes) {
+            if (known == info.get() && v == value) return Value::Object(index);
+        }
+        const uint32_t index = Class(info, {Value::Int32(value)});
+        _graph.objects[index].valueType = true;
+        _boxes.emplace_back(info.get(), value, index);
+        return Value::Object(index);
+    }
+
+    Value List(const std::shared_ptr<const ClassInfo>& info, uint32_t items, int32_t size, int32_t version)
+    {
+        return Value::Object(Class(info, {Value::Object(items), Value::Int32(size), Value::Int32(version)}));
+    }
+
+    uint32_t BinaryArray(const std::shared_ptr<const TypeInfo>& element, std::vector<Value> elements)
+    {
+        Object array;
+        array.kind = ObjectKind::Array;
+        array.arrayRecord = ArrayRecord::Binary;
+        array.binaryArrayType = BinaryArrayType::Single;
+        array.lengths = {static_cast<int32_t>(elements.size())};
+        array.elementType = element;
+        array.elements = std::move(elements);
+        return _graph.Add(std::move(array));
+    }
+
+    Value IntList(const RecordList<int32_t>& list)
+    {
+        Object array;
+        array.kind = ObjectKind::Array;
+        array.arrayRecord = ArrayRecord::SinglePrimitive;
+        array.lengths = {list.Capacity()};
+        array.elementType = _schema.int32Element;
+        array.raw.assign(static_cast<size_t>(list.Capacity()) * 4, 0);  // the unused tail is written as zeros
+        if (!list.Empty()) std::memcpy(array.raw.data(), list.Items().data(), list.Items().size() * 4);
+        const uint32_t items = _graph.Add(std::move(array));
+        return List(_schema.listInt, items, list.Count(), list.Version());
+    }
+
+    Value DifficultyList(const RecordList<Enums::DifficultyState>& list)
+    {
+        std::vector<Value> elements;
+        elements.reserve(static_cast<size_t>(list.Capacity()));
+        for (Enums::DifficultyState state : list.Items()) elements.push_back(Enum(_schema.difficulty, static_cast<int32_t>(state)));
+        while (elements.size() < static_cast<size_t>(list.Capacity())) elements.push_back(Enum(_schema.difficulty, 0));
+        return List(_schema.listDifficulty, BinaryArray(_schema.difficultyElement, std::move(elements)), list.Count(), list.Version());
+    }
+
+    Value ListOfIntLists(const RecordList<std::optional<RecordList<int32_t>>>& list)
+    {
+        std::vector<Value> elements(static_cast<size_t>(list.Capacity()));  // nulls beyond the size
+        for (size_t i = 0; i < list.Items().size(); ++i) {
+            if (list.Items()[i]) elements[i] = IntList(*list.Items()[i]);
+        }
+        return List(_schema.listListInt, BinaryArray(_schema.listIntElement, std::move(elements)), list.Count(), list.Version());
+    }
+
+    NrbfGraph Finish(uint32_t root)
+    {
+        _graph.root = root;
+        return std::move(_graph);
+    }
+
+    const Schema& _schema;
+
+private:
+    NrbfGraph _graph;
+    std::vector<std::tuple<const ClassInfo*, int32_t, uint32_t>> _boxes;
+};
+
+// ---------------------------------------------------------------- graph -> record
+
+struct MapError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MapError{where + ": " + what}; }
+
+const Object* ClassObject(const NrbfGraph& graph, const Value& value, const std::string& where)
+{
+    const Object* object = graph.Deref(value);
+    if (!object || object->kind != ObjectKind::Class || !object->classInfo) Fail(where, "not a class object");
+    return object;
+}
+
+int32_t ReadInt32(const Value& value, const std::string& where)
+{
+    if (!value.IsPrimitive(PrimitiveType::Int32)) Fail(where, "not an Int32");
+    return value.AsInt32();
+}
+
+bool ReadBoolean(const Value& value, const std::string& where)
+{
+    if (!value.IsPrimitive(PrimitiveType::Boolean)) Fail(where, "not a Boolean");
+    return value.AsBoolean();
+}
+
+// An enumeration value: an object of the enumeration's class with its Int32 member "value__".
+int32_t ReadEnum(const NrbfGraph& graph, const Value& value, std::string_view className, const std::string& where)
+{
+    const Object* object = ClassObject(graph, value, where);
+    if (object->classInfo->name != className) Fail(where, "class " + object->classInfo->name + " is not " + std::string(className));
+    const Value* inner = object->Member("value__");
+    if (!inner) Fail(where, "enumeration value without value__");
+    return ReadInt32(*inner, where + ".value__");
+}
+
+// The shape of a list object: its backing array (nullptr when missing or null), size and version.
+struct ListShape {
+    const Object* items = nullptr;
+    int32_t size = 0;
+    int32_t version = 0;
+    int32_t capacity = 0;
+};
+
+ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const std::string& where)
+{
+    if (!list.classInfo->name.starts_with(kListPrefix)) Fail(where, "class " + list.classInfo->name + " is not a list");
+    ListShape shape;
+    bool seenItems = false, seenSize = false, seenVersion = false;
+    for (size_t i = 0; i < list.members.size(); ++i) {
+        const std::string& name = list.classInfo->memberNames[i];
+        const Value& value = list.members[i];
+        if (name == "_items") {
+            if (seenItems) Fail(where, "duplicate member _items");
+            seenItems = true;
+            if (value.IsNull()) continue;
+            shape.items = graph.Deref(value);
+            if (!shape.items || shape.items->kind != ObjectKind::Array) Fail(where + "._items", "not an array");
+            if (shape.items->lengths.size() != 1) Fail(where + "._items", "not a one-dimensional array");
+        }
+        else if (name == "_size") {
+            if (seenSize) Fail(where, "duplicate member _size");
+            seenSize = true;
+            shape.size = ReadInt32(value, where + "._size");
+        }
+        else if (name == "_version") {
+            if (seenVersion) Fail(where, "duplicate member _version");
+            seenVersion = true;
+            shape.version = ReadInt32(value, where + "._version");
+        }
+    }
+    const size_t capacity = shape.items ? shape.items->ElementCount() : 0;
+    if (shape.size < 0) Fail(where + "._size", "negative");
+    if (static_cast<size_t>(shape.size) > capacity) Fail(where + "._size", std::to_string(shape.size) + " exceeds the capacity " + std::to_string(capacity));
+    shape.capacity = static_cast<int32_t>(capacity);
+    return shape;
+}
+
+// A list of Int32, or nullopt when stored as null.
+std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Value& value, const std::string& where)
+{
+    if (value.IsNull()) return std::nullopt;
+    const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
+    std::vector<int32_t> items;
+    if (shape.items) {
+        const TypeInfo* element = shape.items->elementType.get();
+        if (!element || element->binaryType != BinaryType::Primitive || element->primitive != PrimitiveType::Int32) Fail(where + "._items", "not an Int32 array");
+        items.resize(static_cast<size_t>(shape.size));
+        if (shape.size > 0) std::memcpy(items.data(), shape.items->raw.data(), items.size() * 4);
+    }
+    return RecordList<int32_t>(std::move(items), shape.capacity, shape.version);
+}
+
+// The elements of a list's array of records (not primitives).
+const std::vector<Value>* RecordElements(const ListShape& shape, const std::string& where)
+{
+    if (!shape.items) return nullptr;
+    if (shape.items->IsPrimitiveArray()) Fail(where + "._items", "an array of primitives");
+    return &shape.items->elements;
+}
+
+RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const std::string& where)
+{
+    if (value.IsNull()) return {};
+    const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
+    std::vector<Enums::DifficultyState> items;
+    if (const std::vector<Value>* elements = RecordElements(shape, where)) {
+        items.reserve(static_cast<size_t>(shape.size));
+        for (int32_t i = 0; i < shape.size; ++i) {
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            items.push_back(static_cast<Enums::DifficultyState>(ReadEnum(graph, (*elements)[static_cast<size_t>(i)], kDifficulty, at)));
+        }
+    }
+    return RecordList<Enums::DifficultyState>(std::move(items), shape.capacity, shape.version);
+}
+
+RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value, const std::string& where)
+{
+    if (value.IsNull()) return {};
+    const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
+    std::vector<std::optional<RecordList<int32_t>>> items;
+    if (const std::vector<Value>* elements = RecordElements(shape, where)) {
+        items.reserve(static_cast<size_t>(shape.size));
+        for (int32_t i = 0; i < shape.size; ++i) {
+            items.push_back(ReadIntList(graph, (*elements)[static_cast<size_t>(i)], where + "[" + std::to_string(i) + "]"));
+        }
+    }
+    return RecordList<std::optional<RecordList<int32_t>>>(std::move(items), shape.capacity, shape.version);
+}
+
+// Calls read(name, value) for each member of the root object of class `className`; a member that appears twice is
+// refused.
+template <typename Read>
+void ForEachRootMember(const NrbfGraph& graph, std::string_view className, Read read)
+{
+    if (graph.root >= graph.objects.size()) Fail("root", "missing");
+    const Object& root = graph.objects[graph.root];
+    if (root.kind != ObjectKind::Class || !root.classInfo) Fail("root", "not a class object");
+    if (root.classInfo->name != className) Fail("root", "class " + root.classInfo->name + " is not " + std::string(className));
+    uint32_t seen = 0;
+    for (size_t i = 0; i < root.members.size(); ++i) {
+        const std::string& name = root.classInfo->memberNames[i];
+        const int bit = read(name, root.members[i]);
+        if (bit < 0) continue;  // a member the record does not define
+        if (seen & (1u << bit)) Fail(name, "duplicate member");
+        seen |= 1u << bit;
+    }
+}
+
+// Runs a mapping, turning its failure into a message.
+template <typename Record, typename Mapping>
+std::optional<Record> Guarded(Mapping mapping, std::string* error)
+{
+    try {
+        return mapping();
+    }
+    catch (const MapError& e) {
+        if (error) *error = "record: " + e.message;
+    }
+    catch (const std::bad_alloc&) {
+        if (error) *error = "record: out of memory";
+    }
+    return std::nullopt;
+}
+
+std::vector<uint8_t> WriteOrEmpty(const NrbfGraph& graph)
+{
+    // A graph made by GraphBuilder always fits its types; an empty result would be a bug of ours.
+    auto bytes = NrbfWriter::Write(graph);
+    return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- public
+
+NrbfGraph RecordCodec::ToGraph(const PlayerStatistics& record)
+{
+    GraphBuilder b;
+    const Schema& s = b._schema;
+    // Members in declaration order; the builder adds the objects in any order, the writer orders them.
+    std::vector<Value> members;
+    members.reserve(10);
+    members.push_back(b.DifficultyList(record._countryDifficulty));
+    members.push_back(b.IntList(record._countryFoundTier));
+    members.push_back(b.ListOfIntLists(record._countryFoundTierReward));
+    members.push_back(b.Enum(s.country, static_cast<int32_t>(record._selectedCountry)));
+    members.push_back(b.Enum(s.difficulty, static_cast<int32_t>(record._selectedDifficulty)));
+    members.push_back(Value::Int32(record._undoItemCount));
+    members.push_back(Value::Int32(record._cleanerItemCount));
+    members.push_back(Value::Int32(record._clearLowTierItemCount));
+    members.push_back(Value::Int32(record._magicStickItemCount));
+    members.push_back(Value::Boolean(record._isShowSortAd));
+    return b.Finish(b.Class(s.playerStatistics, std::move(members)));
+}
+
+NrbfGraph RecordCodec::ToGraph(const PrevData& record)
+{
+    GraphBuilder b;
+    const Schema& s = b._schema;
+    std::vector<Value> members;
+    members.reserve(4);
+    members.push_back(b.Enum(s.country, static_cast<int32_t>(record._prevSelectedCountry)));
+    members.push_back(b.Enum(s.difficulty, static_cast<int32_t>(record._prevCountryDifficulty)));
+    members.push_back(b.ListOfIntLists(record._prevRideIndexList));
+    members.push_back(b.IntList(record._prevScoreList));
+    return b.Finish(b.Class(s.prevData, std::move(members)));
+}
+
+std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const NrbfGraph& graph, std::string* error)
+{
+    return Guarded<PlayerStatistics>(
+        [&graph] {
+            PlayerStatistics out;
+            ForEachRootMember(graph, kPlayerStatistics, [&](const std::string& name, const Value& v) -> int {
+                if (name == "_countryDifficulty") return out._countryDifficulty = ReadDifficultyList(graph, v, name), 0;
+                if (name == "_countryFoundTier") {
+                    out._countryFoundTier = ReadIntList(graph, v, name).value_or(RecordList<int32_t>{});
+                    return 1;
+                }
+                if (name == "_countryFoundTierReward") return out._countryFoundTierReward = ReadListOfIntLists(graph, v, name), 2;
+                if (name == "_selectedCountry") return out._selectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, name)), 3;
+                if (name == "_selectedDifficulty") return out._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, name)), 4;
+                if (name == "_undoItemCount") return out._undoItemCount = ReadInt32(v, name), 5;
+                if (name == "_cleanerItemCount") return out._cleanerItemCount = ReadInt32(v, name), 6;
+                if (name == "_clearLowTierItemCount") return out._clearLowTierItemCount = ReadInt32(v, name), 7;
+                if (name == "_magicStickItemCount") return out._magicStickItemCount = ReadInt32(v, name), 8;
+                if (name == "_isShowSortAd") return out._isShowSortAd = ReadBoolean(v, name), 9;
+                return -1;
+            });
+            return out;
+        },
+        error);
+}
+
+std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, std::string* error)
+{
+    return Guarded<PrevData>(
+        [&graph] {
+            PrevData out;
+            ForEachRootMember(graph, kPrevData, [&](const std::string& name, const Value& v) -> int {
+                if (name == "_prevSelectedCountry") return out._prevSelectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, name)), 0;
+                if (name == "_prevCountryDifficulty") return out._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, name)), 1;
+                if (name == "_prevRideIndexList") return out._prevRideIndexList = ReadListOfIntLists(graph, v, name), 2;
+                if (name == "_prevScoreList") {
+                    out._prevScoreList = ReadIntList(graph, v, name).value_or(RecordList<int32_t>{});
+                    return 3;
+                }
+                return -1;
+            });
+            return out;
+        },
+        error);
+}
+
+std::vector<uint8_t> RecordCodec::EncodePlayerStatistics(const PlayerStatistics& record) { return WriteOrEmpty(ToGraph(record)); }
+
+std::vector<uint8_t> RecordCodec::EncodePrevData(const PrevData& record) { return WriteOrEmpty(ToGraph(record)); }
+
+std::optional<PlayerStatistics> RecordCodec::DecodePlayerStatistics(std::span<const uint8_t> bytes, std::string* error)
+{
+    auto graph = Reader().Read(bytes, error);
+    if (!graph) return std::nullopt;
+    return PlayerStatisticsFromGraph(*graph, error);
+}
+
+std::optional<PrevData> RecordCodec::DecodePrevData(std::span<const uint8_t> bytes, std::string* error)
+{
+    auto graph = Reader().Read(bytes, error);
+    if (!graph) return std::nullopt;
+    return PrevDataFromGraph(*graph, error);
+}
+
+std::optional<TypeInfo> RecordCodec::KnownMemberType(std::string_view className, std::string_view memberName)
+{
+    const Schema& s = TheSchema();
+    for (const auto* info : {s.playerStatistics.get(), s.prevData.get(), s.country.get(), s.difficulty.get()}) {
+        if (info->name != className) continue;
+        const int32_t index = info->MemberIndex(memberName);
+        if (index < 0) return std::nullopt;
+        return info->memberTypes[static_cast<size_t>(index)];
+    }
+    if (className.starts_with(kListPrefix)) {
+        if (memberName == "_size" || memberName == "_version") return Primitive(PrimitiveType::Int32);
+        if (memberName == "_items") return TypeInfo{};  // an array record of any kind
+    }
+    return std::nullopt;
+}
+
+const NrbfReader& RecordCodec::Reader()
+{
+    static const NrbfReader reader([] {
+        ReaderOptions options;
+        options.resolveMemberType = &RecordCodec::KnownMemberType;
+        return options;
+    }());
+    return reader;
+}
+
+}  // namespace nrbf

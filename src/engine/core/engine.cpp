@@ -1,0 +1,264 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+Engine& Engine::Instance()
+{
+    static Engine engine;
+    return engine;
+}
+
+void Engine::Tick(int64_t stepNs)
+{
+    Time::Advance(stepNs);
+    BuildPendingScene();
+    RunStarts();
+    Input::BeginFrame();
+    if (_platform) _platform->PollEvents();
+    Input::DispatchQueuedEvents();
+    RunUpdates(false);
+    ResumeRoutines(false);
+    Tween::AdvanceAll();
+    RunUpdates(true);
+    if (_platform) _platform->Render();
+    ResumeRoutines(true);
+    DestroyMarked();
+}
+
+void Engine::Shutdown()
+{
+    std::vector<GameObject*> all;
+    for (const auto& object : _objects) all.push_back(object.get());
+    DestroyNow(all);
+    _routines.clear();
+    _behaviours.clear();
+    _awaitingAwake.clear();
+    _pendingScene.clear();
+    _activeSceneName.clear();
+    Tween::KillAll();
+    Input::Reset();
+    Time::Reset();
+}
+
+void Engine::SetApplicationPause(bool paused)
+{
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b && b->_awoken) b->OnApplicationPause(paused);
+    }
+}
+
+// --- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _scenes[name] = std::move(builder); }
+
+void Engine::LoadSceneAsync(const std::string& name)
+{
+    if (!_scenes.count(name)) {
+        Log::Error("Scene not registered: " + name);
+        return;
+    }
+    _pendingScene = name;
+}
+
+void Engine::BuildPendingScene()
+{
+    if (_pendingScene.empty()) return;
+    const std::string name = std::move(_pendingScene);
+    _pendingScene.clear();
+
+    std::vector<GameObject*> old;
+    for (const auto& object : _objects) {
+        if (object->sceneId() != PERSISTENT_SCENE) old.push_back(object.get());
+    }
+    DestroyNow(old);
+
+    ++_activeSceneId;
+    _activeSceneName = name;
+    _buildingScene = true;
+    _scenes[name]();
+    _buildingScene = false;
+
+    std::vector<Behaviour*> awaiting;
+    awaiting.swap(_awaitingAwake);
+    for (Behaviour* b : awaiting) {
+        b->_awoken = true;
+        b->Awake();
+    }
+}
+
+// --- objects
+
+GameObject* Engine::CreateObject(const std::string& name, Transform* parent)
+{
+    const int32_t scene = parent ? parent->gameObject()->sceneId() : _activeSceneId;
+    _objects.push_back(std::make_unique<GameObject>(name, scene));
+    GameObject* object = _objects.back().get();
+    if (parent) object->transform().SetParent(parent);
+    return object;
+}
+
+void Engine::CollectSubtree(GameObject* root, std::vector<GameObject*>& out)
+{
+    out.push_back(root);
+    for (Transform* child : root->transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Engine::MarkDestroy(GameObject* object)
+{
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->_markedForDestroy = true;
+    _hasMarked = true;
+}
+
+void Engine::MakePersistent(GameObject* object)
+{
+    GameObject* root = object;
+    while (root->transform().parent()) root = root->transform().parent()->gameObject();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) o->_sceneId = PERSISTENT_SCENE;
+}
+
+void Engine::DestroyMarked()
+{
+    if (!_hasMarked) return;
+    _hasMarked = false;
+    std::vector<GameObject*> marked;
+    for (const auto& object : _objects) {
+        if (object->_markedForDestroy) marked.push_back(object.get());
+    }
+    DestroyNow(marked);
+}
+
+void Engine::DestroyNow(std::vector<GameObject*> objects)
+{
+    if (objects.empty()) return;
+    for (GameObject* object : objects) {
+        object->_markedForDestroy = true;
+        for (const auto& component : object->components()) {
+            auto* b = dynamic_cast<Behaviour*>(component.get());
+            if (!b) continue;
+            StopRoutines(b);
+            if (b->_awoken) b->OnDestroy();
+        }
+        Tween::Kill(object);
+    }
+    const std::unordered_set<GameObject*> doomed(objects.begin(), objects.end());
+    // Detach first so that destroying a parent never touches a child already freed.
+    for (GameObject* object : objects) object->transform().SetParent(nullptr);
+    std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+    std::erase(_behaviours, nullptr);
+    CompactRoutines();
+}
+
+// --- behaviours
+
+void Engine::RegisterBehaviour(Behaviour* behaviour)
+{
+    _behaviours.push_back(behaviour);
+    if (_buildingScene) {
+        _awaitingAwake.push_back(behaviour);
+        return;
+    }
+    behaviour->_awoken = true;
+    behaviour->Awake();
+}
+
+void Engine::UnregisterBehaviour(Behaviour* behaviour)
+{
+    std::replace(_behaviours.begin(), _behaviours.end(), behaviour, static_cast<Behaviour*>(nullptr));
+    std::erase(_awaitingAwake, behaviour);
+    StopRoutines(behaviour);
+}
+
+void Engine::RunStarts()
+{
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b && b->_awoken && !b->_started && b->isActiveAndEnabled()) {
+            b->_started = true;
+            b->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates(bool late)
+{
+    const size_t count = _behaviours.size();  // behaviours created now wait for their Start
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = _behaviours[i];
+        if (!b || !b->_started || !b->isActiveAndEnabled() || b->gameObject()->IsMarkedForDestroy()) continue;
+        if (late) {
+            b->LateUpdate();
+        } else {
+            b->Update();
+        }
+    }
+}
+
+// --- routines
+
+RoutineId Engine::StartRoutine(Behaviour* owner, Routine routine)
+{
+    if (routine.Done()) return 0;
+    const RoutineId id = _nextRoutineId++;
+    _routines.push_back(std::make_unique<RunningRoutine>(RunningRoutine{owner, id, std::move(routine)}));
+    RunningRoutine* entry = _routines.back().get();
+    entry->routine.Resume();  // runs up to its first wait, as the caller expects
+    return id;
+}
+
+void Engine::StopRoutine(RoutineId id)
+{
+    for (auto& r : _routines) {
+        if (r->id == id) r->stopped = true;
+    }
+}
+
+void Engine::StopRoutines(Behaviour* owner)
+{
+    for (auto& r : _routines) {
+        if (r->owner == owner) r->stopped = true;
+    }
+}
+
+size_t Engine::RunningRoutineCount() const
+{
+    return static_cast<size_t>(
+        std::count_if(_routines.begin(), _routines.end(), [](const auto& r) { return !r->stopped && !r->routine.Done(); }));
+}
+
+void Engine::ResumeRoutines(bool endOfFrame)
+{
+    std::vector<RunningRoutine*> ready;
+    for (const auto& r : _routines) {
+        if (!r->stopped && (endOfFrame ? r->routine.WaitsForEndOfFrame() : r->routine.IsReady())) ready.push_back(r.get());
+    }
+    // Due together, the one that began waiting first goes first (a move's slides land before its spawn).
+    std::stable_sort(ready.begin(), ready.end(), [](const RunningRoutine* a, const RunningRoutine* b) {
+        return a->routine.WaitSequence() < b->routine.WaitSequence();
+    });
+    for (RunningRoutine* r : ready) {
+        if (!r->stopped) r->routine.Resume();
+    }
+    CompactRoutines();
+}
+
+void Engine::CompactRoutines()
+{
+    // A routine may stop itself while it runs; its frame is freed only here, outside any resume.
+    std::erase_if(_routines, [](const auto& r) { return r->stopped || r->routine.Done(); });
+}
+
+}  // namespace engine

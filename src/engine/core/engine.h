@@ -1,0 +1,87 @@
+#pragma once
+// The frame loop and the owner of every object, behaviour, routine and scene.
+// One Tick is one frame, in this order: time, pending scene load, Start, input and UI events,
+// Update, routines, tweens, LateUpdate, render, end-of-frame routines, deferred destruction.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Platform;
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void()>;
+    static constexpr int32_t PERSISTENT_SCENE = -1;
+    static constexpr int64_t FIXED_STEP_NS = 16666667;  // 1/60 s, rounded up so 9 steps reach 0.15 s
+
+    static Engine& Instance();
+
+    // --- running
+    void SetPlatform(Platform* platform) { _platform = platform; }
+    Platform* platform() const { return _platform; }
+    void Tick(int64_t stepNs = FIXED_STEP_NS);
+    void Shutdown();  // destroys every object, persistent ones too, and resets the clocks
+    void SetApplicationPause(bool paused);  // delivered to every behaviour at once
+
+    // --- scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    void LoadSceneAsync(const std::string& name);  // built at the start of the next frame
+    const std::string& ActiveSceneName() const { return _activeSceneName; }
+    bool IsLoadingScene() const { return !_pendingScene.empty(); }
+
+    // --- objects
+    GameObject* CreateObject(const std::string& name, Transform* parent);
+    void MarkDestroy(GameObject* object);
+    void MakePersistent(GameObject* object);
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+    size_t ObjectCount() const { return _objects.size(); }
+
+    // --- behaviours and routines (used by Behaviour)
+    void RegisterBehaviour(Behaviour* behaviour);
+    void UnregisterBehaviour(Behaviour* behaviour);
+    RoutineId StartRoutine(Behaviour* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(Behaviour* owner);
+    size_t RunningRoutineCount() const;
+
+private:
+    struct RunningRoutine {
+        Behaviour* owner;
+        RoutineId id;
+        Routine routine;
+        bool stopped = false;
+    };
+
+    void BuildPendingScene();
+    void RunStarts();
+    void RunUpdates(bool late);
+    void ResumeRoutines(bool endOfFrame);
+    void DestroyMarked();
+    void DestroyNow(std::vector<GameObject*> objects);
+    void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
+    void CompactRoutines();
+
+    Platform* _platform = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Behaviour*> _behaviours;
+    std::vector<Behaviour*> _awaitingAwake;  // created while a scene is being built
+    std::vector<std::unique_ptr<RunningRoutine>> _routines;
+    RoutineId _nextRoutineId = 1;
+    std::map<std::string, SceneBuilder> _scenes;
+    std::string _pendingScene;
+    std::string _activeSceneName;
+    int32_t _activeSceneId = 0;
+    bool _buildingScene = false;
+    bool _hasMarked = false;
+};
+
+}  // namespace engine

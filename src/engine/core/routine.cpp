@@ -1,0 +1,100 @@
+#include "engine/core/routine.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception()
+{
+    // Game code does not throw across routines; a stray exception is a bug worth stopping on.
+    Log::Error("Routine ended by an exception");
+    std::terminate();
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept
+{
+    if (this != &other) {
+        if (_handle) _handle.destroy();
+        _handle = other._handle;
+        other._handle = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine()
+{
+    if (_handle) _handle.destroy();
+}
+
+bool Routine::IsReady() const
+{
+    if (Done()) return false;
+    const RoutineWait& w = _handle.promise().wait;
+    if (w.kind == RoutineWait::Kind::EndOfFrame) return false;
+    if (Time::frameCount() <= w.frame) return false;
+    switch (w.kind) {
+        case RoutineWait::Kind::GameTime: return Time::TimeNs() >= w.untilNs;
+        case RoutineWait::Kind::RealTime: return Time::UnscaledTimeNs() >= w.untilNs;
+        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+        default: return true;
+    }
+}
+
+bool Routine::WaitsForEndOfFrame() const
+{
+    return !Done() && _handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame;
+}
+
+uint64_t Routine::WaitSequence() const { return Done() ? 0 : _handle.promise().wait.sequence; }
+
+void Routine::Resume()
+{
+    if (Done()) return;
+    _handle.promise().wait = RoutineWait{};
+    _handle.resume();
+}
+
+namespace {
+RoutineWait Wait(RoutineWait::Kind kind, int64_t untilNs = 0, std::function<bool()> predicate = {})
+{
+    RoutineWait wait;
+    wait.kind = kind;
+    wait.untilNs = untilNs;
+    wait.predicate = std::move(predicate);
+    return wait;
+}
+}  // namespace
+
+namespace detail {
+void Suspend(Routine::Handle h, RoutineWait wait)
+{
+    static uint64_t sequence = 0;
+    wait.frame = Time::frameCount();
+    wait.sequence = ++sequence;
+    h.promise().wait = std::move(wait);
+}
+}  // namespace detail
+
+void WaitSeconds::await_suspend(Routine::Handle h) const
+{
+    detail::Suspend(h, Wait(RoutineWait::Kind::GameTime, Time::TimeNs() + Time::SecondsToNs(seconds)));
+}
+
+void WaitRealtime::await_suspend(Routine::Handle h) const
+{
+    detail::Suspend(h, Wait(RoutineWait::Kind::RealTime, Time::UnscaledTimeNs() + Time::SecondsToNs(seconds)));
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { detail::Suspend(h, Wait(RoutineWait::Kind::NextFrame)); }
+
+void EndOfFrame::await_suspend(Routine::Handle h) const { detail::Suspend(h, Wait(RoutineWait::Kind::EndOfFrame)); }
+
+void WaitUntil::await_suspend(Routine::Handle h) const
+{
+    detail::Suspend(h, Wait(RoutineWait::Kind::Until, 0, predicate));
+}
+
+}  // namespace engine

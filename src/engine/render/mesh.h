@@ -1,0 +1,21 @@
+#pragma once
+// Triangles with normals, shared between renderers.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Mesh {
+public:
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<uint32_t> indices;
+
+    // A unit cube centred on the origin.
+    static std::shared_ptr<const Mesh> Cube();
+};
+
+}  // namespace engine

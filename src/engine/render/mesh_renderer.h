@@ -1,0 +1,20 @@
+#pragma once
+// Draws a mesh with its own material at its object's transform.
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material) : mesh(std::move(mesh)), material(std::move(material)) {}
+
+    std::shared_ptr<const Mesh> mesh;
+    Material material;
+    bool castShadows = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+struct PointerState {
+    PointerHandler* pressed = nullptr;
+    PointerHandler* dragging = nullptr;
+    PointerEventData data;
+};
+
+PointerState& S()
+{
+    static PointerState state;
+    return state;
+}
+
+// Later siblings draw over earlier ones, children over their parent.
+void Collect(GameObject* object, std::vector<GameObject*>& out)
+{
+    if (!object->activeSelf() || object->IsMarkedForDestroy()) return;
+    out.push_back(object);
+    for (Transform* child : object->transform().children()) Collect(child->gameObject(), out);
+}
+
+PointerHandler* HandlerFor(GameObject* hit)
+{
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        if (auto* h = t->gameObject()->GetComponent<PointerHandler>()) return h;
+    }
+    return nullptr;
+}
+
+bool Alive(PointerHandler* handler)
+{
+    if (!handler) return false;
+    for (const auto& o : Engine::Instance().Objects()) {
+        if (o.get() == handler->gameObject()) return !o->IsMarkedForDestroy();
+    }
+    return false;
+}
+
+void Call(const PointerHandler::Callback& callback, const PointerEventData& data)
+{
+    if (callback) callback(data);
+}
+}  // namespace
+
+GameObject* EventSystem::RaycastTopmost(glm::vec2 screenPosition)
+{
+    std::vector<Canvas*> canvases;
+    for (const auto& o : Engine::Instance().Objects()) {
+        if (auto* c = o->GetComponent<Canvas>(); c && o->activeInHierarchy() && !o->transform().parent()) {
+            canvases.push_back(c);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    GameObject* top = nullptr;
+    for (Canvas* canvas : canvases) {
+        std::vector<GameObject*> drawOrder;
+        Collect(canvas->gameObject(), drawOrder);
+        for (GameObject* o : drawOrder) {
+            auto* g = o->GetComponent<Graphic>();
+            auto* rt = o->GetComponent<RectTransform>();
+            if (g && rt && g->raycastTarget && rt->ScreenRect().Contains(screenPosition)) top = o;
+        }
+    }
+    return top;
+}
+
+void EventSystem::HandlePointerEvent(const InputEvent& event)
+{
+    PointerState& s = S();
+    PointerEventData& d = s.data;
+    d.delta = event.position - d.position;
+    d.position = event.position;
+    if (!Alive(s.pressed)) s.pressed = nullptr;
+    if (!Alive(s.dragging)) s.dragging = nullptr;
+
+    switch (event.type) {
+        case InputEvent::Type::PointerDown:
+            d.pressPosition = event.position;
+            d.delta = glm::vec2(0.0f);
+            s.pressed = HandlerFor(RaycastTopmost(event.position));
+            s.dragging = nullptr;
+            if (s.pressed) Call(s.pressed->onPointerDown, d);
+            break;
+        case InputEvent::Type::PointerMove:
+            if (!s.pressed || d.delta == glm::vec2(0.0f)) break;
+            if (!s.dragging && s.pressed->HandlesDrag()) {
+                s.dragging = s.pressed;
+                Call(s.dragging->onBeginDrag, d);
+            }
+            if (s.dragging) Call(s.dragging->onDrag, d);
+            break;
+        case InputEvent::Type::PointerUp: {
+            PointerHandler* pressed = s.pressed;
+            PointerHandler* dragging = s.dragging;
+            s.pressed = s.dragging = nullptr;
+            if (pressed) Call(pressed->onPointerUp, d);
+            if (dragging) Call(dragging->onEndDrag, d);
+            if (pressed && !dragging && HandlerFor(RaycastTopmost(event.position)) == pressed) Call(pressed->onClick, d);
+            break;
+        }
+        default: break;
+    }
+}
+
+void EventSystem::Reset() { S() = PointerState{}; }
+
+}  // namespace engine

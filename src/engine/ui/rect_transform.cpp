@@ -1,0 +1,75 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+RectTransform* ParentRect(const Component* c)
+{
+    Transform* parent = c->transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+}  // namespace
+
+void RectTransform::Stretch()
+{
+    anchorMin = glm::vec2(0.0f);
+    anchorMax = glm::vec2(1.0f);
+    anchoredPosition = glm::vec2(0.0f);
+    sizeDelta = glm::vec2(0.0f);
+}
+
+Canvas* RectTransform::canvas() const
+{
+    for (Transform* t = transform(); t; t = t->parent()) {
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
+    }
+    return nullptr;
+}
+
+Rect RectTransform::ParentCanvasRect() const
+{
+    if (RectTransform* parent = ParentRect(this)) return parent->CanvasRect();
+    const Canvas* c = canvas();
+    const glm::vec2 size = c ? c->SizeInUnits() : glm::vec2(Canvas::REFERENCE_WIDTH, Canvas::REFERENCE_HEIGHT);
+    return {0, 0, size.x, size.y};
+}
+
+Rect RectTransform::rect() const
+{
+    const RectTransform* parent = ParentRect(this);
+    const Rect p = parent ? parent->rect() : ParentCanvasRect();
+    const glm::vec2 size = (anchorMax - anchorMin) * glm::vec2(p.width, p.height) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::CanvasRect() const
+{
+    if (gameObject()->GetComponent<Canvas>()) return ParentCanvasRect();
+    const Rect p = ParentCanvasRect();
+    const glm::vec2 scale = glm::vec2(transform()->localScale());
+    const glm::vec2 parentSize(p.width, p.height);
+    const glm::vec2 size = ((anchorMax - anchorMin) * parentSize + sizeDelta) * scale;
+    // The pivot sits at the anchor reference point plus the anchored position.
+    const glm::vec2 anchorRef = glm::vec2(p.x, p.y) + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const glm::vec2 pivotPos = anchorRef + anchoredPosition;
+    return {pivotPos.x - pivot.x * size.x, pivotPos.y - pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ScreenRect() const
+{
+    const Canvas* c = canvas();
+    const float s = c ? c->ScaleFactor() : 1.0f;
+    const Rect r = CanvasRect();
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+glm::vec2 RectTransform::ScreenPosition() const
+{
+    const Rect r = ScreenRect();
+    return {r.x + pivot.x * r.width, r.y + pivot.y * r.height};
+}
+
+}  // namespace engine

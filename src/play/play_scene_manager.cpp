@@ -1,0 +1,272 @@
+#include "play/play_scene_manager.h"
+
+#include <glm/gtx/norm.hpp>
+
+#include "board/block_controller.h"
+#include "board/block_multiple_controller.h"
+#include "board/effect_manager.h"
+#include "board/tile_controller.h"
+#include "data/game_data.h"
+#include "data/world_constans.h"
+#include "engine/core/box_collider.h"
+#include "engine/core/physics.h"
+#include "engine/input/input.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+
+using Direction = PlayBoardController::Direction;
+using engine::Input;
+using engine::Key;
+
+PlaySceneManager* PlaySceneManager::_instance = nullptr;
+
+namespace {
+constexpr float SWIPE_THRESHOLD = 50.0f;
+
+glm::vec3 PointerPosition() { return glm::vec3(Input::mousePosition(), 0.0f); }
+
+int32_t LandmarkTier()
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    return World_Constans::GetCountryLandmarkTier(stat._selectedCountry, stat._selectedDifficulty);
+}
+
+// Screen diagonals map to the board's axes because the camera looks at the board corner-on.
+Direction DirectionOfStep(float dx, float dy)
+{
+    if (dx < 0 && dy > 0) return Direction::Upper;
+    if (dx < 0 && dy < 0) return Direction::Left;
+    if (dx > 0 && dy > 0) return Direction::Right;
+    if (dx > 0 && dy < 0) return Direction::Lower;
+    return Direction::None;
+}
+}  // namespace
+
+void PlaySceneManager::Awake() { _instance = this; }
+
+void PlaySceneManager::OnDestroy()
+{
+    if (_instance == this) _instance = nullptr;
+}
+
+void PlaySceneManager::Start()
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!board) return;
+    board->InitBoard(4);
+    board->RegenerateBoard();
+    RegenerateGame();
+    if (BlockMultipleController* labels = BlockMultipleController::Instance) {
+        labels->InitMultipleText(4);
+        labels->SetOnDisplay();
+    }
+}
+
+// --- touch area
+
+void PlaySceneManager::PointerDown()
+{
+    if (!_isInputEnable) return;
+    _startPos = _oldPos = PointerPosition();
+    _isSwipeStart = true;
+}
+
+void PlaySceneManager::PointerUp() { _isSwipeStart = false; }
+
+void PlaySceneManager::OnDrag()
+{
+    if (!_isInputEnable || _isEvolveMode || _isDestroyMode || !_isSwipeStart) return;
+    const glm::vec3 current = PointerPosition();
+    if (glm::distance(current, _startPos) > SWIPE_THRESHOLD) {
+        const Direction dir = DirectionOfStep(current.x - _oldPos.x, current.y - _oldPos.y);
+        if (dir != Direction::None) {
+            _isInputEnable = false;
+            _isSwipeStart = false;
+            StartRoutine(ProcessSwipeCoroutine(dir));
+        }
+    }
+    _oldPos = current;
+}
+
+// --- operations
+
+void PlaySceneManager::ProcessSwipe(Direction dir)
+{
+    if (!_isInputEnable) return;
+    _isInputEnable = false;
+    _isSwipeStart = false;
+    StartRoutine(ProcessSwipeCoroutine(dir));
+}
+
+void PlaySceneManager::SetOnOffEvolveMode(bool on)
+{
+    _isEvolveMode = on;
+    _isSwipeStart = false;
+}
+
+void PlaySceneManager::SetOnOffDestroyMode(bool on)
+{
+    _isDestroyMode = on;
+    _isSwipeStart = false;
+}
+
+engine::Routine PlaySceneManager::ProcessSwipeCoroutine(Direction dir)
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!board) co_return;
+    board->MoveTileDirection(dir);
+    if (board->GetMoveCount() > 0) {
+        board->SetMoveCount(0);
+        co_await engine::WaitSeconds{0.15f};
+        board->Respawn(engine::Random::Range(0, 100) < 90 ? 1 : 2);
+        CheckGameClear();
+        co_return;
+    }
+    _isInputEnable = true;
+}
+
+void PlaySceneManager::CheckGameClear()
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    const int32_t landmark = LandmarkTier();
+    if (_isZoomIn || !board || !board->FindBlockByTier(landmark)) {
+        _isInputEnable = true;
+        return;
+    }
+    PlayerStatistics& stat = *GameData::_playerStat;
+    const auto c = static_cast<int32_t>(stat._selectedCountry);
+    const Enums::DifficultyState d = stat._selectedDifficulty;
+    const auto raised = static_cast<Enums::DifficultyState>(static_cast<int32_t>(d) + 1);
+    if (stat._countryDifficulty[c] < raised) {
+        GameData::SetIsClearAction(1);
+        stat._countryDifficulty.Set(c, raised);
+        if (c <= 6 && c + 1 < stat._countryDifficulty.Count() &&
+            stat._countryDifficulty[c + 1] == Enums::DifficultyState::None) {
+            stat._countryDifficulty.Set(c + 1, Enums::DifficultyState::Normal);
+        }
+    }
+    if (d != Enums::DifficultyState::Master) GameData::ClearPrevData();
+    GameData::SaveData(true);
+    _isZoomIn = true;
+}
+
+void PlaySceneManager::RegenerateGame()
+{
+    _isInputEnable = true;
+    if (!GameData::GetIsTutorialClear()) StartRoutine(DelayedTutorialOn());
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!board) return;
+    if (board->GetPrevStateCount() <= 1) GameData::_playerStat->_isShowSortAd = false;
+    if (board->FindBlockByTier(LandmarkTier())) _isZoomIn = true;
+}
+
+engine::Routine PlaySceneManager::DelayedTutorialOn()
+{
+    co_await engine::WaitSeconds{0.5f};
+    GameData::SetIsTutorialClear(1);
+}
+
+engine::Routine PlaySceneManager::DelayApplyMagicStick(BlockController* block)
+{
+    if (EffectManager::_instance) EffectManager::_instance->PlayMagicWandEffect(block->transform()->position());
+    co_await engine::WaitSeconds{0.5f};
+    block->ApplyTier();
+    if (PlayBoardController::_instance) PlayBoardController::_instance->BlockPopAnimation(block);
+    CheckGameClear();
+}
+
+float PlaySceneManager::easeInOutQuad(float start, float end, float value)
+{
+    const float d = end - start;
+    const float v = value * 2.0f;
+    if (v < 1.0f) return start + d * 0.5f * v * v;
+    return start - d * 0.5f * ((v - 1.0f) * (v - 3.0f) - 1.0f);
+}
+
+// --- every frame
+
+void PlaySceneManager::Update()
+{
+    HandleItemTarget();
+    HandleKeyboard();
+}
+
+TileController* PlaySceneManager::RaycastTile(bool& hitAnything) const
+{
+    hitAnything = false;
+    if (!_mainCam) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(_mainCam->ScreenPointToRay(Input::mousePosition()), hit)) return nullptr;
+    hitAnything = true;
+    engine::GameObject* object = hit.collider->gameObject();
+    return object->tag() == "TileTag" ? object->GetComponent<TileController>() : nullptr;
+}
+
+void PlaySceneManager::HandleItemTarget()
+{
+    const bool itemMode = _isEvolveMode || _isDestroyMode;
+    if (Input::GetMouseButtonDown(0) && itemMode) {
+        bool hitAnything = false;
+        if (TileController* tile = RaycastTile(hitAnything)) _touchedTile = tile;
+        if (hitAnything) _skillModeTouchDown = true;
+    }
+    if (!Input::GetMouseButtonUp(0) || !_skillModeTouchDown || !itemMode || !_touchedTile || !_touchedTile->GetBlock()) {
+        return;
+    }
+    bool hitAnything = false;
+    if (RaycastTile(hitAnything) != _touchedTile) return;
+    BlockController* block = _touchedTile->GetBlock();
+    if (_isEvolveMode) {
+        ApplyTierUp(block);
+    } else {
+        ApplyCleaner(block);
+    }
+}
+
+void PlaySceneManager::ApplyTierUp(BlockController* block)
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    const int32_t t = block->GetTier();
+    const int32_t found = stat._countryFoundTier[static_cast<int32_t>(stat._selectedCountry)];
+    if (t < 1 || t >= found || t >= LandmarkTier() - 1) return;
+    PlayBoardController* board = PlayBoardController::_instance;
+    GameData::UseItem(Enums::ItemType::TierUp);
+    _isSwipeStart = false;
+    _isEvolveMode = false;
+    board->PlusOneTier(block);
+    StartRoutine(DelayApplyMagicStick(block));
+    board->SaveCurrentBlockState();
+    board->SetOffMode();
+    _skillModeTouchDown = false;
+}
+
+void PlaySceneManager::ApplyCleaner(BlockController* block)
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    GameData::UseItem(Enums::ItemType::Cleaner);
+    _isInputEnable = false;
+    _isDestroyMode = false;
+    _isSwipeStart = false;
+    board->SetOffMode();
+    if (EffectManager::_instance) EffectManager::_instance->PlayCleanerEffect(block->transform()->position());
+    board->DestroyBlock(block);
+    board->SaveCurrentBlockState();
+    _isInputEnable = true;
+    _skillModeTouchDown = false;
+}
+
+void PlaySceneManager::HandleKeyboard()
+{
+    static constexpr std::pair<Key, Direction> ARROWS[] = {
+        {Key::Up, Direction::Upper}, {Key::Down, Direction::Lower}, {Key::Left, Direction::Left}, {Key::Right, Direction::Right}};
+    for (const auto& [key, dir] : ARROWS) {
+        if (Input::GetKeyDown(key)) {
+            if (_isInputEnable) ProcessSwipe(dir);
+            return;
+        }
+    }
+    if (Input::GetKeyUp(Key::E)) {
+        _isSwipeStart = false;
+        _isEvolveMode = true;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Runs a game in the play scene: builds the board, turns swipes, arrow keys and item taps into board
+// operations, times each move, and detects the clear of the difficulty and the end of the game.
+#include <glm/glm.hpp>
+
+#include "board/play_board_controller.h"
+#include "engine/core/behaviour.h"
+
+namespace engine {
+class Camera;
+}
+class BlockController;
+class TileController;
+
+class PlaySceneManager : public engine::Behaviour {
+public:
+    static PlaySceneManager* _instance;
+
+    // --- set by the scene
+    engine::Camera* _mainCam = nullptr;
+
+    // --- state
+    glm::vec3 _startPos{0.0f};
+    glm::vec3 _oldPos{0.0f};
+    bool _isInputEnable = true;
+    bool _isSwipeStart = false;
+    bool _isEvolveMode = false;
+    bool _isDestroyMode = false;
+    TileController* _touchedTile = nullptr;
+    bool _skillModeTouchDown = false;
+    bool _isZoomIn = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- touch area
+    void PointerDown();
+    void PointerUp();
+    void OnDrag();
+
+    // --- operations
+    void ProcessSwipe(PlayBoardController::Direction dir);
+    void SetOnOffInput(bool enabled) { _isInputEnable = enabled; }
+    void SetOnOffEvolveMode(bool on);
+    void SetOnOffDestroyMode(bool on);
+    void CheckGameClear();
+    void RegenerateGame();
+
+    // --- timed routines
+    engine::Routine ProcessSwipeCoroutine(PlayBoardController::Direction dir);
+    engine::Routine DelayApplyMagicStick(BlockController* block);
+    engine::Routine DelayedTutorialOn();
+
+    static float easeInOutQuad(float start, float end, float value);
+
+private:
+    void HandleItemTarget();
+    void HandleKeyboard();
+    TileController* RaycastTile(bool& hitAnything) const;
+    void ApplyTierUp(BlockController* block);
+    void ApplyCleaner(BlockController* block);
+};
