@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "scenes/in_game_scene.h"
@@ -45,13 +47,12 @@ bool GameApp::PrepareDataDir(std::string& dir)
     return true;
 }
 
-int GameApp::Run()
+int GameApp::Run(engine::Platform& platform)
 {
     std::string dataDir;
     if (!PrepareDataDir(dataDir)) return 1;
     if (!Log::OpenFile((fs::path(dataDir) / "game.log").string())) Log::Warning("Cannot open game.log in " + dataDir);
 
-    if (!_options.headless) Log::Info("No window backend yet: running headless");
     std::optional<Replay> replay;
     if (!_options.replayFile.empty()) {
         std::string error;
@@ -71,34 +72,48 @@ int GameApp::Run()
     GameData::LoadData();
     GameData::LoadPrevData();
 
-    engine::HeadlessPlatform platform(_options.window);
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);
     InGameScene::Register();
     engine.LoadSceneAsync(InGameScene::NAME);
 
-    std::map<uint64_t, std::vector<bool>> pauses;  // frame -> pause (true) or resume (false)
+    std::multimap<uint64_t, Replay::Action> script;
     if (replay) {
-        for (const Replay::Action& a : replay->actions()) {
-            if (a.kind == Replay::Action::Kind::Input) {
-                platform.ScheduleEvent(a.frame, a.event);
-            } else {
-                pauses[a.frame].push_back(a.kind == Replay::Action::Kind::Pause);
-            }
-        }
+        for (const Replay::Action& a : replay->actions()) script.emplace(a.frame, a);
     }
     int64_t frames = _options.frames;
-    if (frames < 0) frames = std::max<int64_t>(DEFAULT_HEADLESS_FRAMES, replay ? static_cast<int64_t>(replay->LastFrame()) + 60 : 0);
+    if (frames < 0 && platform.IsHeadless()) {
+        frames = std::max<int64_t>(DEFAULT_HEADLESS_FRAMES, replay ? static_cast<int64_t>(replay->LastFrame()) + 60 : 0);
+    }
 
-    for (int64_t f = 1; f <= frames; ++f) {
-        if (auto it = pauses.find(static_cast<uint64_t>(f)); it != pauses.end()) {
-            for (bool paused : it->second) engine.SetApplicationPause(paused);
+    auto last = std::chrono::steady_clock::now();
+    for (int64_t f = 1; (frames < 0 || f <= frames) && !platform.QuitRequested(); ++f) {
+        const auto [from, to] = script.equal_range(static_cast<uint64_t>(f));
+        for (auto it = from; it != to; ++it) {
+            const Replay::Action& a = it->second;
+            if (a.kind == Replay::Action::Kind::Input) {
+                engine::Input::QueueEvent(a.event);
+            } else {
+                engine.SetApplicationPause(a.kind == Replay::Action::Kind::Pause);
+            }
         }
-        engine.Tick();
+        if (platform.IsHeadless()) {
+            engine.Tick();
+            continue;
+        }
+        // A window runs on real time; a long stall (a dragged window) counts as a tenth of a second.
+        const auto now = std::chrono::steady_clock::now();
+        const int64_t stepNs = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
+        last = now;
+        engine.Tick(std::clamp<int64_t>(stepNs, 1'000'000, 100'000'000));
     }
 
     int code = 0;
     if (!_options.dumpState.empty() && !StateDump::Write(_options.dumpState)) code = 1;
+    if (!_options.screenshot.empty() && !platform.SaveScreenshot(_options.screenshot)) {
+        Log::Error("Cannot write the screenshot to " + _options.screenshot);
+        code = 1;
+    }
     PrintBoard();
     engine.Shutdown();
     engine.SetPlatform(nullptr);

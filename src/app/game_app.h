@@ -7,14 +7,20 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+class Platform;
+}
+
 struct GameOptions {
     std::string dataDir;  // empty: the user's data folder
+    std::string assetsDir;  // empty: the build's asset folder
     std::optional<uint64_t> seed;
     glm::ivec2 window{540, 960};
     bool headless = false;
     std::string replayFile;
     int64_t frames = -1;  // -1: as long as the replay needs, at least DEFAULT_HEADLESS_FRAMES
     std::string dumpState;
+    std::string screenshot;
 };
 
 class GameApp {
@@ -22,7 +28,7 @@ public:
     static constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
 
     explicit GameApp(GameOptions options) : _options(std::move(options)) {}
-    int Run();  // the process exit code
+    int Run(engine::Platform& platform);  // the process exit code
 
     static std::string DefaultDataDir();
 

@@ -1,7 +1,31 @@
 // brickmere-world: the game. See README.md for the options.
+#include <cstdio>
+#include <memory>
+
 #include <CLI/CLI.hpp>
 
 #include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/platform/headless/headless_platform.h"
+#ifdef BRICKMERE_HAVE_SDL
+#include "engine/platform/sdl/sdl_platform.h"
+#endif
+
+namespace {
+std::unique_ptr<engine::Platform> CreatePlatform(const GameOptions& options)
+{
+#ifdef BRICKMERE_HAVE_SDL
+    if (!options.headless) {
+        std::string error;
+        if (auto window = engine::SdlPlatform::Create({options.window, options.assetsDir}, error)) return window;
+        engine::Log::Error("No window (" + error + "): running headless");
+    }
+#else
+    if (!options.headless) engine::Log::Warning("This build has no window backend: running headless");
+#endif
+    return std::make_unique<engine::HeadlessPlatform>(options.window);
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -10,12 +34,14 @@ int main(int argc, char** argv)
     uint64_t seed = 0;
     std::string window = "540x960";
     cli.add_option("--data-dir", options.dataDir, "Folder of the save data (default: the user's data folder)");
+    cli.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: next to the program)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw");
     cli.add_option("--window", window, "Window size WxH");
     cli.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s step");
     cli.add_option("--replay", options.replayFile, "Replay file of input events");
     cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--dump-state", options.dumpState, "Write the final state as JSON to this file");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file (window only)");
     CLI11_PARSE(cli, argc, argv);
 
     if (seedOption->count() > 0) options.seed = seed;
@@ -25,5 +51,6 @@ int main(int argc, char** argv)
         return 2;
     }
     options.window = {w, h};
-    return GameApp(options).Run();
+    auto platform = CreatePlatform(options);
+    return GameApp(options).Run(*platform);
 }

@@ -101,6 +101,7 @@ public:
             if (!tail->is_array() || tail->size() != static_cast<size_t>(capacity - count)) Fail(where + ".tail", "not an array of capacity - size entries");
             for (size_t i = 0; i < tail->size(); ++i) ReadInt((*tail)[i], where + ".tail[" + std::to_string(i) + "]");
         }
+        Spend(static_cast<size_t>(count), where);
         std::vector<T> entries;
         entries.reserve(static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i) entries.push_back(item((*items)[static_cast<size_t>(i)], where + "[" + std::to_string(i) + "]"));
@@ -119,6 +120,7 @@ public:
             const std::string target = j["sameAs"].get<std::string>();
             auto it = _intLists.find(target);
             if (it == _intLists.end()) Fail(path, "sameAs \"" + target + "\" is not an int list met before");
+            Spend(static_cast<size_t>(it->second.Count()), path);
             RecordList<int32_t> copy = it->second;
             _intLists.emplace(path, copy);
             return copy;
@@ -141,7 +143,15 @@ public:
     }
 
 private:
+    // Bounds the entries of a record: each "sameAs" is a copy, so a small text could otherwise ask for a huge one.
+    void Spend(size_t entries, const std::string& where)
+    {
+        if (entries > _entriesLeft) Fail(where, "record too large (more than 4194304 list entries in all)");
+        _entriesLeft -= entries;
+    }
+
     std::map<std::string, RecordList<int32_t>> _intLists;
+    size_t _entriesLeft = size_t{1} << 22;
 };
 
 // The "fields" object of a record of type `type`; read(name, value) returns false for a name it does not know.

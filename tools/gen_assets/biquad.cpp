@@ -27,29 +27,19 @@ Angle AngleOf(double hz, double q)
 void Biquad::SetLowPass(double hz, double q)
 {
     const Angle a = AngleOf(hz, q);
-    SetNormalized((1 - a.cosW) / 2, 1 - a.cosW, (1 - a.cosW) / 2, 1 + a.alpha, -2 * a.cosW, 1 - a.alpha);
+    SetCoefficients((1 - a.cosW) / 2, 1 - a.cosW, (1 - a.cosW) / 2, 1 + a.alpha, -2 * a.cosW, 1 - a.alpha);
 }
 
 void Biquad::SetHighPass(double hz, double q)
 {
     const Angle a = AngleOf(hz, q);
-    SetNormalized((1 + a.cosW) / 2, -(1 + a.cosW), (1 + a.cosW) / 2, 1 + a.alpha, -2 * a.cosW, 1 - a.alpha);
+    SetCoefficients((1 + a.cosW) / 2, -(1 + a.cosW), (1 + a.cosW) / 2, 1 + a.alpha, -2 * a.cosW, 1 - a.alpha);
 }
 
 void Biquad::SetBandPass(double hz, double q)
 {
     const Angle a = AngleOf(hz, q);
-    SetNormalized(a.alpha, 0, -a.alpha, 1 + a.alpha, -2 * a.cosW, 1 - a.alpha);
-}
-
-void Biquad::SetHighShelf(double hz, double q, double gainDb)
-{
-    const Angle a = AngleOf(hz, q);
-    const double g = std::pow(10.0, gainDb / 40.0);
-    const double s = 2 * std::sqrt(g) * a.alpha;
-    SetNormalized(g * ((g + 1) + (g - 1) * a.cosW + s), -2 * g * ((g - 1) + (g + 1) * a.cosW),
-                  g * ((g + 1) + (g - 1) * a.cosW - s), (g + 1) - (g - 1) * a.cosW + s,
-                  2 * ((g - 1) - (g + 1) * a.cosW), (g + 1) - (g - 1) * a.cosW - s);
+    SetCoefficients(a.alpha, 0, -a.alpha, 1 + a.alpha, -2 * a.cosW, 1 - a.alpha);
 }
 
 double Biquad::Process(double x)
@@ -60,13 +50,7 @@ double Biquad::Process(double x)
     return y;
 }
 
-void Biquad::Reset()
-{
-    _z1 = 0.0;
-    _z2 = 0.0;
-}
-
-void Biquad::SetNormalized(double b0, double b1, double b2, double a0, double a1, double a2)
+void Biquad::SetCoefficients(double b0, double b1, double b2, double a0, double a1, double a2)
 {
     _b0 = b0 / a0;
     _b1 = b1 / a0;

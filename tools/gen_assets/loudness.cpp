@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "gen_assets/biquad.h"
@@ -15,6 +16,29 @@ constexpr double ABSOLUTE_GATE = -70.0;
 constexpr double RELATIVE_GATE = -10.0;
 constexpr double SILENT = -120.0;
 
+// The two K-weighting stages (a high shelf for the head, a high-pass for the ear's low end), designed for any
+// rate from their analogue prototypes so that they match the standard's 48 kHz coefficients exactly.
+Biquad HeadShelf()
+{
+    const double k = std::tan(std::numbers::pi * 1681.974450955533 / AudioBuffer::SAMPLE_RATE);
+    const double q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    Biquad shelf;
+    shelf.SetCoefficients(vh + vb * k / q + k * k, 2.0 * (k * k - vh), vh - vb * k / q + k * k, 1.0 + k / q + k * k,
+                          2.0 * (k * k - 1.0), 1.0 - k / q + k * k);
+    return shelf;
+}
+
+Biquad LowCut()
+{
+    const double k = std::tan(std::numbers::pi * 38.13547087602444 / AudioBuffer::SAMPLE_RATE);
+    const double q = 0.5003270373238773;
+    Biquad highPass;
+    highPass.SetCoefficients(1.0, -2.0, 1.0, 1.0 + k / q + k * k, 2.0 * (k * k - 1.0), 1.0 - k / q + k * k);
+    return highPass;
+}
+
 double ToLufs(double meanSquare)
 {
     return meanSquare > 0.0 ? -0.691 + 10.0 * std::log10(meanSquare) : SILENT;
@@ -25,10 +49,8 @@ std::vector<double> WeightedPower(const AudioBuffer& buffer)
 {
     std::vector<double> power(buffer.Frames(), 0.0);
     for (int c = 0; c < buffer.Channels(); ++c) {
-        Biquad shelf;
-        shelf.SetHighShelf(1681.974450955533, 0.7071752369554193, 3.99984385397);
-        Biquad highPass;
-        highPass.SetHighPass(38.13547087613982, 0.5003270373253953);
+        Biquad shelf = HeadShelf();
+        Biquad highPass = LowCut();
         for (std::size_t n = 0; n < buffer.Frames(); ++n) {
             const double y = highPass.Process(shelf.Process(buffer.At(n, c)));
             power[n] += y * y;

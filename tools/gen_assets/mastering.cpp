@@ -12,10 +12,11 @@ namespace gen_assets {
 namespace {
 
 constexpr double EFFECT_DC_HZ = 20.0;
-constexpr double EFFECT_TOP_HZ = 16000.0;
+constexpr double EFFECT_TOP_HZ = 12000.0;
 constexpr double EFFECT_TAIL_FLOOR = 1e-3;  // -60 dB under the peak ends an effect
 constexpr double EFFECT_FADE_IN = 0.001;
 constexpr double EFFECT_FADE_OUT = 0.02;
+constexpr double EFFECT_CUT_FADE_SHARE = 0.3;  // an effect cut short fades over this share of its length
 constexpr double LIMITER_LOOKAHEAD = 0.005;
 constexpr double LIMITER_RELEASE = 0.12;
 
@@ -53,15 +54,15 @@ void FadeEdges(AudioBuffer& b, double inSeconds, double outSeconds)
     }
 }
 
-// The gain each frame needs to stay under the ceiling, smoothed so that it is already down when a peak
+// The gain each frame needs to stay under the ceiling (the end of the buffer joined to its start), smoothed so that it is already down when a peak
 // arrives (look-ahead window, then a moving average of the same length) and recovers gently after it.
-std::vector<double> LimiterGain(const AudioBuffer& loop, double ceiling)
+std::vector<double> LimiterGain(const AudioBuffer& buffer, double ceiling)
 {
-    const std::size_t frames = loop.Frames();
+    const std::size_t frames = buffer.Frames();
     const auto window = static_cast<std::size_t>(LIMITER_LOOKAHEAD * AudioBuffer::SAMPLE_RATE);
     std::vector<double> ahead(frames, 1.0);
     for (std::size_t n = 0; n < frames; ++n) {
-        const double peak = FramePeak(loop, n);
+        const double peak = FramePeak(buffer, n);
         if (peak <= ceiling) {
             continue;
         }
@@ -95,6 +96,15 @@ std::vector<double> LimiterGain(const AudioBuffer& loop, double ceiling)
     return gain;
 }
 
+void ApplyGain(AudioBuffer& b, const std::vector<double>& gain)
+{
+    for (std::size_t n = 0; n < b.Frames(); ++n) {
+        for (int c = 0; c < b.Channels(); ++c) {
+            b.At(n, c) *= static_cast<float>(gain[n]);
+        }
+    }
+}
+
 }  // namespace
 
 void Mastering::BandLimit(AudioBuffer& buffer, double lowHz, double highHz)
@@ -110,7 +120,7 @@ void Mastering::BandLimit(AudioBuffer& buffer, double lowHz, double highHz)
     }
 }
 
-void Mastering::FinishEffect(AudioBuffer& buffer)
+void Mastering::FinishEffect(AudioBuffer& buffer, double maxSeconds)
 {
     BandLimit(buffer, EFFECT_DC_HZ, EFFECT_TOP_HZ);
     const double floor = buffer.Peak() * EFFECT_TAIL_FLOOR;
@@ -118,12 +128,17 @@ void Mastering::FinishEffect(AudioBuffer& buffer)
     while (end > 0 && FramePeak(buffer, end - 1) < floor) {
         --end;
     }
-    buffer.Resize(std::min(buffer.Frames(), end + static_cast<std::size_t>(EFFECT_FADE_OUT * AudioBuffer::SAMPLE_RATE)));
-    FadeEdges(buffer, EFFECT_FADE_IN, EFFECT_FADE_OUT);
+    const auto natural = end + static_cast<std::size_t>(EFFECT_FADE_OUT * AudioBuffer::SAMPLE_RATE);
+    const auto longest = static_cast<std::size_t>(maxSeconds * AudioBuffer::SAMPLE_RATE);
+    const std::size_t frames = std::min({buffer.Frames(), natural, longest});
+    buffer.Resize(frames);
+    const bool cut = frames == longest;
+    FadeEdges(buffer, EFFECT_FADE_IN, cut ? EFFECT_CUT_FADE_SHARE * maxSeconds : EFFECT_FADE_OUT);
 
-    const double peakGain = FromDb(EFFECT_PEAK_DB) / buffer.Peak();
+    const double peakGain = FromDb(EFFECT_PEAK_DB + EFFECT_MAX_LIMITING_DB) / buffer.Peak();
     const double loudGain = FromDb(EFFECT_LOUDNESS_LUFS - Loudness::MomentaryMax(buffer));
     buffer.Scale(static_cast<float>(std::min(peakGain, loudGain)));
+    ApplyGain(buffer, LimiterGain(buffer, FromDb(EFFECT_PEAK_DB)));
 }
 
 AudioBuffer Mastering::FoldLoop(const AudioBuffer& rendered, std::size_t loopFrames)
@@ -140,12 +155,7 @@ AudioBuffer Mastering::FoldLoop(const AudioBuffer& rendered, std::size_t loopFra
 void Mastering::FinishLoop(AudioBuffer& loop)
 {
     loop.Scale(static_cast<float>(FromDb(MUSIC_LOUDNESS_LUFS - Loudness::Integrated(loop))));
-    const std::vector<double> gain = LimiterGain(loop, FromDb(MUSIC_CEILING_DB));
-    for (std::size_t n = 0; n < loop.Frames(); ++n) {
-        for (int c = 0; c < loop.Channels(); ++c) {
-            loop.At(n, c) *= static_cast<float>(gain[n]);
-        }
-    }
+    ApplyGain(loop, LimiterGain(loop, FromDb(MUSIC_CEILING_DB)));
 }
 
 }  // namespace gen_assets

@@ -29,9 +29,9 @@ struct NoiseBand {
 };
 
 struct Patch {
-    std::vector<Partial> partials;
-    NoiseBand noise;
-    Envelope amp;
+    std::vector<Partial> partials{};
+    NoiseBand noise{};
+    Envelope amp{};
 
     // Phase modulation of every partial by one sine at fmRatio; the index falls from fmIndex toward
     // fmSustainIndex (60 dB in fmT60 seconds) and follows the amplitude envelope, so louder is brighter.

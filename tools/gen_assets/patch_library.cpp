@@ -318,6 +318,12 @@ Patch Make(Instrument instrument)
     case Instrument::Whoosh:
         return {.noise = {.gain = 1.0, .centreHz = 600, .q = 1.2, .sweep = 3.0},
                 .amp = {.attack = 0.06, .decay = 0.4, .sustain = 0.6, .release = 0.08}};
+    case Instrument::Swish:
+        return {.noise = {.gain = 1.0, .centreHz = 1800, .q = 0.8, .sweep = 0.5},
+                .amp = {.attack = 0.03, .decay = 0.3, .sustain = 0.7, .release = 0.06}};
+    case Instrument::Swell:
+        return {.noise = {.gain = 1.0, .centreHz = 500, .q = 1.0, .sweep = 2.5},
+                .amp = {.attack = 0.3, .decay = 1.0, .sustain = 1.0, .release = 0.04}};
     case Instrument::Thump:
         return {.partials = {{1, 1.0}, {1.5, 0.3, 0.1}},
                 .noise = {.gain = 0.5, .centreHz = 500, .q = 0.8, .attack = 0.0005, .t60 = 0.06},
@@ -331,8 +337,8 @@ Patch Make(Instrument instrument)
         return {.partials = {{1, 1.0}, {2, 0.3}, {3, 0.1}},
                 .amp = {.attack = 0.01, .decay = 0.5, .sustain = 0.7, .release = 0.08},
                 .fmRatio = 2.0,
-                .fmIndex = 0.8,
-                .fmSustainIndex = 0.8};
+                .fmIndex = 0.4,
+                .fmSustainIndex = 0.4};
     }
     return {};
 }

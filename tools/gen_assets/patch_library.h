@@ -15,7 +15,7 @@ enum class Instrument {
     DarbukaDoum, DarbukaTek, Riq, TablaNa, TablaGe, Taiko, Hyoshigi, Woodblock, JangguKung, JangguDeok,
     Kick, Snare, BassDrum, HiHat, Shaker, Brush,
     // effect sources
-    Tick, Blip, Whoosh, Thump, Crack, Sweep,
+    Tick, Blip, Whoosh, Swish, Swell, Thump, Crack, Sweep,
 };
 
 class PatchLibrary {

@@ -10,6 +10,7 @@ constexpr std::array<int, 8> COMB_DELAYS{1116, 1188, 1277, 1356, 1422, 1491, 155
 constexpr std::array<int, 4> ALLPASS_DELAYS{556, 441, 341, 225};
 constexpr int STEREO_SPREAD = 23;
 constexpr double INPUT_GAIN = 0.015;
+constexpr double WET_GAIN = 3.0;
 constexpr double ALLPASS_FEEDBACK = 0.5;
 
 class Comb {
@@ -24,7 +25,9 @@ public:
         const double output = _buffer[_index];
         _store = output * (1.0 - _damping) + _store * _damping;
         _buffer[_index] = input + _store * _feedback;
-        _index = (_index + 1) % _buffer.size();
+        if (++_index == _buffer.size()) {
+            _index = 0;
+        }
         return output;
     }
 
@@ -44,7 +47,9 @@ public:
     {
         const double delayed = _buffer[_index];
         _buffer[_index] = input + delayed * ALLPASS_FEEDBACK;
-        _index = (_index + 1) % _buffer.size();
+        if (++_index == _buffer.size()) {
+            _index = 0;
+        }
         return delayed - input;
     }
 
@@ -98,8 +103,8 @@ AudioBuffer Reverb::Process(const AudioBuffer& send, int channels) const
     AudioBuffer wet(channels, send.Frames());
     for (std::size_t n = 0; n < send.Frames(); ++n) {
         const double input = n >= preDelay ? send.At(n - preDelay, 0) * INPUT_GAIN : 0.0;
-        const double l = left.Process(input);
-        const double r = right.Process(input);
+        const double l = left.Process(input) * WET_GAIN;
+        const double r = right.Process(input) * WET_GAIN;
         if (channels == 1) {
             wet.At(n, 0) = static_cast<float>(0.5 * (l + r));
         } else {

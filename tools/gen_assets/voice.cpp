@@ -18,6 +18,7 @@ constexpr int FRACTION_BITS = 32 - TABLE_BITS;
 constexpr double PHASE_UNITS = 4294967296.0;  // one cycle of a 32-bit phase
 constexpr std::size_t CONTROL_BLOCK = 16;      // pitch, index and filter move at this step
 constexpr double SILENCE = 1e-4;               // -80 dB: the note is over
+constexpr double INAUDIBLE_PARTIAL = 1e-6;     // a partial this quiet is dropped
 constexpr double MAX_RING_SECONDS = 12.0;
 constexpr double PARTIAL_LIMIT_HZ = 11000.0;   // keeps every tone well under Nyquist and out of the harsh top
 constexpr double VIBRATO_FADE_SECONDS = 0.3;
@@ -130,9 +131,10 @@ double PitchAt(const Patch& patch, double glideFrom, double glideTime, double t)
 }
 
 // Band-passed uniform noise has an RMS that grows with the bandwidth; this brings it to about 0.5 at any setting.
+// (The noise band is two identical sections in a row, whose equivalent bandwidth is pi/4 of the -3 dB width.)
 double NoiseNormalization(double centreHz, double q)
 {
-    const double bandwidth = std::numbers::pi / 2.0 * centreHz / q;
+    const double bandwidth = std::numbers::pi / 4.0 * centreHz / q;
     return 0.5 / std::sqrt(bandwidth / (3.0 * RATE / 2.0));
 }
 
@@ -178,7 +180,7 @@ std::vector<float> Voice::Render(const Patch& patch, const Note& note)
     const double noiseDecayMul = DecayPerSample(noise.t60);
     double noiseLevel = 0.0;
     double noiseGain = 0.0;
-    Biquad noiseFilter;
+    std::array<Biquad, 2> noiseBand;  // two sections in a row: breath and hiss fall away steeply outside it
 
     AmpEnvelope env(patch.amp, gateFrames);
     const double fmDecayPerBlock = std::pow(DecayPerSample(patch.fmT60), static_cast<double>(CONTROL_BLOCK));
@@ -188,6 +190,7 @@ std::vector<float> Voice::Render(const Patch& patch, const Note& note)
     out.reserve(std::min(maxFrames, gateFrames + static_cast<std::size_t>(patch.amp.release * RATE)));
     for (std::size_t frame = 0; frame < maxFrames; frame += CONTROL_BLOCK) {
         const double t = static_cast<double>(frame) / RATE;
+        std::erase_if(partials, [](const PartialState& p) { return p.gain * p.amp < INAUDIBLE_PARTIAL; });
         const double pitch = PitchAt(patch, glideFrom, glideTime, t);
         for (PartialState& p : partials) {
             p.step = PhaseStep(p.hz * pitch);
@@ -200,7 +203,9 @@ std::vector<float> Voice::Render(const Patch& patch, const Note& note)
         if (hasNoise) {
             const double sweep = std::pow(noise.sweep, std::min(1.0, t / note.duration));
             const double centre = (noise.relative ? noise.centreHz * base * pitch : noise.centreHz) * sweep;
-            noiseFilter.SetBandPass(centre, noise.q);
+            for (Biquad& section : noiseBand) {
+                section.SetBandPass(centre, noise.q);
+            }
             noiseGain = noise.gain * NoiseNormalization(centre, noise.q);
         }
 
@@ -228,7 +233,11 @@ std::vector<float> Voice::Render(const Patch& patch, const Note& note)
                 } else {
                     noiseLevel = a;
                 }
-                sample += noiseGain * noiseLevel * noiseFilter.Process(_rng.Range(-1.0, 1.0));
+                double hiss = _rng.Range(-1.0, 1.0);
+                for (Biquad& section : noiseBand) {
+                    hiss = section.Process(hiss);
+                }
+                sample += noiseGain * noiseLevel * hiss;
             }
             out.push_back(static_cast<float>(sample * level));
             const bool noiseDone = !hasNoise || (n >= noiseAttackFrames && noiseLevel < SILENCE);

@@ -101,7 +101,14 @@ struct Item {
 
 class Parser {
 public:
-    Parser(std::span<const uint8_t> bytes, const ReaderOptions& options) : _in(bytes), _options(options) {}
+    Parser(std::span<const uint8_t> bytes, const ReaderOptions& options) : _in(bytes), _options(options)
+    {
+        // About one object per 40 bytes in the records' streams; the guess only saves reallocations.
+        const size_t guess = std::min<size_t>(bytes.size() / 32 + 8, 4096);
+        _graph.objects.reserve(guess);
+        _ids.reserve(guess);
+        _fixups.reserve(guess);
+    }
 
     NrbfGraph Run()
     {
@@ -397,6 +404,7 @@ private:
         const ClassInfo& info = *keep;
         const size_t count = info.memberNames.size();
         _in.Need(count, "member values");  // every member value takes at least one byte
+        object.valueType = object.id < 0;  // the runtime gives boxed values (written inline) negative ids
         const uint32_t index = NewObject(std::move(object), at);
         std::vector<Value> members(count);
         for (size_t i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace nrbf {
@@ -94,12 +95,10 @@ private:
     // Id of the library; its BinaryLibrary record is written when it is first needed.
     int32_t Library(std::string_view name)
     {
-        for (const auto& [known, id] : _libraries) {
-            if (known == name) return id;
-        }
+        if (auto it = _libraries.find(name); it != _libraries.end()) return it->second;
         const int32_t id = _nextId++;
         _previous = kLibraryKey;
-        _libraries.emplace_back(name, id);
+        _libraries.emplace(name, id);
         Record(RecordType::BinaryLibrary);
         I32(id);
         String(name);
@@ -135,14 +134,10 @@ private:
         if (info->memberTypes.size() != info->memberNames.size() || object.members.size() != info->memberNames.size()) {
             Fail("class " + info->name + ": member count does not match its metadata");
         }
-        int32_t metadataId = 0;
-        for (const auto& [known, firstId] : _classes) {
-            if (known == info) metadataId = firstId;
-        }
-        if (metadataId != 0) {
+        if (auto it = _classes.find(info); it != _classes.end()) {
             Record(RecordType::ClassWithId);
             I32(id);
-            I32(metadataId);
+            I32(it->second);
         }
         else {
             int32_t libraryId = 0;
@@ -158,7 +153,7 @@ private:
             for (const TypeInfo& type : info->memberTypes) U8(static_cast<uint8_t>(type.binaryType));
             for (const TypeInfo& type : info->memberTypes) WriteTypeInfo(type);
             if (!info->system) I32(libraryId);
-            _classes.emplace_back(info, id);
+            _classes.emplace(info, id);
         }
         for (size_t i = 0; i < object.members.size(); ++i) {
             const TypeInfo& type = info->memberTypes[i];
@@ -324,8 +319,8 @@ private:
     std::vector<uint8_t> _out;
     std::vector<int32_t> _ids;  // per object index; 0 = not met yet
     std::vector<uint32_t> _queue;
-    std::vector<std::pair<std::string_view, int32_t>> _libraries;
-    std::vector<std::pair<const ClassInfo*, int32_t>> _classes;
+    std::unordered_map<std::string_view, int32_t> _libraries;
+    std::unordered_map<const ClassInfo*, int32_t> _classes;  // id of the first object of each class
     size_t _inlineBudget = 0;
     int32_t _nextId = 1;
     int64_t _previous = kNoObject;

@@ -122,8 +122,15 @@ public:
         return Value::Object(Class(info, {Value::Object(items), Value::Int32(size), Value::Int32(version)}));
     }
 
+    // The runtime's lists of capacity 0 all share one static empty array per element type; so do ours, which
+    // gives the same references (and ids) as the runtime's output.
     uint32_t BinaryArray(const std::shared_ptr<const TypeInfo>& element, std::vector<Value> elements)
     {
+        uint32_t* empty = nullptr;
+        if (elements.empty()) {
+            empty = element == _schema.difficultyElement ? &_emptyDifficulties : &_emptyLists;
+            if (*empty != kNone) return *empty;
+        }
         Object array;
         array.kind = ObjectKind::Array;
         array.arrayRecord = ArrayRecord::Binary;
@@ -131,10 +138,21 @@ public:
         array.lengths = {static_cast<int32_t>(elements.size())};
         array.elementType = element;
         array.elements = std::move(elements);
-        return _graph.Add(std::move(array));
+        const uint32_t index = _graph.Add(std::move(array));
+        if (empty) *empty = index;
+        return index;
     }
 
     Value IntList(const RecordList<int32_t>& list)
+    {
+        if (list.Capacity() == 0) {
+            if (_emptyInts == kNone) _emptyInts = _graph.Add(IntArray(list));
+            return List(_schema.listInt, _emptyInts, 0, list.Version());
+        }
+        return List(_schema.listInt, _graph.Add(IntArray(list)), list.Count(), list.Version());
+    }
+
+    Object IntArray(const RecordList<int32_t>& list)
     {
         Object array;
         array.kind = ObjectKind::Array;
@@ -143,8 +161,7 @@ public:
         array.elementType = _schema.int32Element;
         array.raw.assign(static_cast<size_t>(list.Capacity()) * 4, 0);  // the unused tail is written as zeros
         if (!list.Empty()) std::memcpy(array.raw.data(), list.Items().data(), list.Items().size() * 4);
-        const uint32_t items = _graph.Add(std::move(array));
-        return List(_schema.listInt, items, list.Count(), list.Version());
+        return array;
     }
 
     Value DifficultyList(const RecordList<Enums::DifficultyState>& list)
@@ -171,11 +188,12 @@ public:
         return std::move(_graph);
     }
 
-    const Schema& _schema;
-
 private:
+    const Schema& _schema;
+    static constexpr uint32_t kNone = 0xFFFFFFFF;
     NrbfGraph _graph;
     std::vector<std::tuple<const ClassInfo*, int32_t, uint32_t>> _boxes;
+    uint32_t _emptyInts = kNone, _emptyDifficulties = kNone, _emptyLists = kNone;
 };
 
 // ---------------------------------------------------------------- graph -> record
@@ -184,35 +202,64 @@ struct MapError {
     std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MapError{where + ": " + what}; }
+// Where a value sits in the record ("_countryFoundTierReward[3]._size"); formatted only when a read fails.
+struct Where {
+    const Where* parent = nullptr;
+    std::string_view name;  // a member's name; empty for an element
+    int32_t index = -1;
 
-const Object* ClassObject(const NrbfGraph& graph, const Value& value, const std::string& where)
+    Where Member(std::string_view member) const { return {this, member, -1}; }
+    Where At(int32_t element) const { return {this, {}, element}; }
+    std::string Text() const
+    {
+        std::string text = parent ? parent->Text() : std::string();
+        if (name.empty()) return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(name) : text + "." + std::string(name);
+    }
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MapError{where + ": " + what}; }
+[[noreturn]] void Fail(const Where& where, const std::string& what) { Fail(where.Text(), what); }
+
+// Bounds the entries a record may hold: a list the stream references many times is read as many copies, and a
+// small stream could otherwise ask for a huge record.
+struct Budget {
+    size_t left = size_t{1} << 22;
+
+    void Spend(size_t entries, const Where& where)
+    {
+        if (entries > left) Fail(where, "record too large (more than 4194304 list entries in all)");
+        left -= entries;
+    }
+};
+
+const Object* ClassObject(const NrbfGraph& graph, const Value& value, const Where& where)
 {
     const Object* object = graph.Deref(value);
     if (!object || object->kind != ObjectKind::Class || !object->classInfo) Fail(where, "not a class object");
     return object;
 }
 
-int32_t ReadInt32(const Value& value, const std::string& where)
+int32_t ReadInt32(const Value& value, const Where& where)
 {
     if (!value.IsPrimitive(PrimitiveType::Int32)) Fail(where, "not an Int32");
     return value.AsInt32();
 }
 
-bool ReadBoolean(const Value& value, const std::string& where)
+bool ReadBoolean(const Value& value, const Where& where)
 {
     if (!value.IsPrimitive(PrimitiveType::Boolean)) Fail(where, "not a Boolean");
     return value.AsBoolean();
 }
 
 // An enumeration value: an object of the enumeration's class with its Int32 member "value__".
-int32_t ReadEnum(const NrbfGraph& graph, const Value& value, std::string_view className, const std::string& where)
+int32_t ReadEnum(const NrbfGraph& graph, const Value& value, std::string_view className, const Where& where)
 {
     const Object* object = ClassObject(graph, value, where);
     if (object->classInfo->name != className) Fail(where, "class " + object->classInfo->name + " is not " + std::string(className));
     const Value* inner = object->Member("value__");
     if (!inner) Fail(where, "enumeration value without value__");
-    return ReadInt32(*inner, where + ".value__");
+    return ReadInt32(*inner, where.Member("value__"));
 }
 
 // The shape of a list object: its backing array (nullptr when missing or null), size and version.
@@ -223,7 +270,7 @@ struct ListShape {
     int32_t capacity = 0;
 };
 
-ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const std::string& where)
+ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const Where& where)
 {
     if (!list.classInfo->name.starts_with(kListPrefix)) Fail(where, "class " + list.classInfo->name + " is not a list");
     ListShape shape;
@@ -236,36 +283,37 @@ ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const std::s
             seenItems = true;
             if (value.IsNull()) continue;
             shape.items = graph.Deref(value);
-            if (!shape.items || shape.items->kind != ObjectKind::Array) Fail(where + "._items", "not an array");
-            if (shape.items->lengths.size() != 1) Fail(where + "._items", "not a one-dimensional array");
+            if (!shape.items || shape.items->kind != ObjectKind::Array) Fail(where.Member("_items"), "not an array");
+            if (shape.items->lengths.size() != 1) Fail(where.Member("_items"), "not a one-dimensional array");
         }
         else if (name == "_size") {
             if (seenSize) Fail(where, "duplicate member _size");
             seenSize = true;
-            shape.size = ReadInt32(value, where + "._size");
+            shape.size = ReadInt32(value, where.Member("_size"));
         }
         else if (name == "_version") {
             if (seenVersion) Fail(where, "duplicate member _version");
             seenVersion = true;
-            shape.version = ReadInt32(value, where + "._version");
+            shape.version = ReadInt32(value, where.Member("_version"));
         }
     }
     const size_t capacity = shape.items ? shape.items->ElementCount() : 0;
-    if (shape.size < 0) Fail(where + "._size", "negative");
-    if (static_cast<size_t>(shape.size) > capacity) Fail(where + "._size", std::to_string(shape.size) + " exceeds the capacity " + std::to_string(capacity));
+    if (shape.size < 0) Fail(where.Member("_size"), "negative");
+    if (static_cast<size_t>(shape.size) > capacity) Fail(where.Member("_size"), std::to_string(shape.size) + " exceeds the capacity " + std::to_string(capacity));
     shape.capacity = static_cast<int32_t>(capacity);
     return shape;
 }
 
 // A list of Int32, or nullopt when stored as null.
-std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Value& value, const std::string& where)
+std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
 {
     if (value.IsNull()) return std::nullopt;
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
+    budget.Spend(static_cast<size_t>(shape.size), where);
     std::vector<int32_t> items;
     if (shape.items) {
         const TypeInfo* element = shape.items->elementType.get();
-        if (!element || element->binaryType != BinaryType::Primitive || element->primitive != PrimitiveType::Int32) Fail(where + "._items", "not an Int32 array");
+        if (!element || element->binaryType != BinaryType::Primitive || element->primitive != PrimitiveType::Int32) Fail(where.Member("_items"), "not an Int32 array");
         items.resize(static_cast<size_t>(shape.size));
         if (shape.size > 0) std::memcpy(items.data(), shape.items->raw.data(), items.size() * 4);
     }
@@ -273,40 +321,50 @@ std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Val
 }
 
 // The elements of a list's array of records (not primitives).
-const std::vector<Value>* RecordElements(const ListShape& shape, const std::string& where)
+const std::vector<Value>* RecordElements(const ListShape& shape, const Where& where)
 {
     if (!shape.items) return nullptr;
-    if (shape.items->IsPrimitiveArray()) Fail(where + "._items", "an array of primitives");
+    if (shape.items->IsPrimitiveArray()) Fail(where.Member("_items"), "an array of primitives");
     return &shape.items->elements;
 }
 
-RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const std::string& where)
+RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
 {
     if (value.IsNull()) return {};
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
+    budget.Spend(static_cast<size_t>(shape.size), where);
     std::vector<Enums::DifficultyState> items;
     if (const std::vector<Value>* elements = RecordElements(shape, where)) {
         items.reserve(static_cast<size_t>(shape.size));
         for (int32_t i = 0; i < shape.size; ++i) {
-            const std::string at = where + "[" + std::to_string(i) + "]";
-            items.push_back(static_cast<Enums::DifficultyState>(ReadEnum(graph, (*elements)[static_cast<size_t>(i)], kDifficulty, at)));
+            items.push_back(static_cast<Enums::DifficultyState>(ReadEnum(graph, (*elements)[static_cast<size_t>(i)], kDifficulty, where.At(i))));
         }
     }
     return RecordList<Enums::DifficultyState>(std::move(items), shape.capacity, shape.version);
 }
 
-RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value, const std::string& where)
+RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
 {
     if (value.IsNull()) return {};
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
+    budget.Spend(static_cast<size_t>(shape.size), where);
     std::vector<std::optional<RecordList<int32_t>>> items;
     if (const std::vector<Value>* elements = RecordElements(shape, where)) {
         items.reserve(static_cast<size_t>(shape.size));
         for (int32_t i = 0; i < shape.size; ++i) {
-            items.push_back(ReadIntList(graph, (*elements)[static_cast<size_t>(i)], where + "[" + std::to_string(i) + "]"));
+            items.push_back(ReadIntList(graph, (*elements)[static_cast<size_t>(i)], where.At(i), budget));
         }
     }
     return RecordList<std::optional<RecordList<int32_t>>>(std::move(items), shape.capacity, shape.version);
+}
+
+// Position of a record's field by name, -1 for a member the record does not define.
+int FieldIndex(std::span<const std::string_view> fields, std::string_view name)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i] == name) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 // Calls read(name, value) for each member of the root object of class `className`; a member that appears twice is
@@ -321,8 +379,8 @@ void ForEachRootMember(const NrbfGraph& graph, std::string_view className, Read 
     uint32_t seen = 0;
     for (size_t i = 0; i < root.members.size(); ++i) {
         const std::string& name = root.classInfo->memberNames[i];
-        const int bit = read(name, root.members[i]);
-        if (bit < 0) continue;  // a member the record does not define
+        const int bit = read(name, root.members[i]);  // the field's position
+        if (bit < 0) continue;                         // a member the record does not define
         if (seen & (1u << bit)) Fail(name, "duplicate member");
         seen |= 1u << bit;
     }
@@ -358,7 +416,7 @@ std::vector<uint8_t> WriteOrEmpty(const NrbfGraph& graph)
 NrbfGraph RecordCodec::ToGraph(const PlayerStatistics& record)
 {
     GraphBuilder b;
-    const Schema& s = b._schema;
+    const Schema& s = TheSchema();
     // Members in declaration order; the builder adds the objects in any order, the writer orders them.
     std::vector<Value> members;
     members.reserve(10);
@@ -378,7 +436,7 @@ NrbfGraph RecordCodec::ToGraph(const PlayerStatistics& record)
 NrbfGraph RecordCodec::ToGraph(const PrevData& record)
 {
     GraphBuilder b;
-    const Schema& s = b._schema;
+    const Schema& s = TheSchema();
     std::vector<Value> members;
     members.reserve(4);
     members.push_back(b.Enum(s.country, static_cast<int32_t>(record._prevSelectedCountry)));
@@ -390,24 +448,30 @@ NrbfGraph RecordCodec::ToGraph(const PrevData& record)
 
 std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const NrbfGraph& graph, std::string* error)
 {
+    static constexpr std::string_view kFields[] = {"_countryDifficulty",  "_countryFoundTier", "_countryFoundTierReward", "_selectedCountry",
+                                                   "_selectedDifficulty", "_undoItemCount",    "_cleanerItemCount",       "_clearLowTierItemCount",
+                                                   "_magicStickItemCount", "_isShowSortAd"};
     return Guarded<PlayerStatistics>(
         [&graph] {
             PlayerStatistics out;
-            ForEachRootMember(graph, kPlayerStatistics, [&](const std::string& name, const Value& v) -> int {
-                if (name == "_countryDifficulty") return out._countryDifficulty = ReadDifficultyList(graph, v, name), 0;
-                if (name == "_countryFoundTier") {
-                    out._countryFoundTier = ReadIntList(graph, v, name).value_or(RecordList<int32_t>{});
-                    return 1;
+            Budget budget;
+            ForEachRootMember(graph, kPlayerStatistics, [&](const std::string& name, const Value& v) {
+                const int field = FieldIndex(kFields, name);
+                const Where at{nullptr, name};
+                switch (field) {
+                    case 0: out._countryDifficulty = ReadDifficultyList(graph, v, at, budget); break;
+                    case 1: out._countryFoundTier = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>{}); break;
+                    case 2: out._countryFoundTierReward = ReadListOfIntLists(graph, v, at, budget); break;
+                    case 3: out._selectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at)); break;
+                    case 4: out._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at)); break;
+                    case 5: out._undoItemCount = ReadInt32(v, at); break;
+                    case 6: out._cleanerItemCount = ReadInt32(v, at); break;
+                    case 7: out._clearLowTierItemCount = ReadInt32(v, at); break;
+                    case 8: out._magicStickItemCount = ReadInt32(v, at); break;
+                    case 9: out._isShowSortAd = ReadBoolean(v, at); break;
+                    default: break;
                 }
-                if (name == "_countryFoundTierReward") return out._countryFoundTierReward = ReadListOfIntLists(graph, v, name), 2;
-                if (name == "_selectedCountry") return out._selectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, name)), 3;
-                if (name == "_selectedDifficulty") return out._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, name)), 4;
-                if (name == "_undoItemCount") return out._undoItemCount = ReadInt32(v, name), 5;
-                if (name == "_cleanerItemCount") return out._cleanerItemCount = ReadInt32(v, name), 6;
-                if (name == "_clearLowTierItemCount") return out._clearLowTierItemCount = ReadInt32(v, name), 7;
-                if (name == "_magicStickItemCount") return out._magicStickItemCount = ReadInt32(v, name), 8;
-                if (name == "_isShowSortAd") return out._isShowSortAd = ReadBoolean(v, name), 9;
-                return -1;
+                return field;
             });
             return out;
         },
@@ -416,18 +480,22 @@ std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const Nrb
 
 std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, std::string* error)
 {
+    static constexpr std::string_view kFields[] = {"_prevSelectedCountry", "_prevCountryDifficulty", "_prevRideIndexList", "_prevScoreList"};
     return Guarded<PrevData>(
         [&graph] {
             PrevData out;
-            ForEachRootMember(graph, kPrevData, [&](const std::string& name, const Value& v) -> int {
-                if (name == "_prevSelectedCountry") return out._prevSelectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, name)), 0;
-                if (name == "_prevCountryDifficulty") return out._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, name)), 1;
-                if (name == "_prevRideIndexList") return out._prevRideIndexList = ReadListOfIntLists(graph, v, name), 2;
-                if (name == "_prevScoreList") {
-                    out._prevScoreList = ReadIntList(graph, v, name).value_or(RecordList<int32_t>{});
-                    return 3;
+            Budget budget;
+            ForEachRootMember(graph, kPrevData, [&](const std::string& name, const Value& v) {
+                const int field = FieldIndex(kFields, name);
+                const Where at{nullptr, name};
+                switch (field) {
+                    case 0: out._prevSelectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at)); break;
+                    case 1: out._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at)); break;
+                    case 2: out._prevRideIndexList = ReadListOfIntLists(graph, v, at, budget); break;
+                    case 3: out._prevScoreList = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>{}); break;
+                    default: break;
                 }
-                return -1;
+                return field;
             });
             return out;
         },

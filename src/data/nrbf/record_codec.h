@@ -1,7 +1,6 @@
 #pragma once
-// The stored form of the two records (spec Part 1.2, "Stored form of the two records"): PlayerStatistics and
-// PrevData to and from MS-NRBF streams, byte-identical to what the runtime's binary formatter writes for the same
-// content and list shapes (capacity, version).
+// The stored form of the two records: PlayerStatistics and PrevData to and from MS-NRBF streams, byte-identical
+// to what the runtime's binary formatter writes for the same content and list shapes (capacity, version).
 //
 // Reading matches classes and members by name and ignores library names and versions; members the record does not
 // define are skipped, members the stream lacks keep their freshly constructed values. A list stored as null becomes

@@ -45,6 +45,8 @@ void Time::Advance(int64_t unscaledStepNs)
 
 void Time::Reset() { C() = Clocks{}; }
 
-int64_t Time::SecondsToNs(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e9)); }
+// Whole microseconds: durations are written as float literals (0.15f is a hair above 0.15) and
+// must not slip a frame because of it.
+int64_t Time::SecondsToNs(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)) * 1000; }
 
 }  // namespace engine

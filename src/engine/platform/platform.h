@@ -1,5 +1,7 @@
 #pragma once
 // What a backend provides to the engine: a screen, its events and a way to show a frame.
+#include <string>
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -11,6 +13,8 @@ public:
     virtual void PollEvents() = 0;  // queues input through Input::QueueEvent
     virtual void Render() = 0;
     virtual bool QuitRequested() const = 0;
+    virtual bool IsHeadless() const = 0;  // fixed steps, nothing shown
+    virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }  // the last frame as PNG
 };
 
 }  // namespace engine

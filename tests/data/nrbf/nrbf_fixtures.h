@@ -47,6 +47,17 @@ inline std::vector<uint8_t> FixtureBytes(const std::string& name)
     return *bytes;
 }
 
+// "" when equal, else where two streams first differ (gtest's dump of two vectors of 3000 bytes says nothing).
+inline std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected)
+{
+    if (actual == expected) return "";
+    size_t i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
+    auto at = [i](const std::vector<uint8_t>& v) { return i < v.size() ? std::to_string(v[i]) : std::string("end"); };
+    return "sizes " + std::to_string(actual.size()) + " vs " + std::to_string(expected.size()) + ", first difference at offset " +
+           std::to_string(i) + ": " + at(actual) + " vs " + at(expected);
+}
+
 inline nlohmann::ordered_json FixtureJson(const std::string& name)
 {
     return nlohmann::ordered_json::parse(ReadText(FixturePath(name, ".json")));

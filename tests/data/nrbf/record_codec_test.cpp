@@ -50,7 +50,9 @@ TEST(RecordCodec, EveryPlayerFixtureDecodesToItsJsonContent)
         auto record = RecordCodec::DecodePlayerStatistics(FixtureBytes(name), &error);
         ASSERT_TRUE(record) << name << ": " << error;
         EXPECT_EQ(*record, Expected<PlayerStatistics>(name)) << name;
-        if (!IsLossy(name)) EXPECT_EQ(RecordJson::ToJson(*record), FixtureJson(name)) << name;
+        if (!IsLossy(name)) {
+            EXPECT_EQ(RecordJson::ToJson(*record), FixtureJson(name)) << name;
+        }
     }
 }
 
@@ -79,10 +81,10 @@ TEST(RecordCodec, EncoderWritesTheRuntimesBytesForEveryFixtureItCanHold)
 {
     for (const std::string& name : kPlayerFixtures) {
         if (IsLossy(name)) continue;
-        EXPECT_EQ(RecordCodec::EncodePlayerStatistics(Expected<PlayerStatistics>(name)), FixtureBytes(name)) << name;
+        EXPECT_EQ(Difference(RecordCodec::EncodePlayerStatistics(Expected<PlayerStatistics>(name)), FixtureBytes(name)), "") << name;
     }
     for (const std::string& name : kPrevFixtures) {
-        EXPECT_EQ(RecordCodec::EncodePrevData(Expected<PrevData>(name)), FixtureBytes(name)) << name;
+        EXPECT_EQ(Difference(RecordCodec::EncodePrevData(Expected<PrevData>(name)), FixtureBytes(name)), "") << name;
     }
 }
 
@@ -112,7 +114,7 @@ TEST(RecordCodec, GraphsOfEveryFixtureAreWrittenBackByteForByte)
             ASSERT_TRUE(graph) << name << ": " << error;
             auto written = nrbf::NrbfWriter::Write(*graph, &error);
             ASSERT_TRUE(written) << name << ": " << error;
-            EXPECT_EQ(*written, bytes) << name;
+            EXPECT_EQ(Difference(*written, bytes), "") << name;
         }
     }
 }

@@ -1,9 +1,7 @@
 #pragma once
-// A backend with no window and no devices: a fixed screen size, scripted input and a frame counter.
-#include <map>
-#include <vector>
+// A backend with no window and no devices: a fixed screen size and a frame counter.
+#include <cstdint>
 
-#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
@@ -14,17 +12,14 @@ public:
 
     glm::ivec2 ScreenSize() const override { return _screen; }
     void SetScreenSize(glm::ivec2 screen) { _screen = screen; }
-    void PollEvents() override;
+    void PollEvents() override {}
     void Render() override { ++_framesRendered; }
     bool QuitRequested() const override { return false; }
-
-    // Events given for a frame number are delivered when that frame polls.
-    void ScheduleEvent(uint64_t frame, const InputEvent& event) { _scheduled[frame].push_back(event); }
+    bool IsHeadless() const override { return true; }
     uint64_t framesRendered() const { return _framesRendered; }
 
 private:
     glm::ivec2 _screen;
-    std::map<uint64_t, std::vector<InputEvent>> _scheduled;
     uint64_t _framesRendered = 0;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// The desktop backend: an SDL2 window with an OpenGL 3.3 core context, mouse and keyboard input
+// (the left button is the touch), and the renderer that draws the scene graph and the interface.
+#include <memory>
+#include <string>
+
+#include "engine/platform/platform.h"
+
+namespace engine {
+
+class SdlPlatform : public Platform {
+public:
+    struct Options {
+        glm::ivec2 window{540, 960};
+        std::string assetsDir;  // fonts and sprites are loaded from here
+    };
+
+    // Null with a message when no window or GL context can be had (no display, no GL driver).
+    static std::unique_ptr<SdlPlatform> Create(const Options& options, std::string& error);
+    ~SdlPlatform() override;
+
+    glm::ivec2 ScreenSize() const override;
+    void PollEvents() override;
+    void Render() override;
+    bool QuitRequested() const override;
+    bool IsHeadless() const override { return false; }
+    bool SaveScreenshot(const std::string& path) override;
+
+private:
+    SdlPlatform() = default;
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

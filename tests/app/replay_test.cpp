@@ -1,0 +1,137 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/replay.h"
+
+namespace fs = std::filesystem;
+using engine::InputEvent;
+
+TEST(Replay, ExpandsEventsAndFlipsToBottomLeftCoordinates)
+{
+    std::string error;
+    const auto replay = Replay::Parse("# a comment\n\n5 key Up\n10 swipe 100 200 160 260 3\n20 tap 10 950 # trailing\n"
+                                      "30 pause\n31 resume\n",
+                                      960, error);
+    ASSERT_TRUE(replay) << error;
+    const auto& a = replay->actions();
+    ASSERT_EQ(a.size(), 2u + 5u + 2u + 2u);
+    EXPECT_EQ(a[0].event.type, InputEvent::Type::KeyDown);
+    EXPECT_EQ(a[1].frame, 6u);
+    EXPECT_EQ(a[1].event.type, InputEvent::Type::KeyUp);
+    EXPECT_EQ(a[2].event.type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(a[2].event.position, glm::vec2(100, 760));
+    EXPECT_EQ(a[5].frame, 13u);
+    EXPECT_EQ(a[5].event.position, glm::vec2(160, 700));
+    EXPECT_EQ(a[6].event.type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(a[8].frame, 21u);
+    EXPECT_EQ(a[9].kind, Replay::Action::Kind::Pause);
+    EXPECT_EQ(replay->LastFrame(), 31u);
+}
+
+TEST(Replay, RefusesMalformedLinesNamingThem)
+{
+    const char* bad[] = {"x key Up", "5 key Sideways", "5 swipe 1 2 3", "0 tap 1 1", "5 jump", "5 tap 1", "5 swipe 1 2 3 4 0"};
+    for (const char* text : bad) {
+        std::string error;
+        EXPECT_FALSE(Replay::Parse(std::string("1 key E\n") + text, 960, error)) << text;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+}
+
+namespace {
+using Board = std::array<int, 16>;  // x * 4 + z
+
+// The rules written plainly, to check the game against: lines move towards the edge of the move, the
+// block nearest that edge settles first, merged blocks do not merge again, the landmark never merges.
+Board ReferenceMove(const Board& b, char dir, int landmark)
+{
+    Board out{};
+    for (int line = 0; line < 4; ++line) {
+        int idx[4];
+        for (int s = 0; s < 4; ++s) {
+            switch (dir) {
+                case 'U': idx[s] = line * 4 + (3 - s); break;
+                case 'D': idx[s] = line * 4 + s; break;
+                case 'R': idx[s] = (3 - s) * 4 + line; break;
+                default: idx[s] = s * 4 + line; break;
+            }
+        }
+        int placed[4] = {0, 0, 0, 0};
+        bool merged[4] = {false, false, false, false};
+        int count = 0;
+        for (int s = 0; s < 4; ++s) {
+            const int t = b[static_cast<size_t>(idx[s])];
+            if (t == 0) continue;
+            if (count > 0 && placed[count - 1] == t && !merged[count - 1] && t < landmark) {
+                placed[count - 1] = t + 1;
+                merged[count - 1] = true;
+            } else {
+                placed[count++] = t;
+            }
+        }
+        for (int s = 0; s < 4; ++s) out[static_cast<size_t>(idx[s])] = placed[s];
+    }
+    return out;
+}
+}  // namespace
+
+TEST(Replay, HeadlessRunPlaysTheRequestedMovesEachFollowedByOneSpawn)
+{
+    const fs::path dir = fs::temp_directory_path() / ("brickmere_replay_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Keys and drags (window pixels from the top left: up-left is Upper, down-right is Lower).
+    const std::vector<char> requested = {'R', 'U', 'L', 'D', 'U', 'R', 'L', 'D', 'U', 'L', 'R', 'U'};
+    std::ofstream replay(dir / "play.txt");
+    int frame = 5;
+    for (size_t i = 0; i < requested.size(); ++i, frame += 30) {
+        const char d = requested[i];
+        if (i % 2 == 0) {
+            replay << frame << " key " << (d == 'U' ? "Up" : d == 'D' ? "Down" : d == 'L' ? "Left" : "Right") << "\n";
+        } else {
+            const int dx = d == 'U' || d == 'L' ? -70 : 70;
+            const int dy = d == 'U' || d == 'R' ? -70 : 70;
+            replay << frame << " swipe 270 480 " << 270 + dx << " " << 480 + dy << "\n";
+        }
+    }
+    replay.close();
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 7 --data-dir " +
+                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() +
+                                " --dump-state " + (dir / "dump.json").string() + " > " + (dir / "out.txt").string() +
+                                " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream file(dir / "dump.json");
+    const nlohmann::json dump = nlohmann::json::parse(file);
+    EXPECT_EQ(dump["scene"], "InGameScene");
+    EXPECT_EQ(dump["inputEnabled"], true);
+
+    std::vector<Board> snapshots;
+    for (const auto& s : dump["prevData"]["_prevRideIndexList"]["items"]) snapshots.push_back(s["items"].get<Board>());
+    ASSERT_GE(snapshots.size(), 2u);
+    EXPECT_EQ(dump["board"].get<Board>(), snapshots.back());
+
+    size_t next = 1;
+    for (char d : requested) {
+        const Board moved = ReferenceMove(snapshots[next - 1], d, 8);
+        if (moved == snapshots[next - 1]) continue;  // nothing moved: no spawn, no snapshot
+        ASSERT_LT(next, snapshots.size()) << "missing the snapshot of move " << d;
+        int spawned = 0;
+        for (size_t k = 0; k < 16; ++k) {
+            if (moved[k] == snapshots[next][k]) continue;
+            EXPECT_EQ(moved[k], 0) << "move " << d << " tile " << k;
+            EXPECT_TRUE(snapshots[next][k] == 1 || snapshots[next][k] == 2);
+            ++spawned;
+        }
+        EXPECT_EQ(spawned, 1) << "move " << d;
+        ++next;
+    }
+    EXPECT_EQ(next, snapshots.size());
+    EXPECT_GE(next, 8u);
+    fs::remove_all(dir);
+}

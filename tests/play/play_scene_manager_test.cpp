@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "board/block_controller.h"
+#include "board/tile_controller.h"
+#include "data/game_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/prefs/player_prefs.h"
+#include "play/play_scene_manager.h"
+#include "support/headless_game.h"
+
+using Direction = PlayBoardController::Direction;
+using Difficulty = Enums::DifficultyState;
+using engine::Key;
+
+namespace {
+class PlayDriver : public HeadlessGame {
+protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        StartPlayScene();
+        GameData::SetIsTutorialClear(1);
+    }
+    PlaySceneManager& Driver() const { return *PlaySceneManager::_instance; }
+
+    const glm::vec2 _centre{270.0f, 480.0f};
+    const Tiers _spread = FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 4}}});
+};
+}  // namespace
+
+TEST_F(PlayDriver, DragStartsOneMoveOnceFiftyPixelsAwayChosenByTheLastStep)
+{
+    SetBoard(_spread);
+    Press(_centre);
+    MoveTo(_centre + glm::vec2(-40.0f, 0.0f));  // 40 px: nothing yet
+    EXPECT_TRUE(Driver()._isInputEnable);
+    EXPECT_EQ(Board().GetPrevStateCount(), 1);
+    MoveTo(_centre + glm::vec2(-60.0f, 10.0f));  // last step up-left: Upper
+    EXPECT_FALSE(Driver()._isInputEnable);
+    StepSeconds(0.2);
+    EXPECT_TRUE(Driver()._isInputEnable);
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+    Tiers upper = FromRows({{{1, 2, 3, 4}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+    const Tiers now = BoardTiers();
+    int32_t spawned = 0;
+    for (size_t k = 0; k < 16; ++k) {
+        if (upper[k] != now[k]) {
+            EXPECT_EQ(upper[k], 0);
+            ++spawned;
+        }
+    }
+    EXPECT_EQ(spawned, 1);
+    // The same press cannot start a second move.
+    MoveTo(_centre + glm::vec2(-160.0f, -90.0f));
+    StepSeconds(0.2);
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+    Release(_centre);
+}
+
+TEST_F(PlayDriver, DiagonalsMapToBoardAxesAndStraightStepsStartNothing)
+{
+    struct Case {
+        glm::vec2 step;
+        Direction dir;
+    };
+    const Case cases[] = {{{-60, 60}, Direction::Upper}, {{-60, -60}, Direction::Left}, {{60, 60}, Direction::Right},
+                          {{60, -60}, Direction::Lower}, {{0, 80}, Direction::None},    {{80, 0}, Direction::None}};
+    for (const Case& c : cases) {
+        SetBoard(FromRows({{{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+        Press(_centre);
+        MoveTo(_centre + c.step);
+        Release(_centre + c.step);
+        StepSeconds(0.3);
+        const Tiers t = BoardTiers();
+        // The block started at (1, 2); find where it went among the two blocks now on the board.
+        const int32_t expectedIndex = c.dir == Direction::Upper ? 1 * 4 + 3
+                                      : c.dir == Direction::Left  ? 0 * 4 + 2
+                                      : c.dir == Direction::Right ? 3 * 4 + 2
+                                      : c.dir == Direction::Lower ? 1 * 4 + 0
+                                                                  : 1 * 4 + 2;
+        EXPECT_EQ(t[static_cast<size_t>(expectedIndex)], 1) << "step " << c.step.x << "," << c.step.y;
+        EXPECT_EQ(Board().GetPrevStateCount(), c.dir == Direction::None ? 1 : 2);
+    }
+}
+
+TEST_F(PlayDriver, InputIsLockedForTheMoveAndASecondSwipeIsIgnored)
+{
+    SetBoard(_spread);
+    Key(Key::Right);  // down this frame, up the next
+    EXPECT_FALSE(Driver()._isInputEnable);
+    Key(Key::Left);  // during the move: ignored
+    StepSeconds(0.1);
+    EXPECT_TRUE(Driver()._isInputEnable);  // 0.15 s after the key, the end checks ran
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+    const Tiers t = BoardTiers();
+    for (int32_t z = 0; z < 4; ++z) EXPECT_GT(t[static_cast<size_t>(12 + z)], 0);  // everything went right
+}
+
+TEST_F(PlayDriver, TimingOfTheMoveSteps)
+{
+    SetBoard(_spread);
+    Driver().ProcessSwipe(Direction::Right);
+    Step(8);  // 0.133 s
+    EXPECT_EQ(Board().GetPrevStateCount(), 1);
+    EXPECT_FALSE(Driver()._isInputEnable);
+    Step(1);  // 0.15 s: spawn, snapshot and the end checks
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+    EXPECT_TRUE(Driver()._isInputEnable);
+    EXPECT_FALSE(Board()._isMoveSound);  // the slides landed before the spawn cleared the marks
+}
+
+TEST_F(PlayDriver, SwipeThatMovesNothing)
+{
+    // A possible move in the other axis only: input comes back.
+    SetBoard(FromRows({{{1, 2, 1, 2}, {1, 3, 4, 5}, {6, 7, 6, 7}, {5, 6, 5, 6}}}));
+    Driver().ProcessSwipe(Direction::Left);
+    EXPECT_TRUE(Driver()._isInputEnable);
+    EXPECT_EQ(Board().GetPrevStateCount(), 1);
+    EXPECT_TRUE(Board().CheckMovable(Direction::Upper));
+}
+
+TEST_F(PlayDriver, ClearingEgyptAtNormalUnlocksUsaAndEndsTheGame)
+{
+    SetBoard(FromRows({{{7, 7, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    Driver().ProcessSwipe(Direction::Left);
+    StepSeconds(0.2);
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    EXPECT_EQ(stat._countryDifficulty[0], Difficulty::Expert);
+    EXPECT_EQ(stat._countryDifficulty[1], Difficulty::Normal);
+    EXPECT_TRUE(GameData::GetIsClearAction());
+    EXPECT_TRUE(GameData::_prevData->_prevRideIndexList.Empty());
+    EXPECT_TRUE(Driver()._isZoomIn);
+    EXPECT_FALSE(Driver()._isInputEnable);  // the clear screen takes over
+
+    // A second landmark in the same scene triggers nothing.
+    GameData::SetIsClearAction(0);
+    SetBoard(FromRows({{{7, 7, 0, 0}, {0, 0, 0, 8}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    Driver()._isInputEnable = true;
+    Driver().ProcessSwipe(Direction::Left);
+    StepSeconds(0.2);
+    EXPECT_FALSE(GameData::GetIsClearAction());
+    EXPECT_TRUE(Driver()._isInputEnable);
+    EXPECT_EQ(GameData::_prevData->_prevRideIndexList.Count(), 2);
+}
+
+TEST_F(PlayDriver, MasterClearKeepsTheBoardAndARestartNeverCelebratesAgain)
+{
+    SetCountry(WorldManager::Country::Egypt, Difficulty::Master);
+    GameData::_playerStat->_countryDifficulty.Set(0, Difficulty::Master);
+    SetBoard(FromRows({{{12, 12, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    Driver().ProcessSwipe(Direction::Left);
+    StepSeconds(0.2);
+    EXPECT_EQ(GameData::_playerStat->_countryDifficulty[0], Difficulty::AllClear);
+    EXPECT_EQ(GameData::_prevData->_prevRideIndexList.Count(), 2);
+
+    engine::Engine::Instance().LoadSceneAsync("InGameScene");
+    Step();
+    EXPECT_TRUE(PlaySceneManager::_instance->_isZoomIn);
+    EXPECT_EQ(Board().FindBlockByTier(13) != nullptr, true);
+}
+
+TEST_F(PlayDriver, TierUpTapRaisesAnEligibleBlockOnce)
+{
+    GameData::_playerStat->_countryFoundTier.Set(0, 5);
+    SetBoard(FromRows({{{4, 0, 0, 0}, {0, 5, 0, 0}, {0, 0, 7, 0}, {0, 0, 0, 2}}}));
+    const int32_t items = GameData::GetItemCount(Enums::ItemType::TierUp);
+    Key(Key::E);  // E turns the mode on
+    ASSERT_TRUE(Driver()._isEvolveMode);
+
+    // The highest found tier and L - 1 are not eligible: nothing happens and the mode stays on.
+    for (glm::ivec2 tile : {glm::ivec2(1, 2), glm::ivec2(2, 1)}) {
+        Press(ScreenPointOfTile(tile.x, tile.y));
+        Release(ScreenPointOfTile(tile.x, tile.y));
+    }
+    EXPECT_TRUE(Driver()._isEvolveMode);
+    EXPECT_EQ(GameData::GetItemCount(Enums::ItemType::TierUp), items);
+
+    // Press on one tile, release on another: nothing.
+    Press(ScreenPointOfTile(0, 3));
+    Release(ScreenPointOfTile(3, 0));
+    EXPECT_EQ(Board().GetTile(0, 3)->GetBlock()->GetTier(), 4);
+
+    Press(ScreenPointOfTile(0, 3));
+    Release(ScreenPointOfTile(0, 3));
+    BlockController* raised = Board().GetTile(0, 3)->GetBlock();
+    EXPECT_EQ(raised->GetTier(), 5);
+    EXPECT_FALSE(Driver()._isEvolveMode);
+    EXPECT_EQ(GameData::GetItemCount(Enums::ItemType::TierUp), items - 1);
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+    EXPECT_TRUE(raised->GetTierAnchor(4)->activeSelf());  // the new model shows half a second later
+    StepSeconds(0.5);
+    EXPECT_TRUE(raised->GetTierAnchor(5)->activeSelf());
+}
+
+TEST_F(PlayDriver, CleanerTapRemovesTheBlock)
+{
+    SetBoard(FromRows({{{4, 0, 0, 0}, {0, 5, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 2}}}));
+    const int32_t items = GameData::GetItemCount(Enums::ItemType::Cleaner);
+    Driver().SetOnOffDestroyMode(true);
+    Press(ScreenPointOfTile(1, 2));
+    Release(ScreenPointOfTile(1, 2));
+    EXPECT_EQ(Board().GetTile(1, 2)->GetBlock(), nullptr);
+    EXPECT_EQ(Board().GetLendBlockList().size(), 2u);
+    EXPECT_EQ(GameData::GetItemCount(Enums::ItemType::Cleaner), items - 1);
+    EXPECT_FALSE(Driver()._isDestroyMode);
+    EXPECT_TRUE(Driver()._isInputEnable);
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+}
+
+TEST_F(PlayDriver, TapMissingTheBoardKeepsTheMode)
+{
+    SetBoard(_spread);
+    Driver().SetOnOffDestroyMode(true);
+    Press({5.0f, 950.0f});
+    Release({5.0f, 950.0f});
+    EXPECT_TRUE(Driver()._isDestroyMode);
+    EXPECT_EQ(Board().GetLendBlockList().size(), 4u);
+}
+
+TEST_F(PlayDriver, FirstGameOfAFreshInstallShowsTheTutorialAfterHalfASecond)
+{
+    engine::PlayerPrefs::DeleteAll();
+    engine::Engine::Instance().LoadSceneAsync("InGameScene");
+    Step();
+    StepSeconds(0.45);
+    EXPECT_FALSE(GameData::GetIsTutorialClear());
+    StepSeconds(0.1);
+    EXPECT_TRUE(GameData::GetIsTutorialClear());
+}
+
+TEST_F(PlayDriver, NoObjectIsCreatedOrDestroyedDuringPlay)
+{
+    engine::Random::InitState(99);
+    const size_t objects = engine::Engine::Instance().ObjectCount();
+    const Direction dirs[] = {Direction::Upper, Direction::Left, Direction::Lower, Direction::Right};
+    int moves = 0;
+    for (int i = 0; i < 400; ++i) {
+        const size_t before = Board().GetPrevStateCount();
+        const Tiers t0 = BoardTiers();
+        Driver().ProcessSwipe(dirs[static_cast<size_t>(engine::Random::Range(0, 4))]);
+        StepSeconds(0.3);
+        if (static_cast<size_t>(Board().GetPrevStateCount()) != before || BoardTiers() != t0) ++moves;
+        if (!Board().CheckMovable(Direction::Upper) && !Board().CheckMovable(Direction::Left)) {
+            SetBoard(_spread);
+            Driver()._isInputEnable = true;
+        }
+    }
+    EXPECT_GT(moves, 100);
+    EXPECT_EQ(engine::Engine::Instance().ObjectCount(), objects);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A headless engine for tests: a fresh player, in-memory preferences, a seeded random source, the play
+// scene built through the engine, and helpers to step time, inject input and lay out a board.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/play_board_controller.h"
+#include "data/enums.h"
+#include "engine/input/input.h"
+#include "engine/platform/headless/headless_platform.h"
+
+using Tiers = std::array<int32_t, 16>;  // index x * 4 + z, 0 = empty
+
+class HeadlessGame : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- running
+    void StartPlayScene();  // builds "InGameScene" and runs its first frame
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);  // whole frames, rounded up
+
+    // --- input (window pixels, origin bottom left)
+    void Press(glm::vec2 p);
+    void MoveTo(glm::vec2 p);
+    void Release(glm::vec2 p);
+    void Key(engine::Key key);      // down this frame, up the next
+    void Swipe(glm::vec2 from, glm::vec2 to, int steps = 4);  // press, moves over frames, release
+    glm::vec2 ScreenPointOfTile(int32_t x, int32_t z) const;
+
+    // --- board
+    PlayBoardController& Board() const;
+    void SetBoard(const Tiers& tiers);      // and one snapshot of it, as a fresh game
+    Tiers BoardTiers() const;
+    void SetCountry(WorldManager::Country country, Enums::DifficultyState difficulty);
+
+    engine::HeadlessPlatform _platform;
+};
+
+// Builds a 4 x 4 board from rows written as seen from above: first row z = 3, left to right x = 0..3.
+Tiers FromRows(const std::array<std::array<int32_t, 4>, 4>& rows);
