@@ -13,8 +13,6 @@
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "board/tile_controller.h"
-#include "data/game_data.h"
-#include "data/world_constans.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -22,6 +20,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
 
 namespace fs = std::filesystem;
@@ -68,10 +67,7 @@ int GameApp::Run(engine::Platform& platform)
     engine::Random::InitState(seed);
     engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>((fs::path(dataDir) / "prefs.sqlite3").string()));
 
-    World_Constans::InitConstant();
-    GameData::LoadData();
-    GameData::LoadPrevData();
-
+    GameManager::GetSharedInstance();
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);
     InGameScene::Register();

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "play/play_scene_manager.h"
+#include "progress/game_manager.h"
 
 using engine::GameObject;
 using engine::Routine;
@@ -197,6 +198,10 @@ void PlayBoardController::PlusOneTier(BlockController* block)
     block->SetTier(t);
     PlayerStatistics& stat = *GameData::_playerStat;
     const int32_t c = static_cast<int32_t>(stat._selectedCountry);
+    if (GameManager* manager = GameManager::_instance) {
+        manager->ProgressMission(Enums::MissionType::TierInCountry, c, t);
+        manager->ProgressMission(Enums::MissionType::ConstructTier, t, 0);
+    }
     if (stat._countryFoundTier[c] < t) {
         stat._countryFoundTier.Set(c, t);
         if (t >= 4 && BlockMultipleController::Instance) BlockMultipleController::Instance->StartRewardFXFromPos(block->gameObject());

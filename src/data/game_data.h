@@ -1,41 +1,96 @@
 #pragma once
-// The one place where persistent state lives: the live player and snapshot records and typed
-// accessors for every preference the game keeps.
+// The one place where persistent state lives: the live player and snapshot records, their stored form in the
+// preference store, and typed accessors for every preference the game keeps. All of it is static; the store's
+// scene object only hosts the cloud-backup routines.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "data/enums.h"
 #include "data/player_statistics.h"
 #include "data/prev_data.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/date_time.h"
 
-class GameData {
+class GameData : public engine::Behaviour {
 public:
+    static GameData* _instance;
     static std::unique_ptr<PlayerStatistics> _playerStat;
     static std::unique_ptr<PrevData> _prevData;
     static bool _isFirstLanchingAction;
 
+    void Awake() override;
+    void OnDestroy() override;
+
     // --- records
     static void LoadData();
     static void SaveData(bool isCloud);
+    static void OverwriteData(std::span<const uint8_t> loadedData);
     static void LoadPrevData();
     static void SavePrevData();
     static void ClearPrevData();
+    static std::vector<uint8_t> ObjectToByteArray(const PlayerStatistics& record);
+    static std::vector<uint8_t> ObjectToByteArray(const PrevData& record);
+    static std::optional<PlayerStatistics> ByteArrayToPlayerStatistics(std::span<const uint8_t> bytes, std::string* error);
+    static std::optional<PrevData> ByteArrayToPrevData(std::span<const uint8_t> bytes, std::string* error);
+    // Who a save with cloud backup would be sent for; empty when nobody is.
+    static std::optional<std::string> BackupUserName();
 
     // --- items (the wrappers save)
     static int32_t GetItemCount(Enums::ItemType type);
     static void AddItem(Enums::ItemType type, int32_t count);
     static void UseItem(Enums::ItemType type);
 
+    // --- account
+    static Enums::LogInType GetLogInType();
+    static void SetLogInType(Enums::LogInType type);
+
+    // --- mission slots
+    static Enums::MissionType GetMissionType(int32_t slot);
+    static void SetMissionType(int32_t slot, Enums::MissionType type);
+    static int32_t GetMissionParams(int32_t slot, int32_t index);
+    static void SetMissionParam(int32_t slot, int32_t index, int32_t value);
+    static int32_t GetMissionProgress(int32_t slot);
+    static void SetMissionProgress(int32_t slot, int32_t value);
+    static int32_t GetMaxMissionProgress(int32_t slot);
+    static void SetMaxMissionProgress(int32_t slot, int32_t value);
+    static Enums::ItemType GetMissionRewardItemType(int32_t slot);
+    static void SetMissionRewardItemType(int32_t slot, Enums::ItemType type);
+    static int32_t GetMissionRewardCount(int32_t slot);
+    static void SetMissionRewardCount(int32_t slot, int32_t value);
+    static engine::DateTime GetMissionRefreshTime(int32_t slot);
+    static void SetMissionRefreshTime(int32_t slot, const engine::DateTime& time);
+
+    // --- timers
+    static engine::DateTime GetAdGiftRefreshTime();
+    static void SetAdGiftRefreshTime(const engine::DateTime& time);
+    static engine::DateTime GetItemAdTime();
+    static void SetItemAdTime(const engine::DateTime& time);
+
     // --- flags and settings
+    static int32_t GetEcoLevel();
+    static void SetEcoLevel(int32_t level);
+    static bool GetIsFirstMission();
+    static void SetIsFirstMissionClear();
+    static std::string GetReviewVersionString();
+    static void SetReviewVersionString(const std::string& version);
     static bool GetIsClearAction();
     static void SetIsClearAction(int32_t value);
     static bool GetIsTutorialClear();
     static void SetIsTutorialClear(int32_t value);
+    static bool GetIsFranceUpdateCheck();
+    static void SetIsFranceUpdateCheck(int32_t value);
     static bool GetNumixToggle();
     static void SetNumixToggle(int32_t value);
-    static int32_t GetEcoLevel();
-    static void SetEcoLevel(int32_t level);
+
+    // The text form of "ItemAdTime" (the runtime's default date-time text).
+    static constexpr const char* ITEM_AD_TIME_PATTERN = "MM/dd/yyyy HH:mm:ss";
 
 private:
     static void CreateNewPlayer();
+    static bool RepairCountries(PlayerStatistics& stat);
+    static bool RepairUnlocks(PlayerStatistics& stat);
 };

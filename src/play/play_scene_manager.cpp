@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "progress/game_manager.h"
 
 using Direction = PlayBoardController::Direction;
 using engine::Input;
@@ -60,6 +61,7 @@ void PlaySceneManager::Start()
         labels->InitMultipleText(4);
         labels->SetOnDisplay();
     }
+    StartRoutine(DelayProgressMission());
 }
 
 // --- touch area
@@ -164,6 +166,16 @@ engine::Routine PlaySceneManager::DelayedTutorialOn()
 {
     co_await engine::WaitSeconds{0.5f};
     GameData::SetIsTutorialClear(1);
+}
+
+engine::Routine PlaySceneManager::DelayProgressMission()
+{
+    co_await engine::WaitSeconds{0.1f};
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    if (GameManager* manager = GameManager::_instance) {
+        manager->ProgressMission(Enums::MissionType::PlayInCountry, static_cast<int32_t>(stat._selectedCountry),
+                                 static_cast<int32_t>(stat._selectedDifficulty));
+    }
 }
 
 engine::Routine PlaySceneManager::DelayApplyMagicStick(BlockController* block)

@@ -52,6 +52,7 @@ public:
     engine::Routine ProcessSwipeCoroutine(PlayBoardController::Direction dir);
     engine::Routine DelayApplyMagicStick(BlockController* block);
     engine::Routine DelayedTutorialOn();
+    engine::Routine DelayProgressMission();
 
     static float easeInOutQuad(float start, float end, float value);
 

@@ -19,6 +19,16 @@ void AudioBuffer::Resize(std::size_t frames)
     _samples.resize(frames * static_cast<std::size_t>(_channels), 0.0f);
 }
 
+void AudioBuffer::AddAt(std::size_t first, const std::vector<float>& samples)
+{
+    if (first + samples.size() > Frames()) {
+        Resize(first + samples.size());
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        At(first + i, 0) += samples[i];
+    }
+}
+
 float AudioBuffer::Peak() const
 {
     float peak = 0.0f;

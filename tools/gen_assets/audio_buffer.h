@@ -21,6 +21,8 @@ public:
     float& At(std::size_t frame, int channel) { return _samples[frame * _channels + channel]; }
     float At(std::size_t frame, int channel) const { return _samples[frame * _channels + channel]; }
     const std::vector<float>& Interleaved() const { return _samples; }
+    // Adds `samples` to the first channel from frame `first` on, growing the buffer to hold them.
+    void AddAt(std::size_t first, const std::vector<float>& samples);
 
     // --- level
     float Peak() const;

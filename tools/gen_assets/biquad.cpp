@@ -42,14 +42,6 @@ void Biquad::SetBandPass(double hz, double q)
     SetCoefficients(a.alpha, 0, -a.alpha, 1 + a.alpha, -2 * a.cosW, 1 - a.alpha);
 }
 
-double Biquad::Process(double x)
-{
-    const double y = _b0 * x + _z1;
-    _z1 = _b1 * x - _a1 * y + _z2;
-    _z2 = _b2 * x - _a2 * y;
-    return y;
-}
-
 void Biquad::SetCoefficients(double b0, double b1, double b2, double a0, double a1, double a2)
 {
     _b0 = b0 / a0;

@@ -15,8 +15,14 @@ public:
     // Any design given as its transfer function b(z) / a(z); a0 need not be 1.
     void SetCoefficients(double b0, double b1, double b2, double a0, double a1, double a2);
 
-    // --- running
-    double Process(double x);
+    // --- running (inline: it runs once per sample of every filtered signal)
+    double Process(double x)
+    {
+        const double y = _b0 * x + _z1;
+        _z1 = _b1 * x - _a1 * y + _z2;
+        _z2 = _b2 * x - _a2 * y;
+        return y;
+    }
 
 private:
     double _b0 = 1.0, _b1 = 0.0, _b2 = 0.0, _a1 = 0.0, _a2 = 0.0;

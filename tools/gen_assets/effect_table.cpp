@@ -65,7 +65,8 @@ std::vector<Effect> Build()
          0.8, 0.1},
         // A heavy blow, the block cracking, a few bits falling.
         {"item_hammer",
-         {{I::Thump, 0.0, 0.05, G2, 1.0}, {I::Crack, 0.004, 0.05, C4, 0.8}, {I::Tick, 0.09, 0.02, A6, 0.3},
+         {{I::Thump, 0.0, 0.05, G2, 0.7}, {I::Woodblock, 0.0, 0.05, C4, 0.6}, {I::Crack, 0.004, 0.05, C4, 1.0},
+          {I::Tick, 0.09, 0.02, A6, 0.3},
           {I::Tick, 0.13, 0.02, E6, 0.25}, {I::Tick, 0.2, 0.02, G6, 0.2}, {I::Tick, 0.26, 0.02, C6, 0.12}},
          0.6, 0.1},
         {"item_stick",
@@ -101,12 +102,15 @@ std::vector<Effect> Build()
          1.2, 0.25},
         // A coin-like pair of bells.
         {"mission_getitem",
-         {{I::Bell, 0.0, 0.08, B5, 0.8}, {I::Bell, 0.08, 0.4, E6, 1.0}, {I::Glockenspiel, 0.08, 0.2, E6, 0.4}}, 0.7, 0.15},
+         {{I::Bell, 0.0, 0.08, B5, 0.8}, {I::Bell, 0.08, 0.4, E6, 1.0}, {I::Glockenspiel, 0.08, 0.2, E6, 0.4}},
+         0.7, 0.15},
         // The globe turning to the next country.
         {"Bld_move",
-         {{I::Whoosh, 0.0, 0.25, C4, 1.0}, {I::Marimba, 0.22, 0.1, G4, 0.5}, {I::Marimba, 0.22, 0.1, D5, 0.3}}, 0.6, 0.15},
+         {{I::Whoosh, 0.0, 0.25, C4, 1.0}, {I::Marimba, 0.22, 0.1, G4, 0.5}, {I::Marimba, 0.22, 0.1, D5, 0.3}},
+         0.6, 0.15},
         {"UI_unlockcountry",
-         Join({{{I::Taiko, 0.0, 0.1, C3, 0.8}, {I::Crack, 0.0, 0.05, C4, 0.5}, {I::Sweep, 0.0, 0.25, C6, 0.3, 0.5, 0.25}},
+         Join({{{I::Taiko, 0.0, 0.1, C3, 0.8}, {I::Crack, 0.0, 0.05, C4, 0.5},
+                {I::Sweep, 0.0, 0.25, C6, 0.3, 0.5, 0.25}},
                Run(I::Glockenspiel, 0.05, 0.05, 0.3, {C6, E6, G6, C7, E7}, 0.6),
                {{I::Bell, 0.3, 0.8, C6, 0.7}, {I::Bell, 0.3, 0.8, G6, 0.5}, {I::Celesta, 0.35, 0.3, C7, 0.4}}}),
          1.6, 0.35},
@@ -143,19 +147,13 @@ AudioBuffer EffectTable::Render(const Effect& effect)
     Voice voice(SeedOf(effect.name));
     AudioBuffer dry(1, 0);
     for (const EffectNote& n : effect.notes) {
-        const Note note{.frequency = 440.0 * std::exp2((n.midi - 69.0) / 12.0),
+        const Note note{.frequency = MidiToHz(n.midi),
                         .duration = n.duration,
                         .velocity = n.velocity,
                         .glideFrom = n.glideFrom,
                         .glideTime = n.glideTime};
-        const std::vector<float> samples = voice.Render(PatchLibrary::Get(n.instrument), note);
         const auto first = static_cast<std::size_t>(std::lround(n.start * AudioBuffer::SAMPLE_RATE));
-        if (first + samples.size() > dry.Frames()) {
-            dry.Resize(first + samples.size());
-        }
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            dry.At(first + i, 0) += samples[i];
-        }
+        dry.AddAt(first, voice.Render(PatchLibrary::Get(n.instrument), note));
     }
     if (effect.room > 0.0) {
         dry.Resize(dry.Frames() + static_cast<std::size_t>(ROOM_TAIL_SECONDS * AudioBuffer::SAMPLE_RATE));

@@ -54,8 +54,9 @@ void FadeEdges(AudioBuffer& b, double inSeconds, double outSeconds)
     }
 }
 
-// The gain each frame needs to stay under the ceiling (the end of the buffer joined to its start), smoothed so that it is already down when a peak
-// arrives (look-ahead window, then a moving average of the same length) and recovers gently after it.
+// The gain each frame needs to stay under the ceiling (the end of the buffer joined to its start), smoothed so
+// that it is already down when a peak arrives (look-ahead window, then a moving average of the same length)
+// and recovers gently after it.
 std::vector<double> LimiterGain(const AudioBuffer& buffer, double ceiling)
 {
     const std::size_t frames = buffer.Frames();

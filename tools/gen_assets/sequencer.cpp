@@ -26,11 +26,6 @@ constexpr double MUSIC_HIGH_HZ = 9500.0;
 constexpr double REFERENCE_LUFS = -20.0;  // where a part at level 0 is mixed; mastering sets the final level
 constexpr double SILENT_PART_LUFS = -70.0;
 
-double MidiToHz(int midi)
-{
-    return 440.0 * std::exp2((midi - 69) / 12.0);
-}
-
 // Semitones above the root of the scale note `index` (0 = root; past the scale's size it climbs octaves).
 int ScaleSemitones(const std::vector<int>& scale, int index)
 {
@@ -61,40 +56,31 @@ double MetricAccent(int stepInBar, int stepsPerBeat)
     return stepInBar % stepsPerBeat == 0 ? 0.9 : 0.8;
 }
 
-// A dry stereo signal and its mono send into the room, growing as notes ring past the end. Each part plays
-// into a bus of its own, which is then measured and mixed at the part's level.
+// The dry stereo mix and its mono send into the room, growing as notes ring past the end. Each part is played
+// into a mono stem of its own first, so that it can be measured and mixed in at the part's level.
 class Bus {
 public:
     explicit Bus(std::size_t frames) : _dry(2, frames), _send(1, frames) {}
 
-    void Add(const Part& part, double start, const std::vector<float>& samples)
+    // Pans the stem of `part` in so that its loudness lands `part.level` LU from the reference; a silent stem
+    // adds nothing.
+    void MixAt(const AudioBuffer& stem, const Part& part)
     {
-        const auto first = static_cast<std::size_t>(std::lround(start * AudioBuffer::SAMPLE_RATE));
-        Grow(first + samples.size());
-        const double angle = (part.pan + 1.0) * std::numbers::pi / 4.0;
-        const auto left = static_cast<float>(std::cos(angle) * std::numbers::sqrt2);
-        const auto right = static_cast<float>(std::sin(angle) * std::numbers::sqrt2);
-        const auto send = static_cast<float>(part.reverbSend);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            _dry.At(first + i, 0) += samples[i] * left;
-            _dry.At(first + i, 1) += samples[i] * right;
-            _send.At(first + i, 0) += samples[i] * send;
-        }
-    }
-
-    // Adds `other` so that its loudness lands `level` LU from the reference; a silent bus adds nothing.
-    void MixAt(const Bus& other, double level)
-    {
-        const double loudness = Loudness::Integrated(other._dry);
+        const double loudness = Loudness::Integrated(stem);
         if (loudness <= SILENT_PART_LUFS) {
             return;
         }
-        const auto gain = static_cast<float>(std::pow(10.0, (REFERENCE_LUFS + level - loudness) / 20.0));
-        Grow(other._dry.Frames());
-        for (std::size_t n = 0; n < other._dry.Frames(); ++n) {
-            _dry.At(n, 0) += other._dry.At(n, 0) * gain;
-            _dry.At(n, 1) += other._dry.At(n, 1) * gain;
-            _send.At(n, 0) += other._send.At(n, 0) * gain;
+        const double gain = std::pow(10.0, (REFERENCE_LUFS + part.level - loudness) / 20.0);
+        const double angle = (part.pan + 1.0) * std::numbers::pi / 4.0;
+        const auto left = static_cast<float>(gain * std::cos(angle) * std::numbers::sqrt2);
+        const auto right = static_cast<float>(gain * std::sin(angle) * std::numbers::sqrt2);
+        const auto send = static_cast<float>(gain * part.reverbSend);
+        Grow(stem.Frames());
+        for (std::size_t n = 0; n < stem.Frames(); ++n) {
+            const float s = stem.At(n, 0);
+            _dry.At(n, 0) += s * left;
+            _dry.At(n, 1) += s * right;
+            _send.At(n, 0) += s * send;
         }
     }
 
@@ -124,7 +110,7 @@ private:
     AudioBuffer _send;
 };
 
-// Walks one part's pattern over the whole song and mixes its notes.
+// Walks one part's pattern over the whole song and plays its notes into a mono stem.
 class PartPlayer {
 public:
     PartPlayer(const Song& song, const std::vector<int>& chords, Voice& voice, Rng& timing)
@@ -132,7 +118,7 @@ public:
     {
     }
 
-    void Play(const Part& part, Bus& bus)
+    void Play(const Part& part, AudioBuffer& stem)
     {
         const std::vector<Step> steps = Pattern::Parse(part.pattern);
         if (steps.empty()) {
@@ -174,7 +160,7 @@ public:
                 for (int k = 0; k < CHORD_SIZE; ++k) {
                     note.frequency = ChordToneHz(part, bar, k, step);
                     note.velocity = velocity * CHORD_TONE_GAIN;
-                    Sound(part, start + k * CHORD_STRUM, note, bus);
+                    Sound(part, start + k * CHORD_STRUM, note, stem);
                 }
                 continue;
             }
@@ -191,7 +177,7 @@ public:
             }
             lastHz = note.frequency;
             connected = true;
-            Sound(part, start, note, bus);
+            Sound(part, start, note, stem);
         }
     }
 
@@ -224,9 +210,10 @@ private:
         return MidiToHz(_song.rootMidi + 12 * part.octave + semis);
     }
 
-    void Sound(const Part& part, double start, const Note& note, Bus& bus)
+    void Sound(const Part& part, double start, const Note& note, AudioBuffer& stem)
     {
-        bus.Add(part, start, _voice.Render(PatchLibrary::Get(part.instrument), note));
+        const auto first = static_cast<std::size_t>(std::lround(start * AudioBuffer::SAMPLE_RATE));
+        stem.AddAt(first, _voice.Render(PatchLibrary::Get(part.instrument), note));
     }
 
     const Song& _song;
@@ -255,9 +242,9 @@ AudioBuffer Sequencer::Perform(const Song& song)
     PartPlayer player(song, chords, voice, timing);
     Bus mix(LoopFrames(song));
     for (const Part& part : song.parts) {
-        Bus stem(LoopFrames(song));
+        AudioBuffer stem(1, LoopFrames(song));
         player.Play(part, stem);
-        mix.MixAt(stem, part.level);
+        mix.MixAt(stem, part);
     }
     return mix.Finish(song);
 }

@@ -193,9 +193,9 @@ std::vector<Song> Build()
         .parts = {
             {.instrument = I::Shakuhachi, .kind = Kind::Melody, .pattern = JAPAN_TUNE, .level = 0, .pan = 0.1,
              .reverbSend = 0.35, .glide = 0.08},
-            {.instrument = I::Koto, .kind = Kind::Chord, .pattern = "0 2 1 . 0' 2 1 .", .octave = -1,
-             .level = -5, .pan = -0.25, .reverbSend = 0.3},
-            {.instrument = I::Koto, .kind = Kind::Melody, .pattern = JAPAN_TUNE, .level = -5, .pan = 0.3,
+            {.instrument = I::Koto, .kind = Kind::Chord, .pattern = "0 2 1 . 0' 2 1 .", .level = -5, .pan = -0.25,
+             .reverbSend = 0.3},
+            {.instrument = I::Koto, .kind = Kind::Melody, .pattern = JAPAN_TUNE, .octave = 1, .level = -5, .pan = 0.3,
              .reverbSend = 0.3, .bars = SECOND_HALF},
             {.instrument = I::Taiko, .kind = Kind::Drum, .pattern = "X . . . . . . . | . . . . x . . .",
              .level = -10, .reverbSend = 0.2},

@@ -103,11 +103,11 @@ private:
 struct PartialState {
     double hz;
     double gain;
-    double amp = 1.0;
     double decayMul;
+    std::size_t copy;  // which detuned copy it belongs to
+    double amp = 1.0;
     std::uint32_t phase = 0;
     std::uint32_t step = 0;
-    int copy;
 };
 
 struct CopyState {
@@ -138,7 +138,138 @@ double NoiseNormalization(double centreHz, double q)
     return 0.5 / std::sqrt(bandwidth / (3.0 * RATE / 2.0));
 }
 
+// The running state of one note: its partials (one set per detuned copy), the modulators, the noise band and
+// the envelopes. Control() moves the slow parameters once per block; Next() makes one sample.
+class NoteSynth {
+public:
+    NoteSynth(const Patch& patch, const Note& note, Rng& rng)
+        : _patch(patch), _note(note), _rng(rng), _base(patch.fixedHz > 0.0 ? patch.fixedHz : note.frequency),
+          _gateFrames(std::max<std::size_t>(1, static_cast<std::size_t>(note.duration * RATE))),
+          _level(note.velocity * patch.gain), _env(patch.amp, _gateFrames), _noiseSounding(patch.noise.gain > 0.0),
+          _noiseAttackFrames(std::max<std::size_t>(1, static_cast<std::size_t>(patch.noise.attack * RATE))),
+          _noiseDecayMul(DecayPerSample(patch.noise.t60)),
+          _fmDecayPerBlock(std::pow(DecayPerSample(patch.fmT60), static_cast<double>(CONTROL_BLOCK))),
+          _fmExcess(patch.fmIndex - patch.fmSustainIndex)
+    {
+        const bool noteGlides = note.glideFrom != 1.0 && note.glideTime > 0.0;
+        _glideFrom = noteGlides ? note.glideFrom : patch.glideFrom;
+        _glideTime = noteGlides ? note.glideTime : patch.glideTime;
+
+        if (patch.detuneCents > 0.0) {
+            _copies.push_back({std::exp2(-patch.detuneCents / 2400.0)});
+            _copies.push_back({std::exp2(patch.detuneCents / 2400.0)});
+        } else {
+            _copies.push_back({1.0});
+        }
+        const double copyGain = _copies.size() > 1 ? 0.6 : 1.0;
+        for (std::size_t c = 0; c < _copies.size(); ++c) {
+            for (const Partial& p : patch.partials) {
+                if (p.ratio * _base < PARTIAL_LIMIT_HZ) {
+                    _partials.push_back({.hz = p.ratio * _base * _copies[c].pitch,
+                                         .gain = p.gain * copyGain,
+                                         .decayMul = DecayPerSample(p.t60),
+                                         .copy = c});
+                }
+            }
+        }
+    }
+
+    std::size_t MaxFrames() const { return _gateFrames + static_cast<std::size_t>(MAX_RING_SECONDS * RATE); }
+    bool Done() const { return _env.Done() && !_noiseSounding; }
+
+    void Control(std::size_t frame)
+    {
+        const double t = static_cast<double>(frame) / RATE;
+        std::erase_if(_partials, [](const PartialState& p) { return p.gain * p.amp < INAUDIBLE_PARTIAL; });
+        const double pitch = PitchAt(_patch, _glideFrom, _glideTime, t);
+        for (PartialState& p : _partials) {
+            p.step = PhaseStep(p.hz * pitch);
+        }
+        for (CopyState& c : _copies) {
+            c.modStep = PhaseStep(_patch.fmRatio * _base * c.pitch * pitch);
+        }
+        _fmIndex = _patch.fmSustainIndex + _fmExcess;
+        _fmExcess *= _fmDecayPerBlock;
+        if (_noiseSounding) {
+            const NoiseBand& noise = _patch.noise;
+            const double sweep = std::pow(noise.sweep, std::min(1.0, t / _note.duration));
+            const double centre = (noise.relative ? noise.centreHz * _base * pitch : noise.centreHz) * sweep;
+            for (Biquad& section : _noiseBand) {
+                section.SetBandPass(centre, noise.q);
+            }
+            _noiseGain = noise.gain * NoiseNormalization(centre, noise.q);
+        }
+    }
+
+    float Next(std::size_t frame)
+    {
+        const double a = _env.Next();
+        if (_patch.fmRatio > 0.0) {
+            for (CopyState& c : _copies) {
+                c.offset = PhaseOffset(_fmIndex * a * Sine(c.modPhase));
+                c.modPhase += c.modStep;
+            }
+        }
+        double tone = 0.0;
+        for (PartialState& p : _partials) {
+            tone += p.gain * p.amp * Sine(p.phase + _copies[p.copy].offset);
+            p.phase += p.step;
+            p.amp *= p.decayMul;
+        }
+        double sample = tone * a;
+        if (_noiseSounding) {
+            sample += NoiseSample(frame, a);
+        }
+        return static_cast<float>(sample * _level);
+    }
+
+private:
+    double NoiseSample(std::size_t frame, double amp)
+    {
+        if (_patch.noise.t60 > 0.0) {
+            _noiseLevel = frame < _noiseAttackFrames ? static_cast<double>(frame + 1) / _noiseAttackFrames
+                                                     : _noiseLevel * _noiseDecayMul;
+        } else {
+            _noiseLevel = amp;
+        }
+        if (frame >= _noiseAttackFrames && _noiseLevel < SILENCE) {
+            _noiseSounding = false;  // a pluck's or a stick's noise is long over while the tone rings on
+        }
+        double hiss = _rng.Range(-1.0, 1.0);
+        for (Biquad& section : _noiseBand) {
+            hiss = section.Process(hiss);
+        }
+        return _noiseGain * _noiseLevel * hiss;
+    }
+
+    const Patch& _patch;
+    const Note& _note;
+    Rng& _rng;
+    double _base;
+    std::size_t _gateFrames;
+    double _level;
+    double _glideFrom = 1.0;
+    double _glideTime = 0.0;
+    std::vector<CopyState> _copies;
+    std::vector<PartialState> _partials;
+    AmpEnvelope _env;
+    bool _noiseSounding;
+    std::size_t _noiseAttackFrames;
+    double _noiseDecayMul;
+    double _noiseLevel = 0.0;
+    double _noiseGain = 0.0;
+    std::array<Biquad, 2> _noiseBand;  // two sections in a row: breath and hiss fall away steeply outside it
+    double _fmDecayPerBlock;
+    double _fmExcess;
+    double _fmIndex = 0.0;
+};
+
 }  // namespace
+
+double MidiToHz(double midi)
+{
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
 
 Voice::Voice(std::uint64_t seed) : _rng(seed)
 {
@@ -146,109 +277,14 @@ Voice::Voice(std::uint64_t seed) : _rng(seed)
 
 std::vector<float> Voice::Render(const Patch& patch, const Note& note)
 {
-    const double base = patch.fixedHz > 0.0 ? patch.fixedHz : note.frequency;
-    const bool noteGlides = note.glideFrom != 1.0 && note.glideTime > 0.0;
-    const double glideFrom = noteGlides ? note.glideFrom : patch.glideFrom;
-    const double glideTime = noteGlides ? note.glideTime : patch.glideTime;
-    const auto gateFrames = std::max<std::size_t>(1, static_cast<std::size_t>(note.duration * RATE));
-    const std::size_t maxFrames = gateFrames + static_cast<std::size_t>(MAX_RING_SECONDS * RATE);
-    const double level = note.velocity * patch.gain;
-
-    std::vector<CopyState> copies;
-    if (patch.detuneCents > 0.0) {
-        copies.push_back({std::exp2(-patch.detuneCents / 2400.0)});
-        copies.push_back({std::exp2(patch.detuneCents / 2400.0)});
-    } else {
-        copies.push_back({1.0});
-    }
-    const double copyGain = copies.size() > 1 ? 0.6 : 1.0;
-
-    std::vector<PartialState> partials;
-    for (std::size_t c = 0; c < copies.size(); ++c) {
-        for (const Partial& p : patch.partials) {
-            if (p.ratio * base < PARTIAL_LIMIT_HZ) {
-                partials.push_back({p.ratio * base * copies[c].pitch, p.gain * copyGain, 1.0, DecayPerSample(p.t60), 0,
-                                    0, static_cast<int>(c)});
-            }
-        }
-    }
-
-    const NoiseBand& noise = patch.noise;
-    const bool hasNoise = noise.gain > 0.0;
-    const bool noiseOwnEnvelope = noise.t60 > 0.0;
-    const auto noiseAttackFrames = std::max<std::size_t>(1, static_cast<std::size_t>(noise.attack * RATE));
-    const double noiseDecayMul = DecayPerSample(noise.t60);
-    double noiseLevel = 0.0;
-    double noiseGain = 0.0;
-    std::array<Biquad, 2> noiseBand;  // two sections in a row: breath and hiss fall away steeply outside it
-
-    AmpEnvelope env(patch.amp, gateFrames);
-    const double fmDecayPerBlock = std::pow(DecayPerSample(patch.fmT60), static_cast<double>(CONTROL_BLOCK));
-    double fmExcess = patch.fmIndex - patch.fmSustainIndex;
-
+    NoteSynth synth(patch, note, _rng);
     std::vector<float> out;
-    out.reserve(std::min(maxFrames, gateFrames + static_cast<std::size_t>(patch.amp.release * RATE)));
-    for (std::size_t frame = 0; frame < maxFrames; frame += CONTROL_BLOCK) {
-        const double t = static_cast<double>(frame) / RATE;
-        std::erase_if(partials, [](const PartialState& p) { return p.gain * p.amp < INAUDIBLE_PARTIAL; });
-        const double pitch = PitchAt(patch, glideFrom, glideTime, t);
-        for (PartialState& p : partials) {
-            p.step = PhaseStep(p.hz * pitch);
+    out.reserve(synth.MaxFrames() / 4);
+    for (std::size_t frame = 0; frame < synth.MaxFrames() && !synth.Done(); ++frame) {
+        if (frame % CONTROL_BLOCK == 0) {
+            synth.Control(frame);
         }
-        for (CopyState& c : copies) {
-            c.modStep = PhaseStep(patch.fmRatio * base * c.pitch * pitch);
-        }
-        const double fmIndex = patch.fmSustainIndex + fmExcess;
-        fmExcess *= fmDecayPerBlock;
-        if (hasNoise) {
-            const double sweep = std::pow(noise.sweep, std::min(1.0, t / note.duration));
-            const double centre = (noise.relative ? noise.centreHz * base * pitch : noise.centreHz) * sweep;
-            for (Biquad& section : noiseBand) {
-                section.SetBandPass(centre, noise.q);
-            }
-            noiseGain = noise.gain * NoiseNormalization(centre, noise.q);
-        }
-
-        const std::size_t blockEnd = std::min(maxFrames, frame + CONTROL_BLOCK);
-        bool done = false;
-        for (std::size_t n = frame; n < blockEnd; ++n) {
-            const double a = env.Next();
-            for (CopyState& c : copies) {
-                if (patch.fmRatio > 0.0) {
-                    c.offset = PhaseOffset(fmIndex * a * Sine(c.modPhase));
-                    c.modPhase += c.modStep;
-                }
-            }
-            double tone = 0.0;
-            for (PartialState& p : partials) {
-                tone += p.gain * p.amp * Sine(p.phase + copies[static_cast<std::size_t>(p.copy)].offset);
-                p.phase += p.step;
-                p.amp *= p.decayMul;
-            }
-            double sample = tone * a;
-            if (hasNoise) {
-                if (noiseOwnEnvelope) {
-                    noiseLevel = n < noiseAttackFrames ? static_cast<double>(n + 1) / noiseAttackFrames
-                                                       : noiseLevel * noiseDecayMul;
-                } else {
-                    noiseLevel = a;
-                }
-                double hiss = _rng.Range(-1.0, 1.0);
-                for (Biquad& section : noiseBand) {
-                    hiss = section.Process(hiss);
-                }
-                sample += noiseGain * noiseLevel * hiss;
-            }
-            out.push_back(static_cast<float>(sample * level));
-            const bool noiseDone = !hasNoise || (n >= noiseAttackFrames && noiseLevel < SILENCE);
-            if (env.Done() && noiseDone) {
-                done = true;
-                break;
-            }
-        }
-        if (done) {
-            break;
-        }
+        out.push_back(synth.Next(frame));
     }
     return out;
 }

@@ -17,6 +17,9 @@ struct Note {
     double glideTime = 0.0;
 };
 
+// Equal temperament, A4 (MIDI 69) = 440 Hz.
+double MidiToHz(double midi);
+
 class Voice {
 public:
     explicit Voice(std::uint64_t seed);

@@ -1,0 +1,53 @@
+#include "data/utility.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+
+std::string Utility::DateTimeToString(const engine::DateTime& date) { return date.Format(DATE_PATTERN); }
+
+engine::DateTime Utility::StringToDateTime(const std::string& text)
+{
+    const engine::DateTime fallback = engine::Clock::Now().Date().AddDays(-10);
+    if (text.empty()) return fallback;
+    if (auto parsed = engine::DateTime::Parse(text, DATE_PATTERN)) return *parsed;
+    engine::Log::Error("Utility StringToDateTime cannot read \"" + text + "\"");
+    return fallback;
+}
+
+std::string Utility::GetLeadingZerosNumber(int64_t n)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, n < 0 ? "-%02lld" : "%02lld", static_cast<long long>(n < 0 ? -n : n));
+    return buffer;
+}
+
+std::string Utility::GetFloat2String(double x)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::round(x * 100.0) / 100.0);
+    std::string text = buffer;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+std::string Utility::GetDecimalMarkNumber(int64_t n)
+{
+    const bool negative = n < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    const std::string digits = std::to_string(magnitude);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+glm::vec4 Utility::GetColor255(float r, float g, float b, float a) { return glm::vec4(r, g, b, a) * (1.0f / 255.0f); }
+
+glm::vec2 Utility::ConvertMousePointToUIPoint(glm::vec2 p) { return p * (1334.0f / static_cast<float>(engine::Screen::height())); }

@@ -1,0 +1,22 @@
+#pragma once
+// Text and colour helpers shared by the store and the screens.
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/date_time.h"
+
+class Utility {
+public:
+    static constexpr const char* DATE_PATTERN = "yyyy/MM/dd HH:mm:ss";
+
+    static std::string DateTimeToString(const engine::DateTime& date);
+    // Empty text reads as today's midnight minus 10 days; text that is not a date reads the same, with a log line.
+    static engine::DateTime StringToDateTime(const std::string& text);
+    static std::string GetLeadingZerosNumber(int64_t n);  // at least two digits
+    static std::string GetFloat2String(double x);         // at most two decimals
+    static std::string GetDecimalMarkNumber(int64_t n);   // thousands separators
+    static glm::vec4 GetColor255(float r, float g, float b, float a);
+    static glm::vec2 ConvertMousePointToUIPoint(glm::vec2 p);
+};
