@@ -110,8 +110,9 @@ bool SqlitePrefsStore::Open()
     sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
     if (sqlite3_db_readonly(db.get(), "main") == 1) return ReportOpenFailure(db.get(), SQLITE_READONLY);
 
-    // WAL keeps a kill between two writes harmless and lets the save tool read while the game runs;
-    // synchronous FULL makes each commit durable before the write returns.
+    // WAL keeps a kill between two writes harmless and lets the save tool read while the game runs.
+    // synchronous NORMAL: a commit is in the WAL when the write returns, so a crash or kill of the game loses
+    // nothing; only a power cut can lose the last commits (never the file), and each save stays cheap.
     Statement journal;
     int code = Prepare(db.get(), "PRAGMA journal_mode = WAL", &journal);
     if (code == SQLITE_OK) code = sqlite3_step(journal.get());
@@ -122,7 +123,7 @@ bool SqlitePrefsStore::Open()
         Log::Warning("Preferences file \"" + _path + "\" stays in journal mode \"" + mode +
                      "\": every write is still committed at once");
     }
-    code = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    code = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = sqlite3_exec(db.get(), CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = Prepare(db.get(), GET_SQL, &_get);
     if (code == SQLITE_OK) code = Prepare(db.get(), SET_SQL, &_set);
