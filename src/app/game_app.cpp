@@ -20,6 +20,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/resources/resources.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
 
@@ -32,6 +33,13 @@ std::string GameApp::DefaultDataDir()
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "brickmere-world").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "brickmere-world").string();
+}
+
+std::string GameApp::DefaultAssetsDir()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("assets") : (exe.parent_path() / "assets").string();
 }
 
 bool GameApp::PrepareDataDir(std::string& dir)
@@ -67,6 +75,7 @@ int GameApp::Run(engine::Platform& platform)
     engine::Random::InitState(seed);
     engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>((fs::path(dataDir) / "prefs.sqlite3").string()));
 
+    engine::Resources::SetRoot(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir);
     GameManager::GetSharedInstance();
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);

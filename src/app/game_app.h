@@ -31,6 +31,7 @@ public:
     int Run(engine::Platform& platform);  // the process exit code
 
     static std::string DefaultDataDir();
+    static std::string DefaultAssetsDir();  // "assets" next to the program
 
 private:
     bool PrepareDataDir(std::string& dir);

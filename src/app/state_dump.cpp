@@ -8,6 +8,7 @@
 #include "board/tile_controller.h"
 #include "data/game_data.h"
 #include "data/record_json.h"
+#include "engine/audio/audio_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -36,6 +37,16 @@ ordered_json Prefs()
     return prefs;
 }
 
+// Effects and the tracks that started, by resource path, in the order they were asked for.
+ordered_json Sounds()
+{
+    ordered_json sounds = ordered_json::array();
+    for (const engine::AudioLog::Entry& e : engine::AudioLog::Entries()) {
+        if (e.kind != engine::AudioLog::Entry::Kind::TrackStop) sounds.push_back(e.resourcePath);
+    }
+    return sounds;
+}
+
 ordered_json LogLines()
 {
     ordered_json lines = ordered_json::array();
@@ -55,7 +66,7 @@ ordered_json StateDump::Build()
     dump["prevData"] = GameData::_prevData ? RecordJson::ToJson(*GameData::_prevData)["fields"] : ordered_json();
     dump["prefs"] = Prefs();
     dump["inputEnabled"] = PlaySceneManager::_instance ? PlaySceneManager::_instance->_isInputEnable : false;
-    dump["sounds"] = ordered_json::array();
+    dump["sounds"] = Sounds();
     dump["log"] = LogLines();
     return dump;
 }

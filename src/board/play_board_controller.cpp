@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/block_multiple_controller.h"
 #include "board/effect_manager.h"
@@ -24,6 +25,7 @@ namespace {
 const glm::vec3 POOL_POSITION(20.0f, 0.0f, 0.0f);
 
 int32_t Opposite(PlayBoardController::Direction dir) { return 3 - static_cast<int32_t>(dir); }
+
 }  // namespace
 
 void PlayBoardController::Awake() { _instance = this; }
@@ -212,11 +214,17 @@ Routine PlayBoardController::TransferCoroutine(BlockController* block, bool isMe
 {
     const glm::vec3 target = block->_targetTile->transform()->position() + glm::vec3(0.0f, 0.2f, 0.0f);
     Tween::Move(block->transform(), target, 0.1f, engine::Ease::Linear);
-    if (!_isMoveSound) _isMoveSound = true;
+    if (!_isMoveSound) {
+        _isMoveSound = true;
+        AudioManager::PlayEffect("Sounds/SFX/move");
+    }
     co_await engine::WaitSeconds{0.15f};
     block->SetTierImmediate(block->GetTier());
     if (isMerged) {
-        if (!_isMergeSound) _isMergeSound = true;
+        if (!_isMergeSound) {
+            _isMergeSound = true;
+            AudioManager::PlayEffect("Sounds/SFX/match");
+        }
         BlockPopAnimation(block);
     }
 }
@@ -345,6 +353,7 @@ void PlayBoardController::UndoPlayBoard()
     for (BlockController* b : _lendBlockList) BlockPopAnimation(b);
     prev._prevRideIndexList.RemoveAt(prev._prevRideIndexList.Count() - 1);
     prev._prevScoreList.RemoveAt(prev._prevScoreList.Count() - 1);
+    AudioManager::PlayEffect("Sounds/SFX/item_rewind");
     if (EffectManager::_instance) EffectManager::_instance->PlayUndoEffect();
 }
 
@@ -420,6 +429,7 @@ void PlayBoardController::SetOffMode()
 void PlayBoardController::ClearTier1_Tier2()
 {
     StartRoutine(DelayOnInput());
+    AudioManager::PlayEffect("Sounds/SFX/item_broom");
     for (size_t i = _lendBlockList.size(); i-- > 0;) {
         BlockController* b = _lendBlockList[i];
         if (b->GetTier() != 1 && b->GetTier() != 2) continue;

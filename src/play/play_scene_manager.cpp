@@ -2,6 +2,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/block_multiple_controller.h"
 #include "board/effect_manager.h"
@@ -61,6 +62,9 @@ void PlaySceneManager::Start()
         labels->InitMultipleText(4);
         labels->SetOnDisplay();
     }
+    AudioManager* audio = AudioManager::GetSharedInstance();
+    audio->SetBgmVolume(1.0f);
+    audio->PlayBGM(static_cast<int32_t>(GameData::_playerStat->_selectedCountry), 1.0f);
     StartRoutine(DelayProgressMission());
 }
 
@@ -147,6 +151,8 @@ void PlaySceneManager::CheckGameClear()
             stat._countryDifficulty.Set(c + 1, Enums::DifficultyState::Normal);
         }
     }
+    StartRoutine(SetBgmVolumeCoroutine());
+    AudioManager::PlayEffect("Sounds/SFX/block_wonder");
     if (d != Enums::DifficultyState::Master) GameData::ClearPrevData();
     GameData::SaveData(true);
     _isZoomIn = true;
@@ -166,6 +172,14 @@ engine::Routine PlaySceneManager::DelayedTutorialOn()
 {
     co_await engine::WaitSeconds{0.5f};
     GameData::SetIsTutorialClear(1);
+}
+
+engine::Routine PlaySceneManager::SetBgmVolumeCoroutine()
+{
+    const auto c = static_cast<int32_t>(GameData::_playerStat->_selectedCountry);
+    AudioManager::GetSharedInstance()->FadeBgm(c, 0.1f, 0.3f);
+    co_await engine::WaitSeconds{2.5f};
+    AudioManager::GetSharedInstance()->FadeBgm(c, 1.0f, 0.7f);
 }
 
 engine::Routine PlaySceneManager::DelayProgressMission()
@@ -242,6 +256,7 @@ void PlaySceneManager::ApplyTierUp(BlockController* block)
     const int32_t found = stat._countryFoundTier[static_cast<int32_t>(stat._selectedCountry)];
     if (t < 1 || t >= found || t >= LandmarkTier() - 1) return;
     PlayBoardController* board = PlayBoardController::_instance;
+    AudioManager::PlayEffect("Sounds/SFX/item_stick");
     GameData::UseItem(Enums::ItemType::TierUp);
     _isSwipeStart = false;
     _isEvolveMode = false;
@@ -255,6 +270,7 @@ void PlaySceneManager::ApplyTierUp(BlockController* block)
 void PlaySceneManager::ApplyCleaner(BlockController* block)
 {
     PlayBoardController* board = PlayBoardController::_instance;
+    AudioManager::PlayEffect("Sounds/SFX/item_hammer");
     GameData::UseItem(Enums::ItemType::Cleaner);
     _isInputEnable = false;
     _isDestroyMode = false;

@@ -53,6 +53,7 @@ public:
     engine::Routine DelayApplyMagicStick(BlockController* block);
     engine::Routine DelayedTutorialOn();
     engine::Routine DelayProgressMission();
+    engine::Routine SetBgmVolumeCoroutine();
 
     static float easeInOutQuad(float start, float end, float value);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
 #include "engine/core/clock.h"
@@ -64,6 +65,10 @@ void GameManager::Awake()
         GameData::LoadData();
         GameData::LoadPrevData();
     }
+    static const char* const TRACKS[] = {"Sounds/BGM/egypt_bgm", "Sounds/BGM/usa_bgm",    "Sounds/BGM/china_bgm",
+                                         "Sounds/BGM/london_bgm", "Sounds/BGM/BGM_INDIA", "Sounds/BGM/BGM_JAPAN",
+                                         "Sounds/BGM/BGM_FRANCE", "Sounds/BGM/BGM_KOREA", "Sounds/BGM/lobby_bgm"};
+    for (const char* track : TRACKS) AudioManager::GetSharedInstance()->AddBgmAudioClip(track, true);
     Log::Info("GameManager Awake end");
 }
 

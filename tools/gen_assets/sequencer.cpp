@@ -47,6 +47,17 @@ std::vector<int> ParseChords(const Song& song)
     return roots;
 }
 
+// How many steps the note at `step` lasts: itself and the holds after it (running on round the pattern).
+int StepsHeld(const std::vector<Step>& steps, int step)
+{
+    int held = 1;
+    while (held < static_cast<int>(steps.size()) &&
+           steps[static_cast<std::size_t>(step + held) % steps.size()].kind == Step::Kind::Hold) {
+        ++held;
+    }
+    return held;
+}
+
 // Downbeats a little stronger than beats, beats stronger than the steps between them.
 double MetricAccent(int stepInBar, int stepsPerBeat)
 {
@@ -144,11 +155,7 @@ public:
                 continue;
             }
             CheckKind(part, step);
-            int held = 1;
-            while (held < static_cast<int>(steps.size()) &&
-                   steps[static_cast<std::size_t>(s + held) % steps.size()].kind == Step::Kind::Hold) {
-                ++held;
-            }
+            const int held = StepsHeld(steps, s);
             const double start = s * stepSeconds + _timing.Uniform() * _song.humanize;
             double velocity = step.velocity * (1.0 + _timing.Range(-VELOCITY_SPREAD, VELOCITY_SPREAD));
             if (part.kind != Part::Kind::Drum) {

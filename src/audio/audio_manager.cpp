@@ -1,0 +1,136 @@
+#include "audio/audio_manager.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/prefs/player_prefs.h"
+
+using engine::AudioSource;
+using engine::PlayerPrefs;
+
+AudioManager* AudioManager::_audioManager = nullptr;
+std::vector<AudioSource*> AudioManager::_bgmAudioSourceList;
+
+AudioManager* AudioManager::GetSharedInstance()
+{
+    if (_audioManager) return _audioManager;
+    _bgmAudioSourceList.clear();
+    engine::GameObject* object = engine::GameObject::Create("AudioManager");
+    auto* manager = object->AddComponent<AudioManager>();
+    manager->_effectVoice = object->AddComponent<AudioSource>();
+    object->AddComponent<engine::AudioListener>();
+    engine::GameObject::DontDestroyOnLoad(object);
+    _audioManager = manager;
+    return manager;
+}
+
+void AudioManager::Start() { SetSfxMute(IsSfxMute()); }
+
+void AudioManager::OnDestroy()
+{
+    if (_audioManager == this) {
+        _audioManager = nullptr;
+        _bgmAudioSourceList.clear();
+    }
+}
+
+// --- music
+
+AudioSource* AudioManager::Track(int32_t index) const
+{
+    if (index < 0 || index >= static_cast<int32_t>(_bgmAudioSourceList.size())) return nullptr;
+    return _bgmAudioSourceList[static_cast<size_t>(index)];
+}
+
+AudioSource* AudioManager::AddBgmAudioClip(const std::string& audioClipName, bool isLoop)
+{
+    engine::GameObject* child = engine::GameObject::Create(audioClipName, transform());
+    auto* source = child->AddComponent<AudioSource>();
+    source->clip = engine::AudioClip::Load(audioClipName);
+    source->loop = isLoop;
+    source->ignoreListenerPause = true;
+    source->ignoreListenerVolume = true;
+    source->spatialBlend = 0;
+    _bgmAudioSourceList.push_back(source);
+    return source;
+}
+
+void AudioManager::PlayBGM(int32_t index, float pitch)
+{
+    AudioSource* track = Track(index);
+    if (!track || track->isPlaying()) return;
+    StopBGM();
+    track->SetPitch(pitch);
+    track->SetVolume(_bgmVolume);
+    track->SetMute(IsBgmMute());
+    track->Play();
+}
+
+void AudioManager::StopBGM()
+{
+    for (AudioSource* track : _bgmAudioSourceList) track->Stop();
+}
+
+void AudioManager::SetBgmVolume(float volume)
+{
+    _bgmVolume = volume;
+    for (AudioSource* track : _bgmAudioSourceList) track->SetVolume(volume);
+}
+
+void AudioManager::SetMute(bool isMute)
+{
+    PlayerPrefs::SetInt("IsBgmMute", isMute ? 1 : 0);
+    for (AudioSource* track : _bgmAudioSourceList) track->SetMute(isMute);
+}
+
+bool AudioManager::IsBgmMute() const { return PlayerPrefs::GetInt("IsBgmMute", 0) != 0; }
+
+void AudioManager::FadeBgm(int32_t index, float targetVolume, float fadeOutDuration)
+{
+    if (AudioSource* track = Track(index)) StartRoutine(FadeBgmCoroutine(track, targetVolume, fadeOutDuration));
+}
+
+engine::Routine AudioManager::FadeBgmCoroutine(AudioSource* audioSrc, float targetVolume, float fadeOutDuration)
+{
+    float elapsed = 0;
+    const float start = audioSrc->volume();
+    while (elapsed < fadeOutDuration) {
+        elapsed += engine::Time::deltaTime();
+        audioSrc->SetVolume(start + std::clamp(elapsed / fadeOutDuration, 0.0f, 1.0f) * (targetVolume - start));
+        co_await engine::NextFrame{};
+    }
+    audioSrc->SetVolume(targetVolume);
+}
+
+// --- effects
+
+void AudioManager::PlayEffect(const std::string& path) { GetSharedInstance()->PlaySimpleSound(path, 1.0f, false); }
+
+void AudioManager::PlaySimpleSound(const std::string& path, float vol, bool ignoreListenerVolume)
+{
+    PlaySimpleSound(engine::AudioClip::Load(path).get(), vol, ignoreListenerVolume);
+}
+
+void AudioManager::PlaySimpleSound(const engine::AudioClip* audioClip, float vol, bool ignoreListenerVolume)
+{
+    _effectVoice->SetVolume(vol);
+    _effectVoice->spatialBlend = 0;
+    _effectVoice->minDistance = _effectVoice->maxDistance = 100000;
+    _effectVoice->SetPitch(1.0f);
+    _effectVoice->ignoreListenerVolume = ignoreListenerVolume;
+    if (audioClip) _effectVoice->PlayOneShot(*audioClip);
+}
+
+void AudioManager::SetSfxMute(bool isMute)
+{
+    PlayerPrefs::SetInt("IsSfxMute", isMute ? 1 : 0);
+    engine::AudioListener::SetVolume(isMute ? 0.0f : 1.0f);
+}
+
+bool AudioManager::IsSfxMute() const { return PlayerPrefs::GetInt("IsSfxMute", 0) != 0; }
+
+void AudioManager::SetSfxVolume(float volume) { engine::AudioListener::SetVolume(volume); }

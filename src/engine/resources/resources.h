@@ -1,0 +1,22 @@
+#pragma once
+// Maps the game's resource paths ("Sounds/SFX/move", "Language/BKMW_en", "Fonts/NanumSquareR") to files in
+// the asset folder. A missing resource is reported as absent; callers carry on without it.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Resources {
+public:
+    static void SetRoot(std::string dir);
+    static const std::string& Root();
+
+    // The first existing file of path + one of the extensions (in order), or nullopt.
+    static std::optional<std::string> Locate(std::string_view path, std::initializer_list<std::string_view> extensions);
+    // The whole text of a resource (".xml", ".txt" or ".json"), or nullopt.
+    static std::optional<std::string> LoadText(std::string_view path);
+};
+
+}  // namespace engine
