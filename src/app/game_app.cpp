@@ -13,6 +13,9 @@
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "board/tile_controller.h"
+#include "data/utility.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -70,6 +73,17 @@ int GameApp::Run(engine::Platform& platform)
         }
     }
 
+    if (!_options.clock.empty()) {
+        const auto start = engine::DateTime::Parse(_options.clock, Utility::DATE_PATTERN);
+        if (!start) {
+            Log::Error("--clock wants \"yyyy/MM/dd HH:mm:ss\", not \"" + _options.clock + "\"");
+            return 2;
+        }
+        engine::Clock::SetFixedStart(start);
+    }
+    engine::Application::SetPlatform(_options.platform == "android" ? engine::Application::RuntimePlatform::Android
+                                     : _options.platform == "ios"   ? engine::Application::RuntimePlatform::IPhonePlayer
+                                                                    : engine::Application::RuntimePlatform::Desktop);
     const uint64_t seed = _options.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::InitState(seed);

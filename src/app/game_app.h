@@ -21,6 +21,8 @@ struct GameOptions {
     int64_t frames = -1;  // -1: as long as the replay needs, at least DEFAULT_HEADLESS_FRAMES
     std::string dumpState;
     std::string screenshot;
+    std::string platform = "desktop";
+    std::string clock;  // empty: the device clock
 };
 
 class GameApp {

@@ -2,7 +2,10 @@
 
 #include "board/block_controller.h"
 #include "board/tile_controller.h"
+#include "audio/audio_manager.h"
 #include "data/game_data.h"
+#include "engine/audio/audio_log.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/prefs/player_prefs.h"
@@ -248,4 +251,44 @@ TEST_F(PlayDriver, NoObjectIsCreatedOrDestroyedDuringPlay)
     }
     EXPECT_GT(moves, 100);
     EXPECT_EQ(engine::Engine::Instance().ObjectCount(), objects);
+}
+
+namespace {
+std::vector<std::string> SoundsSince(size_t from)
+{
+    std::vector<std::string> paths;
+    const auto& entries = engine::AudioLog::Entries();
+    for (size_t i = from; i < entries.size(); ++i) {
+        if (entries[i].kind == engine::AudioLog::Entry::Kind::Effect) paths.push_back(entries[i].resourcePath);
+    }
+    return paths;
+}
+}  // namespace
+
+TEST_F(PlayDriver, TheSceneStartsTheCountrysMusicAndAMovePlaysEachSoundOnce)
+{
+    const auto& entries = engine::AudioLog::Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().kind, engine::AudioLog::Entry::Kind::TrackStart);
+    EXPECT_EQ(entries.front().resourcePath, "Sounds/BGM/egypt_bgm");
+
+    SetBoard(FromRows({{{1, 1, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}, {0, 0, 0, 0}}}));  // three merges in one move
+    const size_t before = entries.size();
+    Driver().ProcessSwipe(Direction::Right);
+    StepSeconds(0.3);
+    EXPECT_EQ(SoundsSince(before), (std::vector<std::string>{"Sounds/SFX/move", "Sounds/SFX/match"}));
+}
+
+TEST_F(PlayDriver, TheClearPlaysTheFanfareUnderDuckedMusic)
+{
+    SetBoard(FromRows({{{7, 7, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    const size_t before = engine::AudioLog::Entries().size();
+    Driver().ProcessSwipe(Direction::Left);
+    StepSeconds(0.15);
+    EXPECT_EQ(SoundsSince(before).back(), "Sounds/SFX/block_wonder");
+    engine::AudioSource* egypt = AudioManager::_bgmAudioSourceList[0];
+    StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(egypt->volume(), 0.1f);
+    StepSeconds(2.5 + 0.75);
+    EXPECT_FLOAT_EQ(egypt->volume(), 1.0f);
 }

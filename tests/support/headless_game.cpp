@@ -6,12 +6,15 @@
 #include "board/tile_controller.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
+#include "engine/audio/audio_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
 
 using engine::Engine;
@@ -27,7 +30,10 @@ void HeadlessGame::SetUp()
     GameData::LoadData();
     GameData::LoadPrevData();
     engine::Random::InitState(7);
+    engine::Resources::SetRoot(BRICKMERE_BUILD_ASSETS);
+    engine::AudioLog::Clear();
     Engine::Instance().SetPlatform(&_platform);
+    GameManager::GetSharedInstance();  // start-up: registers the music
     InGameScene::Register();
 }
 
