@@ -15,6 +15,7 @@
 #include "board/tile_controller.h"
 #include "data/utility.h"
 #include "engine/core/application.h"
+#include "engine/core/build_settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/resources/resources.h"
+#include "engine/services/analytics.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
 
@@ -38,12 +40,17 @@ std::string GameApp::DefaultDataDir()
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "brickmere-world").string();
 }
 
-std::string GameApp::DefaultAssetsDir()
+namespace {
+fs::path ProgramDir()
 {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("assets") : (exe.parent_path() / "assets").string();
+    return ec ? fs::path(".") : exe.parent_path();
 }
+}  // namespace
+
+std::string GameApp::DefaultAssetsDir() { return (ProgramDir() / "assets").string(); }
+std::string GameApp::DefaultConfigFile() { return (ProgramDir() / "config" / "settings.json").string(); }
 
 bool GameApp::PrepareDataDir(std::string& dir)
 {
@@ -90,6 +97,8 @@ int GameApp::Run(engine::Platform& platform)
     engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>((fs::path(dataDir) / "prefs.sqlite3").string()));
 
     engine::Resources::SetRoot(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir);
+    engine::BuildSettings::Load(_options.configFile.empty() ? DefaultConfigFile() : _options.configFile);
+    engine::Analytics::Open((fs::path(dataDir) / "analytics.jsonl").string());
     GameManager::GetSharedInstance();
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);

@@ -13,7 +13,8 @@ class Platform;
 
 struct GameOptions {
     std::string dataDir;  // empty: the user's data folder
-    std::string assetsDir;  // empty: the build's asset folder
+    std::string assetsDir;
+    std::string configFile;  // empty: the build's config/settings.json  // empty: the build's asset folder
     std::optional<uint64_t> seed;
     glm::ivec2 window{540, 960};
     bool headless = false;
@@ -33,7 +34,8 @@ public:
     int Run(engine::Platform& platform);  // the process exit code
 
     static std::string DefaultDataDir();
-    static std::string DefaultAssetsDir();  // "assets" next to the program
+    static std::string DefaultAssetsDir();   // "assets" next to the program
+    static std::string DefaultConfigFile();  // "config/settings.json" next to the program
 
 private:
     bool PrepareDataDir(std::string& dir);

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     uint64_t seed = 0;
     std::string window = "540x960";
     cli.add_option("--data-dir", options.dataDir, "Folder of the save data (default: the user's data folder)");
+    cli.add_option("--config", options.configFile, "Settings of the build (default: config/settings.json next to the program)");
     cli.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: next to the program)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw");
     cli.add_option("--window", window, "Window size WxH");

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/services/analytics.h"
 #include "play/play_scene_manager.h"
 
 using nlohmann::ordered_json;
@@ -47,6 +48,13 @@ ordered_json Sounds()
     return sounds;
 }
 
+ordered_json AnalyticsEvents()
+{
+    ordered_json events = ordered_json::array();
+    for (const engine::Analytics::Event& e : engine::Analytics::Events()) events.push_back({{"event", e.name}, {"parameters", e.parameters}});
+    return events;
+}
+
 ordered_json LogLines()
 {
     ordered_json lines = ordered_json::array();
@@ -67,6 +75,7 @@ ordered_json StateDump::Build()
     dump["prefs"] = Prefs();
     dump["inputEnabled"] = PlaySceneManager::_instance ? PlaySceneManager::_instance->_isInputEnable : false;
     dump["sounds"] = Sounds();
+    dump["analytics"] = AnalyticsEvents();
     dump["log"] = LogLines();
     return dump;
 }

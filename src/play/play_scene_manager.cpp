@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/services/analytics.h"
 #include "progress/game_manager.h"
 
 using Direction = PlayBoardController::Direction;
@@ -258,6 +259,7 @@ void PlaySceneManager::ApplyTierUp(BlockController* block)
     PlayBoardController* board = PlayBoardController::_instance;
     AudioManager::PlayEffect("Sounds/SFX/item_stick");
     GameData::UseItem(Enums::ItemType::TierUp);
+    engine::Analytics::LogEvent("use_item", {{"item_name", "magic_stick"}});
     _isSwipeStart = false;
     _isEvolveMode = false;
     board->PlusOneTier(block);
@@ -272,6 +274,7 @@ void PlaySceneManager::ApplyCleaner(BlockController* block)
     PlayBoardController* board = PlayBoardController::_instance;
     AudioManager::PlayEffect("Sounds/SFX/item_hammer");
     GameData::UseItem(Enums::ItemType::Cleaner);
+    engine::Analytics::LogEvent("use_item", {{"item_name", "hammer"}});
     _isInputEnable = false;
     _isDestroyMode = false;
     _isSwipeStart = false;

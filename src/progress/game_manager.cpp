@@ -6,10 +6,13 @@
 #include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
+#include "engine/core/build_settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/services/analytics.h"
+#include "engine/services/crash_reporter.h"
 
 using engine::Log;
 using Mission = Enums::MissionType;
@@ -60,11 +63,22 @@ void GameManager::Awake()
     _instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
     Log::Info("GameManager Awake");
+    CRASH_ANALYTICS_API_KEY = engine::BuildSettings::Get("CrashAnalyticsApiKey");
+    engine::CrashReporter::Start(CRASH_ANALYTICS_API_KEY, {true, true, true});
     if (!GameData::_playerStat) {
         if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();
         GameData::LoadData();
         GameData::LoadPrevData();
     }
+    engine::Analytics::CheckAndFixDependenciesAsync([](engine::Analytics::DependencyStatus status) {
+        if (!_instance) return;
+        if (status == engine::Analytics::DependencyStatus::Available) {
+            _instance->_isEventAnalyticsReady = true;
+            Log::Info("GameManager event analytics ready");
+        } else {
+            Log::Error("GameManager event analytics unavailable, status " + std::to_string(static_cast<int>(status)));
+        }
+    });
     static const char* const TRACKS[] = {"Sounds/BGM/egypt_bgm", "Sounds/BGM/usa_bgm",    "Sounds/BGM/china_bgm",
                                          "Sounds/BGM/london_bgm", "Sounds/BGM/BGM_INDIA", "Sounds/BGM/BGM_JAPAN",
                                          "Sounds/BGM/BGM_FRANCE", "Sounds/BGM/BGM_KOREA", "Sounds/BGM/lobby_bgm"};

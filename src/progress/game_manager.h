@@ -2,6 +2,7 @@
 // The app-wide manager: the start-up of the whole game, the three mission slots (filled, refilled, counted)
 // and the save when the application goes to the background.
 #include <cstdint>
+#include <string>
 
 #include "data/enums.h"
 #include "engine/core/behaviour.h"
@@ -12,6 +13,7 @@ public:
     static GameManager* _instance;
 
     bool _isEventAnalyticsReady = false;
+    std::string CRASH_ANALYTICS_API_KEY;  // a setting of the build ("CrashAnalyticsApiKey")
 
     static GameManager* GetSharedInstance();  // the first call creates the manager and runs the start-up
 

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/services/crash_reporter.h"
 #include "progress/game_manager.h"
 
 using Mission = Enums::MissionType;
@@ -171,4 +172,12 @@ TEST_F(Missions, GoingToTheBackgroundSavesThePlayerRecord)
     GameData::_playerStat.reset();
     GameData::LoadData();
     EXPECT_EQ(GameData::_playerStat->_cleanerItemCount, 42);
+}
+
+TEST_F(Missions, TheAnalyticsCheckIsAnsweredOnALaterFrame)
+{
+    EXPECT_FALSE(_manager->_isEventAnalyticsReady);
+    Step(1);
+    EXPECT_TRUE(_manager->_isEventAnalyticsReady);
+    EXPECT_TRUE(engine::CrashReporter::IsStarted());
 }

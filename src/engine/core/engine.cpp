@@ -25,6 +25,7 @@ void Engine::Tick(int64_t stepNs)
     Input::BeginFrame();
     if (_platform) _platform->PollEvents();
     Input::DispatchQueuedEvents();
+    RunPosted();
     RunUpdates(false);
     ResumeRoutines(false);
     Tween::AdvanceAll();
@@ -40,6 +41,7 @@ void Engine::Shutdown()
     for (const auto& object : _objects) all.push_back(object.get());
     DestroyNow(all);
     _routines.clear();
+    _posted.clear();
     _behaviours.clear();
     _awaitingAwake.clear();
     _pendingScene.clear();
@@ -47,6 +49,15 @@ void Engine::Shutdown()
     Tween::KillAll();
     Input::Reset();
     Time::Reset();
+}
+
+void Engine::Post(std::function<void()> callback) { _posted.push_back(std::move(callback)); }
+
+void Engine::RunPosted()
+{
+    std::vector<std::function<void()>> posted;
+    posted.swap(_posted);
+    for (auto& callback : posted) callback();
 }
 
 void Engine::SetApplicationPause(bool paused)

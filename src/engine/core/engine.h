@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop and the owner of every object, behaviour, routine and scene.
 // One Tick is one frame, in this order: time, pending scene load, Start, input and UI events,
-// Update, routines, tweens, LateUpdate, render, end-of-frame routines, deferred destruction.
+// posted service answers, Update, routines, tweens, LateUpdate, render, end-of-frame routines, deferred destruction.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +31,7 @@ public:
     void Tick(int64_t stepNs = FIXED_STEP_NS);
     void Shutdown();  // destroys every object, persistent ones too, and resets the clocks
     void SetApplicationPause(bool paused);  // delivered to every behaviour at once
+    void Post(std::function<void()> callback);  // runs on the next frame, before the updates (service answers)
 
     // --- scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -62,6 +63,7 @@ private:
     };
 
     void BuildPendingScene();
+    void RunPosted();
     void RunStarts();
     void RunUpdates(bool late);
     void ResumeRoutines(bool endOfFrame);
@@ -75,6 +77,7 @@ private:
     std::vector<Behaviour*> _behaviours;
     std::vector<Behaviour*> _awaitingAwake;  // created while a scene is being built
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
+    std::vector<std::function<void()>> _posted;
     RoutineId _nextRoutineId = 1;
     std::map<std::string, SceneBuilder> _scenes;
     std::string _pendingScene;

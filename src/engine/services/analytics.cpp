@@ -1,0 +1,54 @@
+#include "engine/services/analytics.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+struct AnalyticsState {
+    std::ofstream file;
+    std::vector<Analytics::Event> events;
+};
+
+AnalyticsState& S()
+{
+    static AnalyticsState state;
+    return state;
+}
+}  // namespace
+
+void Analytics::Open(const std::string& path)
+{
+    S().file.close();
+    S().file.open(path, std::ios::app);
+    if (!S().file) Log::Warning("Analytics cannot write " + path + ": events stay in memory");
+}
+
+void Analytics::LogEvent(const std::string& name, std::map<std::string, std::string> parameters)
+{
+    if (S().file) S().file << nlohmann::json{{"event", name}, {"parameters", parameters}}.dump() << '\n' << std::flush;
+    S().events.push_back({name, std::move(parameters)});
+}
+
+void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer)
+{
+    // Nothing to fix on the desktop; the answer still comes later, on the frame loop, as the game expects.
+    Engine::Instance().Post([answer = std::move(answer)] {
+        if (answer) answer(DependencyStatus::Available);
+    });
+}
+
+const std::vector<Analytics::Event>& Analytics::Events() { return S().events; }
+
+void Analytics::Reset()
+{
+    S().file.close();
+    S().events.clear();
+}
+
+}  // namespace engine
