@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/headless/headless_platform.h"
 #ifdef BRICKMERE_HAVE_SDL
+#include "engine/audio/audio_device.h"
+#include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #endif
 
@@ -55,5 +57,15 @@ int main(int argc, char** argv)
     }
     options.window = {w, h};
     auto platform = CreatePlatform(options);
+#ifdef BRICKMERE_HAVE_SDL
+    // A window plays sound; a headless run stays silent (what was played is still recorded).
+    std::unique_ptr<engine::SdlAudioDevice> audio;
+    if (!platform->IsHeadless()) audio = engine::SdlAudioDevice::Open();
+    engine::AudioDevice::Use(audio.get());
+    const int code = GameApp(options).Run(*platform);
+    engine::AudioDevice::Use(nullptr);
+    return code;
+#else
     return GameApp(options).Run(*platform);
+#endif
 }

@@ -15,6 +15,8 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/services/analytics.h"
+#include "play/background_manager.h"
+#include "play/in_game_camera_controller.h"
 #include "progress/game_manager.h"
 
 using Direction = PlayBoardController::Direction;
@@ -154,6 +156,11 @@ void PlaySceneManager::CheckGameClear()
     }
     StartRoutine(SetBgmVolumeCoroutine());
     AudioManager::PlayEffect("Sounds/SFX/block_wonder");
+    if (InGameCameraController* camera = InGameCameraController::_instance) {
+        camera->SetZoomTarget(board->FindBlockByTier(landmark)->gameObject());
+    }
+    if (BackgroundManager* background = BackgroundManager::_instance) background->SetOnFirework();
+    StartRoutine(ZoomOutAction());
     if (d != Enums::DifficultyState::Master) GameData::ClearPrevData();
     GameData::SaveData(true);
     _isZoomIn = true;
@@ -173,6 +180,12 @@ engine::Routine PlaySceneManager::DelayedTutorialOn()
 {
     co_await engine::WaitSeconds{0.5f};
     GameData::SetIsTutorialClear(1);
+}
+
+engine::Routine PlaySceneManager::ZoomOutAction()
+{
+    co_await engine::WaitSeconds{3.0f};
+    if (InGameCameraController* camera = InGameCameraController::_instance) camera->SetZoomOut();
 }
 
 engine::Routine PlaySceneManager::SetBgmVolumeCoroutine()

@@ -54,6 +54,7 @@ public:
     engine::Routine DelayedTutorialOn();
     engine::Routine DelayProgressMission();
     engine::Routine SetBgmVolumeCoroutine();
+    engine::Routine ZoomOutAction();
 
     static float easeInOutQuad(float start, float end, float value);
 

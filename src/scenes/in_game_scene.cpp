@@ -1,12 +1,16 @@
 #include "scenes/in_game_scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/block_multiple_controller.h"
 #include "board/effect_manager.h"
 #include "board/play_board_controller.h"
 #include "engine/core/engine.h"
+#include "engine/core/animation_player.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +18,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
+#include "play/background_manager.h"
+#include "play/day_night_ani_event.h"
+#include "play/in_game_camera_controller.h"
 #include "play/play_scene_manager.h"
 #include "scenes/board_prefabs.h"
 
@@ -21,11 +28,18 @@ using engine::GameObject;
 using engine::Transform;
 
 namespace {
-// Camera: above the board, looking down at about 50 degrees, turned 45 degrees so the board is a diamond.
-const glm::vec3 CAMERA_ANCHOR_EULER(0.0f, 45.0f, 0.0f);
-const glm::vec3 CAMERA_LOCAL_POSITION(0.0f, 12.2f, -10.2f);
-constexpr float CAMERA_FOV = 40.0f;
+// Camera: on a pivot turned -45 degrees (the result screen turns it further), high above the board and
+// looking down at about 55 degrees, so the board is a diamond.
+const glm::vec3 CAMERA_ANCHOR_EULER(0.0f, -45.0f, 0.0f);
+const glm::vec3 CAMERA_LOCAL_POSITION(0.0f, 20.6f, -14.25f);
+constexpr float CAMERA_FOV = 24.0f;
+// The board turned a quarter so that its axes run along the screen's diagonals: up-left is its +z.
+const glm::vec3 BOARD_EULER(0.0f, -90.0f, 0.0f);
 const glm::vec3 SUN_EULER(50.0f, -30.0f, 0.0f);
+// Scenery placeholder colours per country until the dressing is modelled.
+const glm::vec4 GROUND_COLOR[8] = {{0.86f, 0.74f, 0.52f, 1}, {0.45f, 0.62f, 0.38f, 1}, {0.52f, 0.64f, 0.40f, 1},
+                                   {0.40f, 0.60f, 0.36f, 1}, {0.80f, 0.66f, 0.46f, 1}, {0.50f, 0.66f, 0.44f, 1},
+                                   {0.48f, 0.64f, 0.42f, 1}, {0.46f, 0.62f, 0.44f, 1}};
 
 engine::Camera* BuildCamera()
 {
@@ -37,7 +51,75 @@ engine::Camera* BuildCamera()
     cameraObject->transform().LookAt(glm::vec3(0.0f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->fieldOfView = CAMERA_FOV;
+    cameraObject->AddComponent<InGameCameraController>();
     return camera;
+}
+
+// The sun and the sky through the day: the clip's time is the hour of the day.
+engine::AnimationPlayer::Clip DayNightClip(const std::string& name, engine::Light* sun, engine::Camera* camera, DayNightAniEvent* lights)
+{
+    engine::AnimationPlayer::Clip clip;
+    clip.name = name;
+    clip.length = 24.0f;
+    clip.sample = [sun, camera](float hour) {
+        const float daylight = std::clamp(std::sin((hour - 6.0f) / 12.0f * 3.14159265f) * 1.6f, 0.0f, 1.0f);
+        const float dusk = std::clamp(1.0f - std::abs(daylight - 0.35f) * 3.0f, 0.0f, 1.0f);
+        sun->intensity = 0.25f + 0.85f * daylight;
+        sun->color = glm::mix(glm::vec3(0.55f, 0.62f, 0.95f), glm::vec3(1.0f, 0.97f, 0.9f), daylight) +
+                     glm::vec3(0.25f, 0.08f, -0.1f) * dusk;
+        const glm::vec3 day(0.55f, 0.75f, 0.95f), night(0.08f, 0.10f, 0.22f), evening(0.95f, 0.6f, 0.45f);
+        camera->backgroundColor = glm::vec4(glm::mix(glm::mix(night, day, daylight), evening, dusk * 0.5f), 1.0f);
+        sun->transform()->SetLocalEulerAngles({30.0f + 30.0f * daylight, -30.0f + (hour - 12.0f) * 4.0f, 0.0f});
+    };
+    clip.events = {{7.5f, [lights] { lights->SetOffBlockLight(); }}, {19.5f, [lights] { lights->SetOnBlockLight(); }}};
+    return clip;
+}
+
+void BuildBackground(engine::Camera* camera)
+{
+    GameObject* sunObject = GameObject::Create("Directional Light");
+    sunObject->transform().SetLocalEulerAngles(SUN_EULER);
+    auto* sun = sunObject->AddComponent<engine::Light>();
+
+    GameObject* root = GameObject::Create("BackgroundManager");
+    auto* background = root->AddComponent<BackgroundManager>();
+    background->_dirLight = sun;
+    auto* lights = root->AddComponent<DayNightAniEvent>();
+    background->_aniEvent = lights;
+    auto* dayNight = root->AddComponent<engine::AnimationPlayer>();
+    for (const char* clip : {"DayNight_Egypt", "DayNight_U.S.A", "DayNight_China", "DayNight_UK"}) {
+        dayNight->AddClip(DayNightClip(clip, sun, camera, lights));
+    }
+    background->_dayNightAni = dayNight;
+
+    for (int32_t c = 0; c < 8; ++c) {
+        GameObject* base = GameObject::Create("BaseCube_" + std::to_string(c), &root->transform());
+        GameObject* ground = GameObject::Create("Ground", &base->transform());
+        ground->transform().SetLocalPosition({0.0f, -0.35f, 0.0f});
+        ground->transform().SetLocalScale({18.0f, 0.4f, 18.0f});
+        engine::Material material(glm::vec4(1.0f));
+        material.SetColor("_Albedo", GROUND_COLOR[c]);
+        ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), material)->castShadows = false;
+        background->_baseCubeObj.push_back(base);
+    }
+
+    GameObject* fireworks = GameObject::Create("Fireworks", &root->transform());
+    const glm::vec3 spots[] = {{-2.5f, 1.0f, 2.5f}, {2.5f, 1.0f, 2.5f}, {0.0f, 1.5f, 3.5f}};
+    const glm::vec4 colors[] = {{1.0f, 0.4f, 0.3f, 1}, {0.4f, 0.8f, 1.0f, 1}, {1.0f, 0.9f, 0.4f, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        GameObject* burst = GameObject::Create("Firework_" + std::to_string(i), &fireworks->transform());
+        burst->transform().SetLocalPosition(spots[i]);
+        auto* particles = burst->AddComponent<engine::ParticleSystem>();
+        particles->burstCount = 70;
+        particles->startSpeed = 5.0f;
+        particles->lifetime = 1.6f;
+        particles->loop = true;
+        particles->duration = 1.2f + 0.3f * static_cast<float>(i);
+        particles->startColor = colors[i];
+        particles->endColor = glm::vec4(glm::vec3(colors[i]), 0.0f);
+    }
+    fireworks->SetActive(false);
+    background->_fireworkObj = fireworks;
 }
 
 engine::ParticleSystem* AddEffect(const std::string& name, Transform* parent, glm::vec4 color)
@@ -123,13 +205,11 @@ void InGameScene::Register() { engine::Engine::Instance().RegisterScene(NAME, &B
 void InGameScene::Build()
 {
     engine::Camera* camera = BuildCamera();
-
-    GameObject* sun = GameObject::Create("Directional Light");
-    sun->transform().SetLocalEulerAngles(SUN_EULER);
-    sun->AddComponent<engine::Light>();
+    BuildBackground(camera);
 
     GameObject* boardObject = GameObject::Create("PlayBoard");
     GameObject* tileAnchor = GameObject::Create("TileAnchor", &boardObject->transform());
+    tileAnchor->transform().SetLocalEulerAngles(BOARD_EULER);
     auto* board = boardObject->AddComponent<PlayBoardController>();
     board->_tileAnchor = tileAnchor;
     board->_tilePrefab = &BoardPrefabs::BuildTile;
