@@ -205,7 +205,6 @@ void InGameScene::Register() { engine::Engine::Instance().RegisterScene(NAME, &B
 void InGameScene::Build()
 {
     engine::Camera* camera = BuildCamera();
-    BuildBackground(camera);
 
     GameObject* boardObject = GameObject::Create("PlayBoard");
     GameObject* tileAnchor = GameObject::Create("TileAnchor", &boardObject->transform());
@@ -220,6 +219,8 @@ void InGameScene::Build()
     GameObject* driverObject = GameObject::Create("PlaySceneManager");
     auto* driver = driverObject->AddComponent<PlaySceneManager>();
     driver->_mainCam = camera;
+    // After the driver: its first frame switches the lights of blocks the driver has already placed.
+    BuildBackground(camera);
 
     BuildInterface(driver);
 }
