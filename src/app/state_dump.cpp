@@ -11,7 +11,12 @@
 #include "engine/audio/audio_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/services/analytics.h"
 #include "play/play_scene_manager.h"
 
@@ -48,6 +53,36 @@ ordered_json Sounds()
     return sounds;
 }
 
+// Every active widget under a canvas: its path of object names, its rectangle in window pixels from the top
+// left, the text of labels and whether buttons take presses.
+void CollectWidgets(const engine::GameObject& object, const std::string& path, ordered_json& out)
+{
+    if (!object.activeSelf() || object.IsMarkedForDestroy()) return;
+    const auto* rt = object.GetComponent<engine::RectTransform>();
+    const auto* label = object.GetComponent<engine::Label>();
+    const auto* button = object.GetComponent<engine::Button>();
+    if (rt && (object.GetComponent<engine::Graphic>() || button)) {
+        const engine::Rect r = rt->ScreenRect();
+        const float height = static_cast<float>(engine::Screen::height());
+        ordered_json widget = {{"path", path}, {"rect", {r.x, height - r.y - r.height, r.width, r.height}}};
+        if (label) widget["text"] = label->text;
+        if (button) widget["interactable"] = button->interactable;
+        out.push_back(widget);
+    }
+    for (const engine::Transform* child : object.transform().children()) {
+        CollectWidgets(*child->gameObject(), path + "/" + child->gameObject()->name(), out);
+    }
+}
+
+ordered_json Widgets()
+{
+    ordered_json widgets = ordered_json::array();
+    for (const auto& object : engine::Engine::Instance().Objects()) {
+        if (!object->transform().parent() && object->GetComponent<engine::Canvas>()) CollectWidgets(*object, object->name(), widgets);
+    }
+    return widgets;
+}
+
 ordered_json AnalyticsEvents()
 {
     ordered_json events = ordered_json::array();
@@ -75,6 +110,7 @@ ordered_json StateDump::Build()
     dump["prefs"] = Prefs();
     dump["inputEnabled"] = PlaySceneManager::_instance ? PlaySceneManager::_instance->_isInputEnable : false;
     dump["sounds"] = Sounds();
+    dump["ui"] = Widgets();
     dump["analytics"] = AnalyticsEvents();
     dump["log"] = LogLines();
     return dump;

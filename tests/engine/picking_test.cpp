@@ -99,6 +99,11 @@ TEST_F(Picking, RectsFollowAnchorsPivotAndCanvasScale)
     const engine::Rect c = corner->ScreenRect();
     EXPECT_NEAR(c.x, 10 * s, 1e-3f);
     EXPECT_NEAR(c.y + c.height, 960 - 10 * s, 1e-3f);
+    // A stretched child of the canvas is as large as the canvas, in its own units too.
+    GameObject* full = AddWidget("full", &canvas->transform(), {0, 0}, {0, 0});
+    full->GetComponent<engine::RectTransform>()->Stretch();
+    EXPECT_NEAR(full->GetComponent<engine::RectTransform>()->rect().height, 1334.0f, 1e-3f);
+    EXPECT_NEAR(full->GetComponent<engine::RectTransform>()->ScreenRect().width, 540.0f, 1e-3f);
 }
 
 TEST_F(Picking, PointerEventsGoToTheTopmostTargetAndDragsStayWithThePress)

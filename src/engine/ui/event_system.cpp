@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
@@ -49,11 +50,6 @@ bool Alive(PointerHandler* handler)
     }
     return false;
 }
-
-void Call(const PointerHandler::Callback& callback, const PointerEventData& data)
-{
-    if (callback) callback(data);
-}
 }  // namespace
 
 GameObject* EventSystem::RaycastTopmost(glm::vec2 screenPosition)
@@ -73,7 +69,7 @@ GameObject* EventSystem::RaycastTopmost(glm::vec2 screenPosition)
         for (GameObject* o : drawOrder) {
             auto* g = o->GetComponent<Graphic>();
             auto* rt = o->GetComponent<RectTransform>();
-            if (g && rt && g->raycastTarget && rt->ScreenRect().Contains(screenPosition)) top = o;
+            if (g && rt && g->raycastTarget && CanvasGroup::BlocksRaycasts(*g) && rt->ScreenRect().Contains(screenPosition)) top = o;
         }
     }
     return top;
@@ -94,23 +90,23 @@ void EventSystem::HandlePointerEvent(const InputEvent& event)
             d.delta = glm::vec2(0.0f);
             s.pressed = HandlerFor(RaycastTopmost(event.position));
             s.dragging = nullptr;
-            if (s.pressed) Call(s.pressed->onPointerDown, d);
+            if (s.pressed) s.pressed->OnPointerDown(d);
             break;
         case InputEvent::Type::PointerMove:
             if (!s.pressed || d.delta == glm::vec2(0.0f)) break;
             if (!s.dragging && s.pressed->HandlesDrag()) {
                 s.dragging = s.pressed;
-                Call(s.dragging->onBeginDrag, d);
+                s.dragging->OnBeginDrag(d);
             }
-            if (s.dragging) Call(s.dragging->onDrag, d);
+            if (s.dragging) s.dragging->OnDrag(d);
             break;
         case InputEvent::Type::PointerUp: {
             PointerHandler* pressed = s.pressed;
             PointerHandler* dragging = s.dragging;
             s.pressed = s.dragging = nullptr;
-            if (pressed) Call(pressed->onPointerUp, d);
-            if (dragging) Call(dragging->onEndDrag, d);
-            if (pressed && !dragging && HandlerFor(RaycastTopmost(event.position)) == pressed) Call(pressed->onClick, d);
+            if (pressed) pressed->OnPointerUp(d);
+            if (dragging) dragging->OnEndDrag(d);
+            if (pressed && !dragging && HandlerFor(RaycastTopmost(event.position)) == pressed) pressed->OnPointerClick(d);
             break;
         }
         default: break;

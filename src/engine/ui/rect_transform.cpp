@@ -39,6 +39,10 @@ Rect RectTransform::ParentCanvasRect() const
 
 Rect RectTransform::rect() const
 {
+    if (const Canvas* own = gameObject()->GetComponent<Canvas>()) {
+        const glm::vec2 size = own->SizeInUnits();
+        return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
+    }
     const RectTransform* parent = ParentRect(this);
     const Rect p = parent ? parent->rect() : ParentCanvasRect();
     const glm::vec2 size = (anchorMax - anchorMin) * glm::vec2(p.width, p.height) + sizeDelta;

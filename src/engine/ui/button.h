@@ -1,0 +1,25 @@
+#pragma once
+// A pressable widget: runs onClick when pressed and released over it while interactable. Its look follows
+// its state (the renderer dims a disabled button and darkens a pressed one).
+#include <functional>
+
+#include "engine/ui/pointer_handler.h"
+
+namespace engine {
+
+class Button : public PointerHandler {
+public:
+    bool interactable = true;
+    std::function<void()> onClickAction;
+
+    bool isPressed() const { return _pressed; }
+
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
+    void OnPointerClick(const PointerEventData& e) override;
+
+private:
+    bool _pressed = false;
+};
+
+}  // namespace engine

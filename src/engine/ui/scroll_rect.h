@@ -1,0 +1,28 @@
+#pragma once
+// A scroll area: dragging moves its content inside its viewport along one axis, clamped to the content's
+// extent. normalizedPosition runs from 0 (start: top, or left) to 1 (end).
+#include <functional>
+
+#include "engine/ui/pointer_handler.h"
+
+namespace engine {
+
+class RectTransform;
+
+class ScrollRect : public PointerHandler {
+public:
+    RectTransform* content = nullptr;
+    bool vertical = true;
+    std::function<void(float)> onValueChanged;  // normalized position after a change
+
+    float normalizedPosition() const;
+    void SetNormalizedPosition(float value);
+
+    void OnDrag(const PointerEventData& e) override;
+    bool HandlesDrag() const override { return true; }
+
+private:
+    float Range() const;  // how far the content can move, canvas units
+};
+
+}  // namespace engine
