@@ -11,7 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "support/headless_engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 
@@ -43,23 +43,21 @@ void WriteWav(const fs::path& path, float seconds)
     out << std::string(bytes, '\0');
 }
 
-class Audio : public ::testing::Test {
+class Audio : public HeadlessEngine {
 protected:
     void SetUp() override
     {
-        engine::Log::SetEcho(false);
+        HeadlessEngine::SetUp();
         engine::PlayerPrefs::UseStore(nullptr);
         _root = fs::temp_directory_path() / ("brickmere_audio_" + std::to_string(::getpid()));
         for (const char* track : {"a", "b"}) WriteWav(_root / "Sounds/BGM" / (std::string(track) + ".wav"), 2.0f);
         for (const char* sfx : {"move", "match"}) WriteWav(_root / "Sounds/SFX" / (std::string(sfx) + ".wav"), 0.2f);
         engine::Resources::SetRoot(_root.string());
         AudioLog::Clear();
-        Engine::Instance().SetPlatform(&_platform);
     }
     void TearDown() override
     {
-        Engine::Instance().Shutdown();
-        Engine::Instance().SetPlatform(nullptr);
+        HeadlessEngine::TearDown();
         engine::AudioListener::SetVolume(1.0f);
         fs::remove_all(_root);
     }
@@ -73,12 +71,7 @@ protected:
         return m;
     }
     static engine::AudioSource* Track(int i) { return AudioManager::_bgmAudioSourceList[static_cast<size_t>(i)]; }
-    void Step(int n)
-    {
-        for (int i = 0; i < n; ++i) Engine::Instance().Tick();
-    }
     fs::path _root;
-    engine::HeadlessPlatform _platform;
 };
 }  // namespace
 

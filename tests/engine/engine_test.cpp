@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "support/headless_engine.h"
 #include "engine/tween/tween.h"
 
 using engine::Engine;
@@ -29,20 +29,13 @@ private:
     std::string _name;
 };
 
-class EngineLoop : public ::testing::Test {
+class EngineLoop : public HeadlessEngine {
 protected:
     void SetUp() override
     {
-        engine::Log::SetEcho(false);
+        HeadlessEngine::SetUp();
         g_calls.clear();
-        Engine::Instance().SetPlatform(&_platform);
     }
-    void TearDown() override
-    {
-        Engine::Instance().Shutdown();
-        Engine::Instance().SetPlatform(nullptr);
-    }
-    engine::HeadlessPlatform _platform;
 };
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/physics.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "support/headless_engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -17,18 +17,8 @@ using engine::GameObject;
 using engine::InputEvent;
 
 namespace {
-class Picking : public ::testing::Test {
+class Picking : public HeadlessEngine {
 protected:
-    void SetUp() override
-    {
-        engine::Log::SetEcho(false);
-        Engine::Instance().SetPlatform(&_platform);
-    }
-    void TearDown() override
-    {
-        Engine::Instance().Shutdown();
-        Engine::Instance().SetPlatform(nullptr);
-    }
     static void Send(InputEvent::Type type, glm::vec2 p)
     {
         engine::Input::QueueEvent({type, p, engine::Key::Count});
@@ -43,7 +33,6 @@ protected:
         o->AddComponent<engine::Image>();
         return o;
     }
-    engine::HeadlessPlatform _platform{{540, 960}};
 };
 }  // namespace
 

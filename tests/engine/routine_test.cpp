@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "support/headless_engine.h"
 
 using engine::Engine;
 using engine::Routine;
@@ -39,25 +39,14 @@ public:
     }
 };
 
-class Routines : public ::testing::Test {
+class Routines : public HeadlessEngine {
 protected:
     void SetUp() override
     {
-        engine::Log::SetEcho(false);
-        Engine::Instance().SetPlatform(&_platform);
+        HeadlessEngine::SetUp();
         _object = engine::GameObject::Create("host");
         _host = _object->AddComponent<Host>();
     }
-    void TearDown() override
-    {
-        Engine::Instance().Shutdown();
-        Engine::Instance().SetPlatform(nullptr);
-    }
-    void Step(int n)
-    {
-        for (int i = 0; i < n; ++i) Engine::Instance().Tick();
-    }
-    engine::HeadlessPlatform _platform;
     engine::GameObject* _object = nullptr;
     Host* _host = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "support/headless_engine.h"
 #include "engine/tween/tween.h"
 
 using engine::Ease;
@@ -11,24 +11,13 @@ using engine::Engine;
 using engine::Tween;
 
 namespace {
-class Tweens : public ::testing::Test {
+class Tweens : public HeadlessEngine {
 protected:
     void SetUp() override
     {
-        engine::Log::SetEcho(false);
-        Engine::Instance().SetPlatform(&_platform);
+        HeadlessEngine::SetUp();
         _object = engine::GameObject::Create("target");
     }
-    void TearDown() override
-    {
-        Engine::Instance().Shutdown();
-        Engine::Instance().SetPlatform(nullptr);
-    }
-    void Step(int n)
-    {
-        for (int i = 0; i < n; ++i) Engine::Instance().Tick();
-    }
-    engine::HeadlessPlatform _platform;
     engine::GameObject* _object = nullptr;
 };
 }  // namespace

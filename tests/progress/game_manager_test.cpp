@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "support/headless_engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/crash_reporter.h"
 #include "progress/game_manager.h"
@@ -17,23 +17,21 @@ using Mission = Enums::MissionType;
 using engine::Engine;
 
 namespace {
-class Missions : public ::testing::Test {
+class Missions : public HeadlessEngine {
 protected:
     void SetUp() override
     {
-        engine::Log::SetEcho(false);
+        HeadlessEngine::SetUp();
         engine::PlayerPrefs::UseStore(nullptr);
         GameData::_playerStat.reset();
         GameData::_prevData.reset();
         engine::Random::InitState(5);
-        Engine::Instance().SetPlatform(&_platform);
         engine::Clock::SetFixedStart(engine::DateTime(2026, 12, 23, 10, 0, 0));
         _manager = GameManager::GetSharedInstance();
     }
     void TearDown() override
     {
-        Engine::Instance().Shutdown();
-        Engine::Instance().SetPlatform(nullptr);
+        HeadlessEngine::TearDown();
         engine::Clock::SetFixedStart(std::nullopt);
     }
     static void SetSlot(int32_t slot, Mission type, int32_t p0, int32_t p1, int32_t maximum)
@@ -44,11 +42,6 @@ protected:
         GameData::SetMissionProgress(slot, 0);
         GameData::SetMaxMissionProgress(slot, maximum);
     }
-    void Step(int n)
-    {
-        for (int i = 0; i < n; ++i) Engine::Instance().Tick();
-    }
-    engine::HeadlessPlatform _platform;
     GameManager* _manager = nullptr;
 };
 }  // namespace

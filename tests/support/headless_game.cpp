@@ -21,7 +21,7 @@ using engine::Engine;
 
 void HeadlessGame::SetUp()
 {
-    engine::Log::SetEcho(false);
+    HeadlessEngine::SetUp();
     engine::Log::Clear();
     engine::PlayerPrefs::UseStore(nullptr);
     if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();
@@ -32,26 +32,14 @@ void HeadlessGame::SetUp()
     engine::Random::InitState(7);
     engine::Resources::SetRoot(BRICKMERE_BUILD_ASSETS);
     engine::AudioLog::Clear();
-    Engine::Instance().SetPlatform(&_platform);
     GameManager::GetSharedInstance();  // start-up: registers the music
     InGameScene::Register();
-}
-
-void HeadlessGame::TearDown()
-{
-    Engine::Instance().Shutdown();
-    Engine::Instance().SetPlatform(nullptr);
 }
 
 void HeadlessGame::StartPlayScene()
 {
     Engine::Instance().LoadSceneAsync(InGameScene::NAME);
     Step();
-}
-
-void HeadlessGame::Step(int frames)
-{
-    for (int i = 0; i < frames; ++i) Engine::Instance().Tick();
 }
 
 void HeadlessGame::StepSeconds(double seconds)

@@ -10,18 +10,16 @@
 #include "board/play_board_controller.h"
 #include "data/enums.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless/headless_platform.h"
+#include "support/headless_engine.h"
 
 using Tiers = std::array<int32_t, 16>;  // index x * 4 + z, 0 = empty
 
-class HeadlessGame : public ::testing::Test {
+class HeadlessGame : public HeadlessEngine {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // --- running
     void StartPlayScene();  // builds "InGameScene" and runs its first frame
-    void Step(int frames = 1);
     void StepSeconds(double seconds);  // whole frames, rounded up
 
     // --- input (window pixels, origin bottom left)
@@ -37,8 +35,6 @@ protected:
     void SetBoard(const Tiers& tiers);      // and one snapshot of it, as a fresh game
     Tiers BoardTiers() const;
     void SetCountry(WorldManager::Country country, Enums::DifficultyState difficulty);
-
-    engine::HeadlessPlatform _platform;
 };
 
 // Builds a 4 x 4 board from rows written as seen from above: first row z = 3, left to right x = 0..3.
