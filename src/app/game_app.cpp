@@ -26,6 +26,7 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/resources/resources.h"
 #include "engine/services/analytics.h"
+#include "engine/services/system_language.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
 
@@ -99,6 +100,7 @@ int GameApp::Run(engine::Platform& platform)
     engine::Resources::SetRoot(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir);
     engine::BuildSettings::Load(_options.configFile.empty() ? DefaultConfigFile() : _options.configFile);
     engine::Analytics::Open((fs::path(dataDir) / "analytics.jsonl").string());
+    if (_options.language >= 0) engine::SystemLanguage::SetOverride(_options.language);
     GameManager::GetSharedInstance();
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);

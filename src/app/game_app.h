@@ -23,7 +23,8 @@ struct GameOptions {
     std::string dumpState;
     std::string screenshot;
     std::string platform = "desktop";
-    std::string clock;  // empty: the device clock
+    std::string clock;    // empty: the device clock
+    int32_t language = -1;  // a language number standing in for the device's; -1: the device's own
 };
 
 class GameApp {

@@ -46,6 +46,8 @@ int main(int argc, char** argv)
     cli.add_option("--dump-state", options.dumpState, "Write the final state as JSON to this file");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file (window only)");
     cli.add_option("--platform", options.platform, "Platform the game behaves as")->check(CLI::IsMember({"desktop", "android", "ios"}));
+    cli.add_option("--language", options.language, "Language number the device reports (10 English, 23 Korean, ...)")
+        ->check(CLI::Range(0, 42));
     cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"");
     CLI11_PARSE(cli, argc, argv);
 

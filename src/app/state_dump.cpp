@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
 #include "engine/services/analytics.h"
 #include "play/play_scene_manager.h"
 
@@ -110,6 +111,12 @@ ordered_json StateDump::Build()
     dump["prefs"] = Prefs();
     dump["inputEnabled"] = PlaySceneManager::_instance ? PlaySceneManager::_instance->_isInputEnable : false;
     dump["sounds"] = Sounds();
+    if (const LocalizationManager* localization = LocalizationManager::_sharedInstance) {
+        dump["language"] = {{"number", localization->GetCurrentSystemLanguage()},
+                            {"code", localization->LanguageToLocalCode(localization->GetCurrentSystemLanguage())},
+                            {"texts", localization->GetLocalizedTextCount()},
+                            {"Country_0", localization->GetLocalizedString("Country_0")}};
+    }
     dump["ui"] = Widgets();
     dump["analytics"] = AnalyticsEvents();
     dump["log"] = LogLines();

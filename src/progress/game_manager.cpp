@@ -13,6 +13,8 @@
 #include "engine/core/random.h"
 #include "engine/services/analytics.h"
 #include "engine/services/crash_reporter.h"
+#include "engine/services/system_language.h"
+#include "locale/localization_manager.h"
 
 using engine::Log;
 using Mission = Enums::MissionType;
@@ -79,6 +81,9 @@ void GameManager::Awake()
             Log::Error("GameManager event analytics unavailable, status " + std::to_string(static_cast<int>(status)));
         }
     });
+    LocalizationManager* localization = LocalizationManager::GetSharedInstance();
+    const int32_t language = localization->GetCurrentSystemLanguage();
+    localization->LoadScript(language == engine::SystemLanguage::None ? engine::SystemLanguage::Current() : language);
     static const char* const TRACKS[] = {"Sounds/BGM/egypt_bgm", "Sounds/BGM/usa_bgm",    "Sounds/BGM/china_bgm",
                                          "Sounds/BGM/london_bgm", "Sounds/BGM/BGM_INDIA", "Sounds/BGM/BGM_JAPAN",
                                          "Sounds/BGM/BGM_FRANCE", "Sounds/BGM/BGM_KOREA", "Sounds/BGM/lobby_bgm"};

@@ -1,0 +1,239 @@
+#include "locale/localization_manager.h"
+
+#include <optional>
+
+#include <pugixml.hpp>
+
+#include "data/utility.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/label.h"
+#include "locale/game_text.h"
+#include "locale/localization_manager_prefab.h"
+
+using engine::Log;
+using engine::SystemLanguage;
+
+LocalizationManager* LocalizationManager::_sharedInstance = nullptr;
+
+namespace {
+constexpr const char* LANGUAGE_PATH_PREFIX = "Language/BKMW_";
+constexpr const char* ENGLISH_CODE = "en";
+
+struct LanguageFonts {
+    const char* light;
+    const char* regular;
+};
+
+// Chinese Simplified uses the SC faces of the Noto Sans CJK collections (see Fonts/FontFaces.json).
+LanguageFonts FontsOf(int32_t language)
+{
+    switch (language) {
+        case SystemLanguage::English:
+        case SystemLanguage::French:
+        case SystemLanguage::German:
+        case SystemLanguage::Portuguese:
+        case SystemLanguage::Russian:
+        case SystemLanguage::Spanish:
+        case SystemLanguage::Turkish: return {"Fonts/Roboto-Thin_0", "Fonts/Roboto-Regular_0"};
+        case SystemLanguage::Japanese: return {"Fonts/NotoSansJP-Bold", "Fonts/NotoSansJP-Bold"};
+        case SystemLanguage::Korean: return {"Fonts/NanumSquareL", "Fonts/NanumSquareR"};
+        case SystemLanguage::Thai: return {"Fonts/NotoSansThai-Regular", "Fonts/NotoSansThai-Bold"};
+        case SystemLanguage::ChineseSimplified: return {"Fonts/NotoSansSC-Regular", "Fonts/NotoSansSC-Bold"};
+        default: return {LocalizationManager::BUILTIN_FONT, LocalizationManager::BUILTIN_FONT};
+    }
+}
+
+// The text content of an entry and everything inside it, references already resolved by the parser.
+void AppendInnerText(const pugi::xml_node& node, std::string& out)
+{
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            out += child.value();
+        } else if (child.type() == pugi::node_element) {
+            AppendInnerText(child, out);
+        }
+    }
+}
+
+std::string_view LocalName(std::string_view name)
+{
+    const size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+std::string ReplaceAll(std::string text, std::string_view oldValue, std::string_view newValue)
+{
+    if (oldValue.empty()) return text;
+    for (size_t at = text.find(oldValue); at != std::string::npos; at = text.find(oldValue, at + newValue.size())) {
+        text.replace(at, oldValue.size(), newValue);
+    }
+    return text;
+}
+
+// Reads one language file into table; returns what is wrong with it, or nothing when it was read.
+std::optional<std::string> ReadLanguageFile(const std::string& path,
+                                            std::map<std::string, std::string, std::less<>>& table)
+{
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) return "is missing";
+    pugi::xml_document document;
+    // Whitespace-only text is kept: spaces and line breaks inside an entry belong to its string.
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata);
+    if (!parsed) {
+        return "is not well-formed XML (" + std::string(parsed.description()) + " at byte " +
+               std::to_string(parsed.offset) + ")";
+    }
+    const pugi::xml_node entries = document.first_element_by_path("text/BKMW");
+    if (!entries) return "has no text/BKMW table";
+    for (const pugi::xml_node& entry : entries.children()) {
+        if (entry.type() != pugi::node_element) continue;  // layout whitespace between entries
+        std::string value;
+        AppendInnerText(entry, value);
+        const std::string_view id = LocalName(entry.name());
+        if (!table.emplace(id, std::move(value)).second) {
+            Log::Warning("Language file " + path + " repeats the id " + std::string(id) + ": the first text is kept");
+        }
+    }
+    if (table.empty()) return "has no entries";
+    return std::nullopt;
+}
+}  // namespace
+
+LocalizationManager* LocalizationManager::GetSharedInstance()
+{
+    if (_sharedInstance) return _sharedInstance;
+    engine::GameObject* object = engine::Instantiate(&LocalizationManagerPrefab::Build);
+    engine::GameObject::DontDestroyOnLoad(object);
+    _sharedInstance = object->GetComponent<LocalizationManager>();
+    const int32_t stored = engine::PlayerPrefs::GetInt(LOCALIZATION_INDEX_KEY, NO_STORED_LANGUAGE);
+    _sharedInstance->_currLanguage = stored == NO_STORED_LANGUAGE ? SystemLanguage::None : stored;
+    return _sharedInstance;
+}
+
+void LocalizationManager::OnDestroy()
+{
+    if (_sharedInstance == this) _sharedInstance = nullptr;
+}
+
+// --- loading
+
+// The choice is stored as asked for, even when the table and fonts fall back; a language that is not offered
+// reads the English file through LanguageToLocalCode.
+void LocalizationManager::LoadScript(int32_t language)
+{
+    _scriptDictionary.clear();
+    engine::PlayerPrefs::SetInt(LOCALIZATION_INDEX_KEY, language);
+    _currLanguage = language;
+    const LanguageFonts fonts = FontsOf(language);
+    _currLightFont = fonts.light;
+    _currRegularFont = fonts.regular;
+    const std::string code = LanguageToLocalCode(language);
+    Log::Info(code);
+    if (ReadScript(code) || code == ENGLISH_CODE) return;
+    // English in the built-in font reads on every device, whatever the language's own fonts cover.
+    _currLightFont = BUILTIN_FONT;
+    _currRegularFont = BUILTIN_FONT;
+    ReadScript(ENGLISH_CODE);
+}
+
+bool LocalizationManager::ReadScript(const std::string& code)
+{
+    const std::string path = LANGUAGE_PATH_PREFIX + code;
+    std::map<std::string, std::string, std::less<>> table;
+    const std::optional<std::string> fault = ReadLanguageFile(path, table);
+    if (fault) {
+        Log::Error("Language file " + path + " " + *fault + (code == ENGLISH_CODE ? ": no texts" : ": using English"));
+        return false;
+    }
+    _scriptDictionary = std::move(table);
+    return true;
+}
+
+// --- lookups
+
+const std::string* LocalizationManager::FindEntry(std::string_view strId) const
+{
+    const auto found = _scriptDictionary.find(strId);
+    return found == _scriptDictionary.end() ? nullptr : &found->second;
+}
+
+std::string LocalizationManager::GetLocalizedString(std::string_view strId) const
+{
+    if (const std::string* text = FindEntry(strId)) return *text;
+    Log::Error("ID does not exist. : " + std::string(strId));
+    return {};
+}
+
+void LocalizationManager::SetLabelLocalization(std::string_view strId, engine::Label* label, bool isRegular) const
+{
+    SetLabelLocalizationWithReplace(strId, label, {}, {}, isRegular);
+}
+
+void LocalizationManager::SetLabelLocalizationWithReplace(std::string_view strId, engine::Label* label,
+                                                          std::string_view oldValue, std::string_view newValue,
+                                                          bool isRegular) const
+{
+    if (!label) {
+        Log::Error("SetLabelLocalization has no label for " + std::string(strId));
+        return;
+    }
+    const std::string* text = FindEntry(strId);
+    if (!text) {
+        Log::Error("ID does not exist : " + std::string(strId) + " " + label->gameObject()->name());
+        return;
+    }
+    label->text = ReplaceAll(*text, oldValue, newValue);
+    label->font = isRegular ? _currRegularFont : _currLightFont;
+}
+
+std::string LocalizationManager::GetCountryName(WorldManager::Country country) const
+{
+    return GetLocalizedString("Country_" + std::to_string(static_cast<int32_t>(country)));
+}
+
+std::string LocalizationManager::GetDifficultyName(Enums::DifficultyState difficulty) const
+{
+    switch (difficulty) {
+        case Enums::DifficultyState::Expert: return GetLocalizedString("Difficulty_Expert");
+        case Enums::DifficultyState::Master: return GetLocalizedString("Difficulty_Master");
+        default: return GetLocalizedString("Difficulty_Beginner");
+    }
+}
+
+std::string LocalizationManager::GetBuildingName(WorldManager::Country country, int32_t tier) const
+{
+    const auto index = static_cast<size_t>(country);
+    if (index >= GameText::_buildingKey.size()) {
+        Log::Error("No building names for country " + std::to_string(static_cast<int32_t>(country)));
+        return {};
+    }
+    return GetLocalizedString(GameText::_buildingKey[index] + Utility::GetLeadingZerosNumber(tier));
+}
+
+// --- languages
+
+int32_t LocalizationManager::LanguageToLocalIndex(int32_t language) const
+{
+    for (int32_t wanted : {language, static_cast<int32_t>(SystemLanguage::English)}) {
+        for (size_t i = 0; i < _language.size(); ++i) {
+            if (_language[i] == wanted) return static_cast<int32_t>(i);
+        }
+    }
+    return 0;
+}
+
+std::string LocalizationManager::LanguageToLocalCode(int32_t language) const
+{
+    const auto index = static_cast<size_t>(LanguageToLocalIndex(language));
+    return index < _localCode.size() ? _localCode[index] : ENGLISH_CODE;
+}
+
+int32_t LocalizationManager::IndexToSystemLanguage(int32_t index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= _language.size()) return SystemLanguage::English;
+    return _language[static_cast<size_t>(index)];
+}
