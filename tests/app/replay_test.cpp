@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/replay.h"
+#include "app/save_tool.h"
+#include "engine/prefs/player_prefs.h"
 
 namespace fs = std::filesystem;
 using engine::InputEvent;
@@ -133,5 +136,48 @@ TEST(Replay, HeadlessRunPlaysTheRequestedMovesEachFollowedByOneSpawn)
     }
     EXPECT_EQ(next, snapshots.size());
     EXPECT_GE(next, 8u);
+    fs::remove_all(dir);
+}
+
+TEST(Replay, HeadlessRunRecordsSoundsInOrderAndCountsMissions)
+{
+    const fs::path dir = fs::temp_directory_path() / ("brickmere_sounds_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    // A player who already has missions: slot 0 counts every block that reaches tier 2.
+    std::ostringstream out, err;
+    std::istringstream in;
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"IsFirstMission", "1"}, {"MissionType0", "3"}, {"MissionParam0_0", "2"}, {"MaxMissionProgress0", "50"},
+             {"MissionType1", "5"}, {"MissionType2", "2"}, {"IsTutorialClear", "1"}}) {
+        ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", key, value, "int"}, in, out, err), 0);
+    }
+    engine::PlayerPrefs::UseStore(nullptr);
+    std::ofstream replay(dir / "play.txt");
+    const char* keys[] = {"Left", "Down", "Right", "Up"};
+    for (int i = 0; i < 24; ++i) replay << 5 + i * 20 << " key " << keys[i % 4] << "\n";
+    replay.close();
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 3 --language 23 --data-dir " +
+                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() + " --dump-state " +
+                                (dir / "dump.json").string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream file(dir / "dump.json");
+    const nlohmann::json dump = nlohmann::json::parse(file);
+
+    const auto sounds = dump["sounds"].get<std::vector<std::string>>();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "Sounds/BGM/egypt_bgm");  // the country's music starts with the scene
+    int moves = 0, merges = 0;
+    for (size_t i = 1; i < sounds.size(); ++i) {
+        if (sounds[i] == "Sounds/SFX/move") ++moves;
+        if (sounds[i] == "Sounds/SFX/match") {
+            ++merges;
+            EXPECT_EQ(sounds[i - 1], "Sounds/SFX/move");  // a merge sound follows its move's slide sound
+        }
+    }
+    const int snapshots = static_cast<int>(dump["prevData"]["_prevRideIndexList"]["items"].size());
+    EXPECT_EQ(moves, snapshots - 1);  // one slide sound per move that changed the board (24 moves: no snapshot dropped)
+    EXPECT_GT(merges, 0);
+    EXPECT_GT(dump["prefs"]["MissionProgress0"].get<int>(), 0);
+    EXPECT_EQ(dump["language"]["code"], "ko");
     fs::remove_all(dir);
 }
