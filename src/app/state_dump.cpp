@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
+#include "ui/open_panel_list.h"
 #include "engine/services/analytics.h"
 #include "play/play_scene_manager.h"
 
@@ -118,6 +119,7 @@ ordered_json StateDump::Build()
                             {"Country_0", localization->GetLocalizedString("Country_0")}};
     }
     dump["ui"] = Widgets();
+    dump["panels"] = OpenPanelList::Names();
     dump["analytics"] = AnalyticsEvents();
     dump["log"] = LogLines();
     return dump;

@@ -4,6 +4,7 @@
 
 namespace {
 constexpr const char* NIGHT_LIGHT = "NIGHT_LIGHT";
+constexpr const char* BODY = "Body";
 
 // The tint of a model is the "_Color" of every renderer in it except its lit windows.
 void ForEachBodyRenderer(engine::GameObject* model, const std::function<void(engine::MeshRenderer&)>& fn)
@@ -52,8 +53,11 @@ void BlockController::InitTierAnchor()
 void BlockController::InitTierAnchorForUI()
 {
     InitTierAnchor();
+    // A screen shows the building alone: its lights and extras go, its body (a child here) stays.
     for (engine::GameObject* model : _tierAnchor) {
-        for (engine::Transform* child : model->transform().children()) child->gameObject()->SetActive(false);
+        for (engine::Transform* child : model->transform().children()) {
+            if (child->gameObject()->name() != BODY) child->gameObject()->SetActive(false);
+        }
     }
 }
 

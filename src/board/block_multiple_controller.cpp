@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "play_ui/play_scene_ui_controller.h"
 
 BlockMultipleController* BlockMultipleController::Instance = nullptr;
 
@@ -80,7 +81,8 @@ void BlockMultipleController::StartRewardFXFromPos(engine::GameObject* target)
     rt->anchoredPosition = ProjectToCanvas(target->transform().position());
     _rewardFxObject->SetActive(true);
     const glm::vec2 from = rt->anchoredPosition;
-    const glm::vec2 to = _rewardFxDestination;
+    const PlaySceneUIController* hud = PlaySceneUIController::_instance;
+    const glm::vec2 to = hud ? hud->GetBuildingInfoButtonPosition() : from;  // no HUD: it fades where it is
     engine::GameObject* spark = _rewardFxObject;
     engine::Tween::Value(
         spark, [] { return 0.0f; }, 1.0f, 1.2f, engine::Ease::OutQuad,

@@ -22,7 +22,6 @@ public:
     engine::GameObject* BLOCK_MULTIPLE_TEXT_TRANSFORM = nullptr;
     engine::RectTransform* CanvasRect = nullptr;
     engine::GameObject* _rewardFxObject = nullptr;
-    glm::vec2 _rewardFxDestination{0.0f};  // where the spark lands, in the controller's UI units
     glm::vec2 gap{0.0f, -30.0f};
 
     // --- state

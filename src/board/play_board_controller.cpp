@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "play/play_scene_manager.h"
+#include "play_ui/play_scene_ui_controller.h"
 #include "progress/game_manager.h"
 
 using engine::GameObject;
@@ -205,6 +206,7 @@ void PlayBoardController::PlusOneTier(BlockController* block)
         manager->ProgressMission(Enums::MissionType::ConstructTier, t, 0);
     }
     if (stat._countryFoundTier[c] < t) {
+        if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetBuildingInfoButtonState(t);
         stat._countryFoundTier.Set(c, t);
         if (t >= 4 && BlockMultipleController::Instance) BlockMultipleController::Instance->StartRewardFXFromPos(block->gameObject());
     }
@@ -293,7 +295,10 @@ void PlayBoardController::RandomConstructBlock(int32_t tier)
     PlayAppearAnimation(block, 0.1f);
     PlayerStatistics& stat = *GameData::_playerStat;
     const int32_t c = static_cast<int32_t>(stat._selectedCountry);
-    if (stat._countryFoundTier[c] < tier) stat._countryFoundTier.Set(c, tier);
+    if (stat._countryFoundTier[c] < tier) {
+        if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetBuildingInfoButtonState(tier);
+        stat._countryFoundTier.Set(c, tier);
+    }
 }
 
 void PlayBoardController::FixedConstructBlock(int32_t row, int32_t column, int32_t tier)
@@ -355,6 +360,7 @@ void PlayBoardController::UndoPlayBoard()
     prev._prevScoreList.RemoveAt(prev._prevScoreList.Count() - 1);
     AudioManager::PlayEffect("Sounds/SFX/item_rewind");
     if (EffectManager::_instance) EffectManager::_instance->PlayUndoEffect();
+    if (PlaySceneManager::_instance) PlaySceneManager::_instance->RefreshItemButtons();
 }
 
 void PlayBoardController::ReturnAllLent()
@@ -438,6 +444,7 @@ void PlayBoardController::ClearTier1_Tier2()
         TurnInBlock(b);
     }
     SaveCurrentBlockState();
+    if (PlaySceneManager::_instance) PlaySceneManager::_instance->RefreshItemButtons();
 }
 
 void PlayBoardController::SortBuilding()

@@ -16,6 +16,11 @@
 #include "engine/render/camera.h"
 #include "engine/services/analytics.h"
 #include "play/background_manager.h"
+#include "play_ui/minimap_ui_controller.h"
+#include "play_ui/no_more_move_ui_controller.h"
+#include "play_ui/play_scene_ui_controller.h"
+#include "play_ui/result_ui_controller.h"
+#include "play_ui/tutorial_ui_controller.h"
 #include "play/in_game_camera_controller.h"
 #include "progress/game_manager.h"
 
@@ -129,9 +134,25 @@ engine::Routine PlaySceneManager::ProcessSwipeCoroutine(Direction dir)
         co_await engine::WaitSeconds{0.15f};
         board->Respawn(engine::Random::Range(0, 100) < 90 ? 1 : 2);
         CheckGameClear();
+        RefreshItemButtons();
+        if (MinimapUIController* strip = MinimapUIController::Instance) strip->RefreshMinimap();
         co_return;
     }
     _isInputEnable = true;
+    if (!board->CheckMovable(Direction::Upper) && !board->CheckMovable(Direction::Left)) {
+        if (NoMoreMoveUIController* gameOver = NoMoreMoveUIController::Instance) gameOver->SetOnUI(GameData::_playerStat->_isShowSortAd);
+    }
+}
+
+void PlaySceneManager::RefreshItemButtons() const
+{
+    PlaySceneUIController* hud = PlaySceneUIController::_instance;
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!hud || !board) return;
+    hud->SetItemButtonInteractable(Enums::ItemType::Undo, board->GetPrevStateCount() > 1);
+    hud->SetItemButtonInteractable(Enums::ItemType::Cleaner, board->CheckPossibleCleanerItem());
+    hud->SetItemButtonInteractable(Enums::ItemType::ClearLowTier, board->CheckPossibleClearLowTierItem());
+    hud->SetItemButtonInteractable(Enums::ItemType::TierUp, true);
 }
 
 void PlaySceneManager::CheckGameClear()
@@ -159,6 +180,7 @@ void PlaySceneManager::CheckGameClear()
     if (InGameCameraController* camera = InGameCameraController::_instance) {
         camera->SetZoomTarget(board->FindBlockByTier(landmark)->gameObject());
     }
+    if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetOnOffMainUI(false);
     if (BackgroundManager* background = BackgroundManager::_instance) background->SetOnFirework();
     StartRoutine(ZoomOutAction());
     if (d != Enums::DifficultyState::Master) GameData::ClearPrevData();
@@ -169,6 +191,7 @@ void PlaySceneManager::CheckGameClear()
 void PlaySceneManager::RegenerateGame()
 {
     _isInputEnable = true;
+    RefreshItemButtons();
     if (!GameData::GetIsTutorialClear()) StartRoutine(DelayedTutorialOn());
     PlayBoardController* board = PlayBoardController::_instance;
     if (!board) return;
@@ -180,12 +203,14 @@ engine::Routine PlaySceneManager::DelayedTutorialOn()
 {
     co_await engine::WaitSeconds{0.5f};
     GameData::SetIsTutorialClear(1);
+    if (TutorialUIController* tutorial = TutorialUIController::Instance) tutorial->SetOnUI();
 }
 
 engine::Routine PlaySceneManager::ZoomOutAction()
 {
     co_await engine::WaitSeconds{3.0f};
     if (InGameCameraController* camera = InGameCameraController::_instance) camera->SetZoomOut();
+    if (ResultUIController* result = ResultUIController::Instance) result->SetOnClearUI(true);
 }
 
 engine::Routine PlaySceneManager::SetBgmVolumeCoroutine()
@@ -272,7 +297,10 @@ void PlaySceneManager::ApplyTierUp(BlockController* block)
     PlayBoardController* board = PlayBoardController::_instance;
     AudioManager::PlayEffect("Sounds/SFX/item_stick");
     GameData::UseItem(Enums::ItemType::TierUp);
+    PlaySceneUIController* hud = PlaySceneUIController::_instance;
+    if (hud) hud->RefreshItemCount();
     engine::Analytics::LogEvent("use_item", {{"item_name", "magic_stick"}});
+    if (hud) hud->SetOffSkillInfoUI();
     _isSwipeStart = false;
     _isEvolveMode = false;
     board->PlusOneTier(block);
@@ -287,8 +315,11 @@ void PlaySceneManager::ApplyCleaner(BlockController* block)
     PlayBoardController* board = PlayBoardController::_instance;
     AudioManager::PlayEffect("Sounds/SFX/item_hammer");
     GameData::UseItem(Enums::ItemType::Cleaner);
+    PlaySceneUIController* hud = PlaySceneUIController::_instance;
+    if (hud) hud->RefreshItemCount();
     engine::Analytics::LogEvent("use_item", {{"item_name", "hammer"}});
     _isInputEnable = false;
+    if (hud) hud->SetOffSkillInfoUI();
     _isDestroyMode = false;
     _isSwipeStart = false;
     board->SetOffMode();
@@ -296,6 +327,7 @@ void PlaySceneManager::ApplyCleaner(BlockController* block)
     board->DestroyBlock(block);
     board->SaveCurrentBlockState();
     _isInputEnable = true;
+    RefreshItemButtons();
     _skillModeTouchDown = false;
 }
 

@@ -47,6 +47,7 @@ public:
     void SetOnOffDestroyMode(bool on);
     void CheckGameClear();
     void RegenerateGame();
+    void RefreshItemButtons() const;  // the HUD's item buttons after every move, item action and restart
 
     // --- timed routines
     engine::Routine ProcessSwipeCoroutine(PlayBoardController::Direction dir);

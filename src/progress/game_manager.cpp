@@ -15,6 +15,8 @@
 #include "engine/services/crash_reporter.h"
 #include "engine/services/system_language.h"
 #include "locale/localization_manager.h"
+#include "play_ui/mission_toast_ui_controller.h"
+#include "play_ui/play_scene_ui_controller.h"
 
 using engine::Log;
 using Mission = Enums::MissionType;
@@ -123,6 +125,9 @@ void GameManager::ProgressMission(Mission missionType, int32_t param0, int32_t p
         if (!match) continue;
         const int32_t progress = GameData::GetMissionProgress(i) + 1;
         GameData::SetMissionProgress(i, progress);
+        if (progress == GameData::GetMaxMissionProgress(i) && MissionToastUIController::_instance) {
+            MissionToastUIController::_instance->PlayOnAction(i);
+        }
     }
 }
 
@@ -169,6 +174,12 @@ void GameManager::RefillMission(int32_t missionIndex)
     GameData::SetMissionProgress(missionIndex, 0);
     GameData::SetMaxMissionProgress(missionIndex, maximum);
     StoreReward(missionIndex);
+    RefreshBadges();
+}
+
+void GameManager::RefreshBadges()
+{
+    if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetMissionNotiUIState();
 }
 
 void GameManager::GiveFirstMissions()
@@ -181,6 +192,7 @@ void GameManager::GiveFirstMissions()
     StoreReward(1);
     StoreMission(2, Mission::Share, 0, 0, 1);
     StoreReward(2);
+    RefreshBadges();
 }
 
 void GameManager::CheckRefresh()

@@ -30,4 +30,5 @@ public:
 
 private:
     void GiveFirstMissions();
+    static void RefreshBadges();  // the mission badges of the screens that exist
 };

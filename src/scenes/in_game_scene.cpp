@@ -9,10 +9,12 @@
 #include "board/play_board_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/animation_player.h"
+#include "engine/core/build_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -22,7 +24,18 @@
 #include "play/day_night_ani_event.h"
 #include "play/in_game_camera_controller.h"
 #include "play/play_scene_manager.h"
+#include "scenes/art/scenery_art.h"
 #include "scenes/board_prefabs.h"
+#include "play_ui/play_scene_ui_controller.h"
+#include "scenes/play_ui/collection_layout.h"
+#include "scenes/play_ui/hud_layout.h"
+#include "scenes/play_ui/pause_layout.h"
+#include "scenes/play_ui/result_layout.h"
+#include "scenes/play_ui/small_screens_layout.h"
+#include "scenes/play_ui/tutorial_layout.h"
+#include "scenes/ui_kit/direction_pad_prefab.h"
+#include "scenes/ui_kit/loading_ui_prefab.h"
+#include "scenes/ui_kit/popup_ui_prefab.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -36,11 +49,6 @@ constexpr float CAMERA_FOV = 24.0f;
 // The board turned a quarter so that its axes run along the screen's diagonals: up-left is its +z.
 const glm::vec3 BOARD_EULER(0.0f, -90.0f, 0.0f);
 const glm::vec3 SUN_EULER(50.0f, -30.0f, 0.0f);
-// Scenery placeholder colours per country until the dressing is modelled.
-const glm::vec4 GROUND_COLOR[8] = {{0.86f, 0.74f, 0.52f, 1}, {0.45f, 0.62f, 0.38f, 1}, {0.52f, 0.64f, 0.40f, 1},
-                                   {0.40f, 0.60f, 0.36f, 1}, {0.80f, 0.66f, 0.46f, 1}, {0.50f, 0.66f, 0.44f, 1},
-                                   {0.48f, 0.64f, 0.42f, 1}, {0.46f, 0.62f, 0.44f, 1}};
-
 engine::Camera* BuildCamera()
 {
     GameObject* anchor = GameObject::Create("MainCamAnchor");
@@ -93,13 +101,8 @@ void BuildBackground(engine::Camera* camera)
     background->_dayNightAni = dayNight;
 
     for (int32_t c = 0; c < 8; ++c) {
-        GameObject* base = GameObject::Create("BaseCube_" + std::to_string(c), &root->transform());
-        GameObject* ground = GameObject::Create("Ground", &base->transform());
-        ground->transform().SetLocalPosition({0.0f, -0.35f, 0.0f});
-        ground->transform().SetLocalScale({18.0f, 0.4f, 18.0f});
-        engine::Material material(glm::vec4(1.0f));
-        material.SetColor("_Albedo", GROUND_COLOR[c]);
-        ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), material)->castShadows = false;
+        GameObject* base = SceneryArt::BuildScenery(static_cast<WorldManager::Country>(c), &root->transform());
+        base->transform().SetLocalEulerAngles(BOARD_EULER);  // its far side lies behind the board as the camera sees it
         background->_baseCubeObj.push_back(base);
     }
 
@@ -158,9 +161,9 @@ GameObject* BuildNumberLabel(Transform* parent)
     GameObject* object = AddRect("MultipleText", parent);
     object->GetComponent<engine::RectTransform>()->sizeDelta = {140.0f, 48.0f};
     auto* label = object->AddComponent<engine::Label>();
-    label->font = "Fonts/Roboto-Thin_0";
-    label->fontSize = 34;
-    label->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    label->font = "Fonts/Roboto-Regular_0";
+    label->fontSize = 30;
+    label->color = {0.16f, 0.2f, 0.3f, 1.0f};  // dark on the pale tiles and the buildings' plinths
     return object;
 }
 
@@ -196,7 +199,22 @@ void BuildInterface(PlaySceneManager* driver)
     sparkImage->raycastTarget = false;
     spark->SetActive(false);
     labels->_rewardFxObject = spark;
-    labels->_rewardFxDestination = {-300.0f, 560.0f};  // the building-info corner of the HUD
+}
+// The HUD and every screen of the play scene, each hidden until it is asked for; later ones draw on top.
+void BuildScreens(engine::Camera* camera)
+{
+    PlaySceneUIController* hud = HudLayout::Build();
+    CollectionLayout::Build(camera);
+    PauseLayout::BuildInGamePause();
+    PauseLayout::BuildPauseOverlay();
+    ResultLayout::BuildNoMoreMove();
+    ResultLayout::BuildResult();
+    TutorialLayout::Build();
+    SmallScreensLayout::BuildMissionToast(hud->_missionButton->gameObject()->GetComponent<engine::RectTransform>());
+    SmallScreensLayout::BuildFlash();
+    DirectionPadPrefab::Build(engine::BuildSettings::Get("ShowDirectionPad") == "true");
+    PopupUIPrefab::Build();
+    LoadingUIPrefab::Build();
 }
 }  // namespace
 
@@ -223,4 +241,5 @@ void InGameScene::Build()
     BuildBackground(camera);
 
     BuildInterface(driver);
+    BuildScreens(camera);
 }

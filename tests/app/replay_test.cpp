@@ -104,6 +104,10 @@ TEST(Replay, HeadlessRunPlaysTheRequestedMovesEachFollowedByOneSpawn)
         }
     }
     replay.close();
+    std::ostringstream out, err;
+    std::istringstream in;  // a returning player: the tutorial does not cover the board
+    ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in, out, err), 0);
+    engine::PlayerPrefs::UseStore(nullptr);
     const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 7 --data-dir " +
                                 (dir / "data").string() + " --replay " + (dir / "play.txt").string() +
                                 " --dump-state " + (dir / "dump.json").string() + " > " + (dir / "out.txt").string() +

@@ -46,6 +46,7 @@ void Engine::Shutdown()
     _awaitingAwake.clear();
     _pendingScene.clear();
     _activeSceneName.clear();
+    _scenes.clear();
     Tween::KillAll();
     Input::Reset();
     Time::Reset();

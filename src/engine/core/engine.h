@@ -29,7 +29,7 @@ public:
     void SetPlatform(Platform* platform) { _platform = platform; }
     Platform* platform() const { return _platform; }
     void Tick(int64_t stepNs = FIXED_STEP_NS);
-    void Shutdown();  // destroys every object, persistent ones too, and resets the clocks
+    void Shutdown();  // destroys every object, persistent ones too, forgets the scenes and resets the clocks
     void SetApplicationPause(bool paused);  // delivered to every behaviour at once
     void Post(std::function<void()> callback);  // runs on the next frame, before the updates (service answers)
 

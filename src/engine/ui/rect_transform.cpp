@@ -54,11 +54,16 @@ Rect RectTransform::CanvasRect() const
     if (gameObject()->GetComponent<Canvas>()) return ParentCanvasRect();
     const Rect p = ParentCanvasRect();
     const glm::vec2 scale = glm::vec2(transform()->localScale());
+    // Fixed sizes and offsets follow the scales of the parents below the canvas (a popping box scales whole).
+    glm::vec2 inherited(1.0f);
+    for (const Transform* t = transform()->parent(); t && !t->gameObject()->GetComponent<Canvas>(); t = t->parent()) {
+        inherited *= glm::vec2(t->localScale());
+    }
     const glm::vec2 parentSize(p.width, p.height);
-    const glm::vec2 size = ((anchorMax - anchorMin) * parentSize + sizeDelta) * scale;
+    const glm::vec2 size = ((anchorMax - anchorMin) * parentSize + sizeDelta * inherited) * scale;
     // The pivot sits at the anchor reference point plus the anchored position.
     const glm::vec2 anchorRef = glm::vec2(p.x, p.y) + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
-    const glm::vec2 pivotPos = anchorRef + anchoredPosition;
+    const glm::vec2 pivotPos = anchorRef + anchoredPosition * inherited;
     return {pivotPos.x - pivot.x * size.x, pivotPos.y - pivot.y * size.y, size.x, size.y};
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context, mouse and keyboard input
 // (the left button is the touch), and the renderer that draws the scene graph and the interface.
+// The game sees only the letter-boxed game area (the interface's reference aspect, centred, bars
+// around it): ScreenSize is that area in drawable pixels (high-DPI aware), and pointer positions are
+// in the same pixels with the origin at its bottom-left corner. A press on a bar is not a touch.
+// Environment: BRICKMERE_VSYNC=0 turns vsync off, BRICKMERE_FRAME_STATS=1 logs frame timing at exit,
+// BRICKMERE_QUALITY=0..3 pins the drawing quality that slow machines otherwise step down.
 #include <memory>
 #include <string>
 
@@ -12,7 +17,7 @@ class SdlPlatform : public Platform {
 public:
     struct Options {
         glm::ivec2 window{540, 960};
-        std::string assetsDir;  // fonts and sprites are loaded from here
+        std::string assetsDir;  // fonts and sprites are loaded from here (becomes the resource root)
     };
 
     // Null with a message when no window or GL context can be had (no display, no GL driver).
@@ -24,7 +29,7 @@ public:
     void Render() override;
     bool QuitRequested() const override;
     bool IsHeadless() const override { return false; }
-    bool SaveScreenshot(const std::string& path) override;
+    bool SaveScreenshot(const std::string& path) override;  // the game area, drawn once more off screen
 
 private:
     SdlPlatform() = default;

@@ -1,0 +1,124 @@
+#include "engine/platform/sdl/gl_particle_renderer.h"
+
+#include <cstddef>
+
+#include "engine/render/particle_system.h"
+
+namespace engine {
+
+namespace {
+const char* const VERTEX = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+    vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (aCenterSize.w * 0.5);
+    vUv = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const FRAGMENT = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+layout(location = 1) out vec4 fragGlow;
+const float ADDITIVE = 0.5;
+void main()
+{
+    float r2 = dot(vUv, vUv);
+    if (r2 >= 1.0) discard;
+    float soft = (1.0 - r2) * (1.0 - r2);
+    float core = max(1.0 - r2 * 3.0, 0.0);
+    float alpha = clamp(vColor.a, 0.0, 1.0) * soft;
+    vec3 rgb = max(vColor.rgb, vec3(0.0));
+    fragColor = vec4(rgb * (1.0 + core) * alpha, alpha * (1.0 - ADDITIVE));
+    fragGlow = vec4(rgb * (core * core * alpha * 0.6), 0.0);
+}
+)";
+
+const glm::vec2 CORNERS[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+}  // namespace
+
+GlParticleRenderer::~GlParticleRenderer()
+{
+    glDeleteBuffers(1, &_cornerBuffer);
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+bool GlParticleRenderer::Init()
+{
+    if (!_shader.Build("particles", VERTEX, FRAGMENT)) return false;
+    _viewProjection = _shader.Location("uViewProjection");
+    _right = _shader.Location("uRight");
+    _up = _shader.Location("uUp");
+
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_cornerBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(CORNERS), CORNERS, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glGenBuffers(1, &_instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const auto perInstance = [](GLuint index, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(index, 1);
+    };
+    perInstance(1, offsetof(Instance, centerSize));
+    perInstance(2, offsetof(Instance, color));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlParticleRenderer::Add(const ParticleSystem& system)
+{
+    for (const ParticleSystem::Particle& p : system.particles()) {
+        if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
+        _instances.push_back({glm::vec4(p.position, p.size), p.color});
+    }
+}
+
+void GlParticleRenderer::Draw(const glm::mat4& viewProjection, const glm::mat4& cameraToWorld)
+{
+    if (_instances.empty() || !_shader.valid()) {
+        _instances.clear();
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const size_t bytes = _instances.size() * sizeof(Instance);
+    if (_instances.size() > _capacity) {
+        _capacity = _instances.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+
+    _shader.Use();
+    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    const glm::vec3 right = glm::normalize(glm::vec3(cameraToWorld[0]));
+    const glm::vec3 up = glm::normalize(glm::vec3(cameraToWorld[1]));
+    glUniform3fv(_right, 1, &right[0]);
+    glUniform3fv(_up, 1, &up[0]);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_vertexArray);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_instances.size()));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    _instances.clear();
+}
+
+}  // namespace engine

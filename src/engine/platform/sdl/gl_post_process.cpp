@@ -1,0 +1,241 @@
+#include "engine/platform/sdl/gl_post_process.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+
+namespace {
+// Reading the scene's colour and glow: plain textures (possibly smaller than the output, then
+// filtered up), or with SAMPLES defined multisampled ones of the output's size, resolved right here,
+// which saves a resolve pass.
+const char* const SCENE_ACCESS = R"(
+in vec2 vUv;
+uniform ivec2 uOrigin;
+#ifdef SAMPLES
+uniform sampler2DMS uScene;
+uniform sampler2DMS uGlow;
+vec4 SceneSample(int i) { return texelFetch(uScene, ivec2(gl_FragCoord.xy) - uOrigin, i); }
+vec4 GlowSample(ivec2 p, int i) { return texelFetch(uGlow, p, i); }
+#else
+uniform sampler2D uScene;
+uniform sampler2D uGlow;
+vec4 SceneSample(int i) { return texture(uScene, vUv); }
+vec4 GlowSample(ivec2 p, int i) { return texelFetch(uGlow, p, 0); }
+#define SAMPLES 1
+#endif
+)";
+
+const char* const GATHER_FRAGMENT = R"(
+out vec4 fragColor;
+void main()
+{
+    // Four texels of the 4x4 block under this quarter-size pixel, each from another sample; the glow
+    // was stored at half scale.
+    ivec2 base = ivec2(gl_FragCoord.xy) * 4;
+    vec3 c = vec3(0.0);
+    for (int i = 0; i < 4; ++i) c += GlowSample(base + ivec2(1 + 2 * (i & 1), 1 + 2 * (i >> 1)), i % SAMPLES).rgb;
+    fragColor = vec4(c * 0.5, 1.0);
+}
+)";
+
+const char* const DOWN_FRAGMENT = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+out vec4 fragColor;
+void main()
+{
+    vec3 c = vec3(0.0);
+    for (int i = 0; i < 4; ++i) c += texture(uSource, vUv + (vec2(i & 1, i >> 1) - 0.5) * uTexel).rgb;
+    fragColor = vec4(c * 0.25, 1.0);
+}
+)";
+
+const char* const BLUR_FRAGMENT = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+out vec4 fragColor;
+// Nine-tap Gaussian in five bilinear lookups.
+const float WEIGHTS[3] = float[](0.2270270270, 0.3162162162, 0.0702702703);
+const float OFFSETS[3] = float[](0.0, 1.3846153846, 3.2307692308);
+void main()
+{
+    vec3 c = texture(uSource, vUv).rgb * WEIGHTS[0];
+    for (int i = 1; i < 3; ++i) {
+        c += texture(uSource, vUv + uStep * OFFSETS[i]).rgb * WEIGHTS[i];
+        c += texture(uSource, vUv - uStep * OFFSETS[i]).rgb * WEIGHTS[i];
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const COMPOSITE_FRAGMENT = R"(
+uniform sampler2D uBloomNear;
+uniform sampler2D uBloomFar;
+uniform bool uBloom;
+uniform bool uGrading;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyBottom;
+uniform vec3 uSkyGlow;
+uniform float uAspect;
+out vec4 fragColor;
+
+vec3 Sky(vec2 uv)
+{
+    vec3 c = mix(uSkyBottom, uSkyTop, smoothstep(0.0, 1.0, uv.y));
+    vec2 d = (uv - vec2(0.5, 0.52)) * vec2(1.0, 1.5);
+    float glow = max(1.0 - dot(d, d) * 1.6, 0.0);
+    return c + uSkyGlow * glow * glow;
+}
+
+vec3 Grade(vec3 c, vec2 uv)
+{
+    float l = dot(c, vec3(0.299, 0.587, 0.114));
+    c = mix(vec3(l), c, 1.12);
+    c = (c - 0.5) * 1.07 + 0.5;
+    c += vec3(0.018, 0.006, -0.018) * smoothstep(0.45, 1.0, l);
+    c += vec3(-0.012, 0.0, 0.022) * (1.0 - smoothstep(0.0, 0.45, l));
+    vec2 d = (uv - 0.5) * vec2(uAspect, 1.0);
+    float vignette = smoothstep(0.82, 0.28, length(d));
+    return c * mix(0.80, 1.0, vignette);
+}
+
+void main()
+{
+    vec4 s = vec4(0.0);
+    for (int i = 0; i < SAMPLES; ++i) s += SceneSample(i);
+    s /= float(SAMPLES);
+    vec3 c = s.rgb;
+    if (s.a < 1.0) c += Sky(vUv) * (1.0 - max(s.a, 0.0));  // most pixels are covered
+    if (uBloom) c += texture(uBloomNear, vUv).rgb * 0.55 + texture(uBloomFar, vUv).rgb * 0.45;
+    if (uGrading) c = Grade(c, vUv);
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    fragColor = vec4(clamp(c + (noise - 0.5) / 255.0, 0.0, 1.0), 1.0);
+}
+)";
+
+constexpr GlRenderTarget::Format BLOOM_FORMAT{GL_RGBA16F, 1, GlRenderTarget::Format::Depth::None, 0};
+
+glm::vec2 Texel(glm::ivec2 size) { return 1.0f / glm::vec2(glm::max(size, glm::ivec2(1))); }
+
+// A program that reads the scene, for a scene with the given number of samples (0: not multisampled).
+bool BuildSceneReader(GlShader& shader, const std::string& name, const char* body, int samples)
+{
+    std::string source = "#version 330 core\n";
+    if (samples > 0) source += "#define SAMPLES " + std::to_string(samples) + "\n";
+    source += SCENE_ACCESS;
+    source += body;
+    return shader.Build(name, GlScreenPass::VERTEX_SOURCE, source.c_str());
+}
+}  // namespace
+
+bool GlPostProcess::Init()
+{
+    return _down.Build("bloom downsample", GlScreenPass::VERTEX_SOURCE, DOWN_FRAGMENT) &&
+           _blur.Build("bloom blur", GlScreenPass::VERTEX_SOURCE, BLUR_FRAGMENT) && BuildReaders(0);
+}
+
+bool GlPostProcess::BuildReaders(int samples)
+{
+    if (!BuildSceneReader(_gather, "bloom gather", GATHER_FRAGMENT, samples) ||
+        !BuildSceneReader(_composite, "composite", COMPOSITE_FRAGMENT, samples)) {
+        return false;
+    }
+    _readerSamples = samples;
+    for (GlShader* reader : {&_gather, &_composite}) {
+        reader->Use();
+        glUniform1i(reader->Location("uScene"), 0);
+        glUniform1i(reader->Location("uGlow"), 3);
+    }
+    _downTexel = _down.Location("uTexel");
+    _blurStep = _blur.Location("uStep");
+    _bloomOn = _composite.Location("uBloom");
+    _gradingOn = _composite.Location("uGrading");
+    _bloomNear = _composite.Location("uBloomNear");
+    _bloomFar = _composite.Location("uBloomFar");
+    _skyTop = _composite.Location("uSkyTop");
+    _skyBottom = _composite.Location("uSkyBottom");
+    _skyGlow = _composite.Location("uSkyGlow");
+    _aspect = _composite.Location("uAspect");
+    _origin = _composite.Location("uOrigin");
+    return true;
+}
+
+void GlPostProcess::Downsample(const GlTexture& source, GlRenderTarget& target)
+{
+    target.Bind();
+    _down.Use();
+    const glm::vec2 texel = Texel(source.size());
+    glUniform2fv(_downTexel, 1, &texel[0]);
+    source.Bind(0);
+    _screen.Draw();
+}
+
+void GlPostProcess::Blur(GlRenderTarget& target, GlRenderTarget& scratch)
+{
+    _blur.Use();
+    const glm::vec2 texel = Texel(target.size());
+    const glm::vec2 horizontal(texel.x, 0.0f), vertical(0.0f, texel.y);
+    scratch.Bind();
+    glUniform2fv(_blurStep, 1, &horizontal[0]);
+    target.color().Bind(0);
+    _screen.Draw();
+    target.Bind();
+    glUniform2fv(_blurStep, 1, &vertical[0]);
+    scratch.color().Bind(0);
+    _screen.Draw();
+}
+
+void GlPostProcess::Apply(const GlRenderTarget& scene, const GlSceneRenderer::Backdrop& backdrop, GLuint output,
+                          glm::ivec2 origin, glm::ivec2 outputSize, bool bloom, bool grading)
+{
+    const GlTexture& color = scene.color(0);
+    if (color.samples() != _readerSamples && !BuildReaders(color.samples())) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const glm::ivec2 size = scene.size();
+    const glm::ivec2 quarter = glm::max(size / 4, 1), eighth = glm::max(size / 8, 1);
+    bloom = bloom && _quarter.Ensure(quarter, BLOOM_FORMAT) && _quarterScratch.Ensure(quarter, BLOOM_FORMAT) &&
+            _eighth.Ensure(eighth, BLOOM_FORMAT) && _eighthScratch.Ensure(eighth, BLOOM_FORMAT);
+    color.Bind(0);
+    scene.color(1).Bind(3);
+    if (bloom) {
+        _quarter.Bind();
+        _gather.Use();
+        _screen.Draw();
+        Blur(_quarter, _quarterScratch);
+        Downsample(_quarter.color(), _eighth);
+        Blur(_eighth, _eighthScratch);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    glViewport(origin.x, origin.y, outputSize.x, outputSize.y);
+    _composite.Use();
+    glUniform1i(_bloomOn, bloom ? 1 : 0);
+    glUniform1i(_gradingOn, grading ? 1 : 0);
+    glUniform3fv(_skyTop, 1, &backdrop.top[0]);
+    glUniform3fv(_skyBottom, 1, &backdrop.bottom[0]);
+    glUniform3fv(_skyGlow, 1, &backdrop.glow[0]);
+    glUniform1f(_aspect, static_cast<float>(outputSize.x) / static_cast<float>(std::max(outputSize.y, 1)));
+    glUniform2i(_origin, origin.x, origin.y);
+    glUniform1i(_bloomNear, 1);
+    glUniform1i(_bloomFar, 2);
+    color.Bind(0);
+    if (bloom) {
+        _quarter.color().Bind(1);
+        _eighth.color().Bind(2);
+    }
+    _screen.Draw();
+    // Nothing of the scene stays bound: the next frame draws into these textures, and a texture that
+    // is both sampled and drawn to makes the driver serialise every draw.
+    for (GLuint unit = 0; unit < 4; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Turns the scene into the final picture: resolves its samples, puts the backdrop behind it, adds the
+// bloom of its glow (post effect 0), then colour grading with a vignette (post effect 1) and a touch
+// of dither so the sky gradient does not band. Bloom works at a quarter and an eighth of the size,
+// where it costs little.
+#include <glm/glm.hpp>
+
+#include "engine/platform/sdl/gl_render_target.h"
+#include "engine/platform/sdl/gl_scene_renderer.h"
+#include "engine/platform/sdl/gl_screen_pass.h"
+#include "engine/platform/sdl/gl_shader.h"
+
+namespace engine {
+
+class GlPostProcess {
+public:
+    bool Init();
+    // Into the framebuffer output at origin. A multisampled scene has the output's size; a plain one
+    // may be smaller and is filtered up.
+    void Apply(const GlRenderTarget& scene, const GlSceneRenderer::Backdrop& backdrop, GLuint output, glm::ivec2 origin,
+               glm::ivec2 outputSize, bool bloom, bool grading);
+
+private:
+    bool BuildReaders(int samples);  // the passes that read the scene, for its sample count
+    void Blur(GlRenderTarget& target, GlRenderTarget& scratch);
+    void Downsample(const GlTexture& source, GlRenderTarget& target);
+
+    GlScreenPass _screen;
+    GlShader _gather, _down, _blur, _composite;
+    int _readerSamples = 0;
+    GLint _downTexel = -1, _blurStep = -1;
+    GLint _bloomOn = -1, _gradingOn = -1, _bloomNear = -1, _bloomFar = -1;
+    GLint _skyTop = -1, _skyBottom = -1, _skyGlow = -1, _aspect = -1, _origin = -1;
+    GlRenderTarget _quarter, _quarterScratch, _eighth, _eighthScratch;
+};
+
+}  // namespace engine

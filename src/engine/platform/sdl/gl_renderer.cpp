@@ -1,0 +1,124 @@
+#include "engine/platform/sdl/gl_renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+
+namespace engine {
+
+namespace {
+constexpr GlRenderTarget::Format CAPTURE_FORMAT{GL_RGBA8, 1, GlRenderTarget::Format::Depth::None, 0};
+}  // namespace
+
+bool GlRenderer::Init()
+{
+    if (!_scene.Init() || !_post.Init() || !_ui.Init()) return false;
+    size_t step = _scene.maxSamples() > 0 ? 0 : 1;
+    // Benchmarks and pictures that must not depend on the machine's load pin a step.
+    if (const char* pinned = std::getenv("BRICKMERE_QUALITY"); pinned && *pinned) {
+        const int value = std::atoi(pinned);
+        step = std::clamp<size_t>(static_cast<size_t>(std::max(value, 0)), step, std::size(QUALITY_STEPS) - 1);
+        _qualitySettled = true;
+    }
+    UseQuality(step);
+    return true;
+}
+
+void GlRenderer::UseQuality(size_t step)
+{
+    _quality = step;
+    _framesAtQuality = 0;
+    _drawMs.clear();
+    const Quality& q = QUALITY_STEPS[step];
+    _scene.SetSamples(q.multisampled ? _scene.maxSamples() : 0);
+    Log::Info("3D drawn at " + std::to_string(static_cast<int>(q.sceneScale * 100.0f + 0.5f)) + " % size, " +
+              (_scene.samples() > 0 ? "edges smoothed by " + std::to_string(_scene.samples()) + "x multisampling"
+                                    : std::string("no multisampling")));
+}
+
+void GlRenderer::AdaptQuality(float drawMs)
+{
+    if (_qualitySettled || ++_framesAtQuality <= WARM_UP_FRAMES) return;
+    _drawMs.push_back(drawMs);
+    if (_drawMs.size() < MEASURED_FRAMES) return;
+    std::nth_element(_drawMs.begin(), _drawMs.begin() + MEASURED_FRAMES / 2, _drawMs.end());
+    const float median = _drawMs[MEASURED_FRAMES / 2];
+    if (median <= SLOW_DRAW_MS || _quality + 1 == std::size(QUALITY_STEPS)) {
+        _qualitySettled = true;
+        return;
+    }
+    Log::Info("Drawing takes " + std::to_string(static_cast<int>(median + 0.5f)) +
+              " ms a frame: stepping quality down");
+    UseQuality(_quality + 1);
+}
+
+void GlRenderer::Draw(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size)
+{
+    const Camera* camera = Camera::main();
+    const GlRenderTarget* scene = nullptr;
+    if (camera) {
+        const float scale = QUALITY_STEPS[_quality].sceneScale;
+        scene = _scene.Render(*camera, glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1)));
+    }
+    if (scene) {
+        _post.Apply(*scene, GlSceneRenderer::BackdropFor(*camera), framebuffer, origin, size,
+                    RenderSettings::postEffect(RenderSettings::PostEffect::Bloom),
+                    RenderSettings::postEffect(RenderSettings::PostEffect::ColorGrading));
+    } else {
+        // No camera (or no buffers to draw it in): the interface over a plain backdrop.
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(origin.x, origin.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, size.x, size.y);
+        glClearColor(BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    _ui.Render(origin, size);
+}
+
+void GlRenderer::RenderFrame(const Letterbox::Area& area, glm::ivec2 drawable)
+{
+    if (area.size.x <= 0 || area.size.y <= 0) return;
+    if (area.size != drawable) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Draw(0, area.origin, area.size);
+    AdaptQuality(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+bool GlRenderer::Capture(glm::ivec2 size, std::vector<uint8_t>& pixels)
+{
+    if (size.x <= 0 || size.y <= 0 || !_capture.Ensure(size, CAPTURE_FORMAT)) return false;
+    Draw(_capture.framebuffer(), glm::ivec2(0), size);
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
+    while (glGetError() != GL_NO_ERROR) {
+    }  // only the read back's own errors count
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _capture.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::Error("Reading the frame back failed (GL error " + std::to_string(error) + ")");
+        return false;
+    }
+    pixels.resize(bottomUp.size());
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(&pixels[row * static_cast<size_t>(y)], &bottomUp[row * static_cast<size_t>(size.y - 1 - y)], row);
+    }
+    // Text blended into the frame leaves alpha below 255.
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/sdl/frame_stats.h"
+#include "engine/platform/sdl/gl_renderer.h"
+#include "engine/platform/sdl/letterbox.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* WINDOW_TITLE = "Brickmere World";
+constexpr glm::ivec2 MIN_WINDOW{180, 320};
+
+std::optional<Key> KeyFor(const SDL_Keysym& key)
+{
+    switch (key.sym) {
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_e: return Key::E;
+        default: return std::nullopt;
+    }
+}
+
+bool VsyncWanted()
+{
+    const char* value = std::getenv("BRICKMERE_VSYNC");
+    return !value || std::string(value) != "0";
+}
+}  // namespace
+
+// The window, its GL context and the state that turns SDL events into engine input. The screen the
+// game sees is the letter-boxed game area (see Letterbox), in drawable pixels.
+struct SdlPlatform::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool ttfStarted = false;
+    std::optional<GlRenderer> renderer;
+    std::optional<FrameStats> stats;
+    glm::ivec2 windowSize{0};
+    glm::ivec2 drawable{0};
+    Letterbox::Area area;
+    bool quit = false;
+    bool minimized = false;
+    bool pointerHeld = false;
+    glm::vec2 pointer{0.0f};
+
+    ~Impl();
+    void UpdateLayout();
+    glm::vec2 ToGame(int x, int y) const;
+    void HandleEvent(const SDL_Event& event);
+    void ReleasePointer();
+};
+
+SdlPlatform::Impl::~Impl()
+{
+    if (stats) Log::Info(stats->Summary());
+    renderer.reset();  // GL objects go while their context is current
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    if (ttfStarted) TTF_Quit();
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPlatform::Impl::UpdateLayout()
+{
+    SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
+    SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
+    area = Letterbox::Fit(drawable);
+}
+
+glm::vec2 SdlPlatform::Impl::ToGame(int x, int y) const
+{
+    return Letterbox::WindowToGame(glm::vec2(static_cast<float>(x), static_cast<float>(y)), windowSize, drawable, area);
+}
+
+void SdlPlatform::Impl::ReleasePointer()
+{
+    if (!pointerHeld) return;
+    pointerHeld = false;
+    Input::QueueEvent({InputEvent::Type::PointerUp, pointer});
+}
+
+void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+            // A touch cannot outlive the window's focus; a minimised window is a game in the background.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleasePointer();
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
+                minimized = true;
+                Engine::Instance().SetApplicationPause(true);
+            }
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimized) {
+                minimized = false;
+                Engine::Instance().SetApplicationPause(false);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || pointerHeld) break;
+            pointer = ToGame(event.button.x, event.button.y);
+            if (!area.Contains(pointer)) break;  // a press on a bar is no touch
+            pointerHeld = true;
+            Input::QueueEvent({InputEvent::Type::PointerDown, pointer});
+            break;
+        case SDL_MOUSEMOTION:
+            if (!pointerHeld) break;
+            pointer = ToGame(event.motion.x, event.motion.y);
+            Input::QueueEvent({InputEvent::Type::PointerMove, pointer});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld) break;
+            pointer = ToGame(event.button.x, event.button.y);
+            ReleasePointer();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) break;
+            if (const std::optional<Key> key = KeyFor(event.key.keysym)) {
+                const auto type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                Input::QueueEvent({type, pointer, *key});
+            }
+            break;
+        default: break;
+    }
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // With no display SDL falls back to a window nobody sees; that is only wanted when asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display (set SDL_VIDEODRIVER=offscreen to draw without one)";
+        return nullptr;
+    }
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    platform->_impl = std::make_unique<Impl>();
+    Impl& s = *platform->_impl;
+    if (FrameStats::RequestedByEnvironment()) s.stats.emplace();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // every depth test happens off screen
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    s.window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.window.x,
+                                options.window.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) {
+        error = std::string("window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(s.window, MIN_WINDOW.x, MIN_WINDOW.y);
+    s.context = SDL_GL_CreateContext(s.window);
+    if (!s.context) {
+        error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    glewExperimental = GL_TRUE;
+    const GLenum glew = glewInit();
+    // Without GLX (EGL displays) GLEW reports no GLX display but has loaded the core functions.
+    if (glew != GLEW_OK && !glGenVertexArrays) {
+        error = std::string("GLEW: ") + reinterpret_cast<const char*>(glewGetErrorString(glew));
+        return nullptr;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }  // glewInit leaves an invalid-enum error on core contexts
+    if (SDL_GL_SetSwapInterval(VsyncWanted() ? 1 : 0) != 0 && VsyncWanted()) {
+        Log::Info(std::string("No vsync: ") + SDL_GetError());
+    }
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("SDL_ttf: ") + TTF_GetError() + ": no text");
+    } else {
+        s.ttfStarted = true;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warning(std::string("SDL_image: ") + IMG_GetError());
+
+    // Fonts and sprites are resources like any other: one asset folder for the whole engine.
+    if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
+    s.renderer.emplace();
+    if (!s.renderer->Init()) {
+        error = "the renderer's shaders do not build (see the log)";
+        return nullptr;
+    }
+    s.UpdateLayout();
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+glm::ivec2 SdlPlatform::ScreenSize() const { return _impl->area.size; }
+
+void SdlPlatform::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) _impl->HandleEvent(event);
+}
+
+void SdlPlatform::Render()
+{
+    Impl& s = *_impl;
+    if (s.stats) s.stats->BeginRender();
+    s.renderer->RenderFrame(s.area, s.drawable);
+    if (s.stats) s.stats->EndSubmit();
+    SDL_GL_SwapWindow(s.window);
+    if (s.stats) s.stats->EndRender();
+}
+
+bool SdlPlatform::QuitRequested() const { return _impl->quit; }
+
+bool SdlPlatform::SaveScreenshot(const std::string& path)
+{
+    std::vector<uint8_t> pixels;
+    const glm::ivec2 size = _impl->area.size;
+    if (!_impl->renderer->Capture(size, pixels)) {
+        Log::Error("Screenshot " + path + ": the frame cannot be drawn off screen");
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("Screenshot " + path + " cannot be written: " + IMG_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/platform/sdl/text_layout.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+struct Range {
+    char32_t first, last;
+    TextLayout::Script script;
+};
+
+// Letters of each script we ship text for; anything else is Common and takes its neighbours' script.
+constexpr Range RANGES[] = {
+    {U'A', U'Z', TextLayout::Script::Latin},        {U'a', U'z', TextLayout::Script::Latin},
+    {0x00C0, 0x00D6, TextLayout::Script::Latin},    {0x00D8, 0x00F6, TextLayout::Script::Latin},
+    {0x00F8, 0x024F, TextLayout::Script::Latin},    {0x1E00, 0x1EFF, TextLayout::Script::Latin},
+    {0x0400, 0x052F, TextLayout::Script::Cyrillic}, {0x0600, 0x06FF, TextLayout::Script::Arabic},
+    {0x0750, 0x077F, TextLayout::Script::Arabic},   {0x08A0, 0x08FF, TextLayout::Script::Arabic},
+    {0xFB50, 0xFDFF, TextLayout::Script::Arabic},   {0xFE70, 0xFEFF, TextLayout::Script::Arabic},
+    {0x0900, 0x097F, TextLayout::Script::Devanagari}, {0xA8E0, 0xA8FF, TextLayout::Script::Devanagari},
+    {0x0E00, 0x0E7F, TextLayout::Script::Thai},     {0x1100, 0x11FF, TextLayout::Script::Hangul},
+    {0x3130, 0x318F, TextLayout::Script::Hangul},   {0xA960, 0xA97F, TextLayout::Script::Hangul},
+    {0xAC00, 0xD7FF, TextLayout::Script::Hangul},   {0x3040, 0x30FF, TextLayout::Script::Kana},
+    {0x31F0, 0x31FF, TextLayout::Script::Kana},     {0xFF66, 0xFF9F, TextLayout::Script::Kana},
+    {0x2E80, 0x2FDF, TextLayout::Script::Han},      {0x3005, 0x3007, TextLayout::Script::Han},
+    {0x3400, 0x4DBF, TextLayout::Script::Han},      {0x4E00, 0x9FFF, TextLayout::Script::Han},
+    {0xF900, 0xFAFF, TextLayout::Script::Han},      {0x20000, 0x3FFFF, TextLayout::Script::Han},
+};
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x200B; }
+
+bool IsIdeographic(char32_t c)
+{
+    const TextLayout::Script s = TextLayout::Classify(c);
+    return s == TextLayout::Script::Han || s == TextLayout::Script::Kana;
+}
+
+// Byte offsets inside one paragraph where a line may end.
+std::vector<size_t> BreakOpportunities(std::string_view text)
+{
+    std::vector<size_t> breaks;
+    size_t pos = 0;
+    bool previousIdeographic = false;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        const char32_t c = TextLayout::Decode(text, pos);
+        const bool ideographic = IsIdeographic(c);
+        if (start > 0 && (ideographic || previousIdeographic)) breaks.push_back(start);
+        if (IsSpace(c)) breaks.push_back(pos);
+        previousIdeographic = ideographic;
+    }
+    if (breaks.empty() || breaks.back() != text.size()) breaks.push_back(text.size());
+    return breaks;
+}
+
+std::string_view TrimSpaces(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+void WrapParagraph(std::string_view text, float maxWidth, const std::function<float(std::string_view)>& measure,
+                   std::vector<std::string_view>& lines)
+{
+    if (maxWidth <= 0 || measure(text) <= maxWidth) {
+        lines.push_back(text);
+        return;
+    }
+    const auto emit = [&](size_t from, size_t to) {
+        const std::string_view line = TrimSpaces(text.substr(from, to - from));
+        if (!line.empty()) lines.push_back(line);
+    };
+    const std::vector<size_t> breaks = BreakOpportunities(text);
+    size_t lineStart = 0;
+    size_t lastFit = 0;  // equal to lineStart while nothing fits on the line
+    for (size_t i = 0; i < breaks.size();) {
+        const size_t end = breaks[i];
+        if (end <= lineStart || measure(TrimSpaces(text.substr(lineStart, end - lineStart))) <= maxWidth) {
+            lastFit = std::max(lastFit, end);
+            ++i;
+            continue;
+        }
+        if (lastFit > lineStart) {
+            emit(lineStart, lastFit);  // then try the same break on the next line
+            lineStart = lastFit;
+        } else {
+            emit(lineStart, end);  // a word wider than the line
+            lineStart = lastFit = end;
+            ++i;
+        }
+    }
+    emit(lineStart, text.size());
+}
+}  // namespace
+
+char32_t TextLayout::Decode(std::string_view utf8, size_t& pos)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char lead = byte(pos);
+    size_t extra = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+    } else {
+        ++pos;
+        return REPLACEMENT;
+    }
+    if (pos + extra >= utf8.size()) {
+        ++pos;
+        return REPLACEMENT;
+    }
+    for (size_t i = 1; i <= extra; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return REPLACEMENT;
+        }
+        c = (c << 6) | (byte(pos + i) & 0x3F);
+    }
+    static constexpr char32_t MIN_FOR_LENGTH[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < MIN_FOR_LENGTH[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++pos;
+        return REPLACEMENT;
+    }
+    pos += extra + 1;
+    return c;
+}
+
+TextLayout::Script TextLayout::Classify(char32_t c)
+{
+    for (const Range& r : RANGES) {
+        if (c >= r.first && c <= r.last) return r.script;
+    }
+    return Script::Common;
+}
+
+const char* TextLayout::Tag(Script script)
+{
+    switch (script) {
+        case Script::Common: return "Zyyy";
+        case Script::Latin: return "Latn";
+        case Script::Cyrillic: return "Cyrl";
+        case Script::Arabic: return "Arab";
+        case Script::Devanagari: return "Deva";
+        case Script::Thai: return "Thai";
+        case Script::Hangul: return "Hang";
+        case Script::Kana: return "Kana";
+        case Script::Han: return "Hani";
+    }
+    return "Zyyy";
+}
+
+bool TextLayout::RightToLeft(Script script) { return script == Script::Arabic; }
+
+std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8)
+{
+    std::vector<Run> runs;
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const size_t start = pos;
+        const Script s = Classify(Decode(utf8, pos));
+        if (runs.empty()) {
+            runs.push_back({start, pos - start, s});
+            continue;
+        }
+        Run& last = runs.back();
+        if (s == Script::Common || s == last.script || last.script == Script::Common) {
+            // Leading neutrals take the first script that follows them.
+            if (last.script == Script::Common) last.script = s;
+            last.length = pos - last.begin;
+            continue;
+        }
+        runs.push_back({start, pos - start, s});
+    }
+    if (!runs.empty() && runs.front().script == Script::Common) runs.front().script = Script::Latin;
+    return runs;
+}
+
+std::vector<std::string_view> TextLayout::Wrap(std::string_view utf8, float maxWidth,
+                                               const std::function<float(std::string_view)>& measure)
+{
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t newline = utf8.find('\n', start);
+        std::string_view paragraph = utf8.substr(start, newline == std::string_view::npos ? std::string_view::npos
+                                                                                           : newline - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        WrapParagraph(paragraph, maxWidth, measure, lines);
+        if (newline == std::string_view::npos) break;
+        start = newline + 1;
+    }
+    return lines;
+}
+
+}  // namespace engine

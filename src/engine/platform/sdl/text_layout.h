@@ -1,0 +1,36 @@
+#pragma once
+// Script runs and line breaks of UTF-8 text, free of any font library. SDL_ttf shapes with HarfBuzz
+// only for the script it is told, so a label is drawn run by run, each with its own script; spaces,
+// digits and punctuation join the run around them.
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class TextLayout {
+public:
+    enum class Script { Common, Latin, Cyrillic, Arabic, Devanagari, Thai, Hangul, Kana, Han };
+
+    struct Run {
+        size_t begin = 0;  // bytes into the text
+        size_t length = 0;
+        Script script = Script::Latin;
+    };
+
+    // --- characters
+    static char32_t Decode(std::string_view utf8, size_t& pos);  // U+FFFD for a broken sequence, one byte used
+    static Script Classify(char32_t c);
+    static const char* Tag(Script script);  // the ISO 15924 name HarfBuzz takes ("Latn", "Thai", ...)
+    static bool RightToLeft(Script script);
+
+    // --- runs and lines
+    static std::vector<Run> Split(std::string_view utf8);  // never a Common run; empty text gives none
+    // Lines of at most maxWidth (as measured), broken after spaces and around Han and Kana characters.
+    // A word wider than the line stays whole. maxWidth <= 0 breaks only at '\n'.
+    static std::vector<std::string_view> Wrap(std::string_view utf8, float maxWidth,
+                                              const std::function<float(std::string_view)>& measure);
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "play_ui/anchored_move.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+engine::Tween::Handle AnchoredMove::To(engine::RectTransform* rect, glm::vec2 target, float duration, engine::Ease ease)
+{
+    auto start = std::make_shared<glm::vec2>(0.0f);
+    return engine::Tween::Value(
+        rect->gameObject(),
+        [rect, start] {
+            *start = rect->anchoredPosition;
+            return 0.0f;
+        },
+        1.0f, duration, ease,
+        // Back curves overshoot past 1, so the mix runs past the target and comes back.
+        [rect, start, target](float k) { rect->anchoredPosition = *start + (target - *start) * k; });
+}
+
+engine::Tween::Handle AnchoredMove::Along(engine::RectTransform* rect, std::vector<glm::vec2> points, float duration,
+                                          engine::Ease ease)
+{
+    if (points.size() < 4) return To(rect, points.empty() ? rect->anchoredPosition : points.back(), duration, ease);
+    auto path = std::make_shared<std::vector<glm::vec2>>(std::move(points));
+    return engine::Tween::Value(
+        rect->gameObject(), [] { return 0.0f; }, 1.0f, duration, ease,
+        [rect, path](float u) { rect->anchoredPosition = PointOnPath(*path, u); });
+}
+
+glm::vec2 AnchoredMove::PointOnPath(const std::vector<glm::vec2>& p, float u)
+{
+    if (p.size() < 4) return p.empty() ? glm::vec2(0.0f) : p.back();
+    const size_t segments = p.size() - 3;  // between the inner points
+    const float scaled = std::clamp(u, 0.0f, 1.0f) * static_cast<float>(segments);
+    const size_t i = std::min(static_cast<size_t>(scaled), segments - 1) + 1;
+    const float t = scaled - static_cast<float>(i - 1);
+    const glm::vec2 &p0 = p[i - 1], &p1 = p[i], &p2 = p[i + 1], &p3 = p[i + 2];
+    const float t2 = t * t, t3 = t2 * t;
+    return 0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
+}

@@ -1,0 +1,102 @@
+#include "play_ui/block_view_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "board/block_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+// The view's turn relative to the camera.
+glm::quat ViewTurn()
+{
+    return glm::angleAxis(glm::radians(-BlockViewController::PITCH_DEGREES), glm::vec3(1.0f, 0.0f, 0.0f)) *
+           glm::angleAxis(glm::radians(BlockViewController::YAW_DEGREES), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+// The matrix from an object's space to the space of one of its ancestors.
+glm::mat4 MatrixUpTo(const engine::Transform* t, const engine::Transform* ancestor)
+{
+    glm::mat4 m(1.0f);
+    for (; t && t != ancestor; t = t->parent()) m = t->LocalMatrix() * m;
+    return m;
+}
+
+template <typename Fn>
+void ForEachRenderer(engine::GameObject* object, const Fn& fn)
+{
+    if (auto* r = object->GetComponent<engine::MeshRenderer>()) fn(*r);
+    for (engine::Transform* child : object->transform().children()) ForEachRenderer(child->gameObject(), fn);
+}
+
+float ParentScale(const engine::Transform* t)
+{
+    return t->parent() ? glm::length(glm::vec3(t->parent()->LocalToWorldMatrix()[0])) : 1.0f;
+}
+}  // namespace
+
+void BlockViewController::MeasureModel()
+{
+    if (_measuredTier < 0) {
+        // A view floats over the board: its shadow would fall on the blocks below.
+        ForEachRenderer(gameObject(), [](engine::MeshRenderer& r) { r.castShadows = false; });
+    }
+    _measuredTier = _block->GetTier();
+    const int32_t count = static_cast<int32_t>(_block->_tierAnchor.size());
+    if (_measuredTier < 1 || _measuredTier >= count) return;
+
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high(std::numeric_limits<float>::lowest());
+    engine::Transform* root = transform();
+    ForEachRenderer(_block->GetTierAnchor(_measuredTier), [&](engine::MeshRenderer& r) {
+        if (!r.mesh || !r.gameObject()->activeInHierarchy()) return;
+        const glm::mat4 m = MatrixUpTo(r.transform(), root);
+        for (const glm::vec3& p : r.mesh->positions) {
+            const glm::vec3 q(m * glm::vec4(p, 1.0f));
+            low = glm::min(low, q);
+            high = glm::max(high, q);
+        }
+    });
+    if (low.x > high.x) return;  // nothing drawn at this tier
+    _boundsCenter = 0.5f * (low + high);
+    _boundsSize = glm::max(high - low, glm::vec3(1e-3f));
+}
+
+void BlockViewController::LateUpdate()
+{
+    const engine::Camera* camera = engine::Camera::main();
+    if (!_anchor || !_block || !camera || engine::Screen::height() <= 0) return;
+    if (_block->GetTier() != _measuredTier) MeasureModel();
+
+    // How wide the turned model is on screen per unit of scale: its box's corners seen from the camera.
+    const glm::quat turn = ViewTurn();
+    glm::vec2 extent(0.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 offset((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        extent = glm::max(extent, glm::abs(glm::vec2(turn * (offset * _boundsSize))) * 2.0f);
+    }
+
+    const engine::Rect r = _anchor->ScreenRect();
+    const glm::vec2 centre(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
+    const engine::Ray ray = camera->ScreenPointToRay(centre);
+    const float unitsPerPixel =
+        2.0f * DISTANCE * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / static_cast<float>(engine::Screen::height());
+    const float scale = FILL * std::min(r.width * unitsPerPixel / extent.x, r.height * unitsPerPixel / extent.y);
+
+    engine::Transform* t = transform();
+    if (ParentScale(t) < 1e-4f || !(scale > 0.0f)) {
+        t->SetLocalScale(glm::vec3(0.0f));  // an anchor scaled to nothing (a closing box) shows nothing
+        return;
+    }
+    const glm::quat rotation = camera->transform()->rotation() * turn;
+    t->SetLocalScale(glm::vec3(scale));
+    t->SetRotation(rotation);
+    t->SetPosition(ray.origin + ray.direction * DISTANCE - rotation * (_boundsCenter * scale));
+}

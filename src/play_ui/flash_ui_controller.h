@@ -1,0 +1,35 @@
+#pragma once
+// The white flash of the screen before a screenshot is shared: fully opaque at once, then fading out. Parked
+// off screen and inactive between flashes, so it never takes a touch.
+#include <glm/glm.hpp>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+class Image;
+}
+
+class FlashUIController : public engine::Behaviour {
+public:
+    static constexpr float HOLD_DURATION = 0.05f;  // game seconds at full white
+    static constexpr float FADE_DURATION = 0.5f;
+    static inline const glm::vec2 HIDDEN_POSITION{5000.0f, 0.0f};
+
+    static FlashUIController* Instance;
+
+    // --- set in the scene
+    engine::Image* _flashImage = nullptr;  // full screen; its object is the flash object
+
+    void Awake() override;
+    void Start() override;  // starts transparent and hidden
+    void OnDestroy() override;
+
+    void SetOnUI();
+
+private:
+    engine::Routine FlashCoroutine();
+    void Close();
+    void SetAlpha(float alpha);
+
+    engine::RoutineId _flashRoutine = 0;
+};

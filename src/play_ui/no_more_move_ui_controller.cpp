@@ -1,0 +1,175 @@
+#include "play_ui/no_more_move_ui_controller.h"
+
+#include "audio/audio_manager.h"
+#include "board/play_board_controller.h"
+#include "data/game_data.h"
+#include "data/world_constans.h"
+#include "engine/core/game_object.h"
+#include "engine/services/analytics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
+#include "play/in_game_camera_controller.h"
+#include "play_ui/play_scene_ui_controller.h"
+#include "play_ui/result_ui_controller.h"
+#include "ui/android_back_button_manager.h"
+#include "ui/loading_ui_controller.h"
+#include "ui/popup_ui_controller.h"
+
+NoMoreMoveUIController* NoMoreMoveUIController::Instance = nullptr;
+
+namespace {
+constexpr float CAMERA_MOVE_DURATION = 0.5f;
+
+void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
+
+void PlayGameCamera()
+{
+    if (InGameCameraController* camera = InGameCameraController::_instance) camera->PlayGameCameraAction(CAMERA_MOVE_DURATION);
+}
+
+void CloseLoading()
+{
+    if (LoadingUIController* loading = LoadingUIController::Instance) loading->CloseUI();
+}
+
+void Bind(engine::Button* button, NoMoreMoveUIController* screen, void (NoMoreMoveUIController::*handler)())
+{
+    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
+}
+
+engine::RectTransform* RectOf(engine::Button* button)
+{
+    return button ? button->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+}  // namespace
+
+void NoMoreMoveUIController::Awake()
+{
+    PanelPanelController::Awake();
+    Instance = this;
+    if (engine::RectTransform* rect = RectOf(_goToWorldButton)) _goToWorldButtonPos = rect->anchoredPosition;
+}
+
+void NoMoreMoveUIController::Start()
+{
+    Bind(_shopButton, this, &NoMoreMoveUIController::OnClickShopButton);
+    Bind(_adRewardButton, this, &NoMoreMoveUIController::OnClickShopButton);
+    Bind(_adSortButton, this, &NoMoreMoveUIController::OnClickAdSortButton);
+    Bind(_goToWorldButton, this, &NoMoreMoveUIController::OnClickGoToWorldButton);
+    Bind(_returnToGameButton, this, &NoMoreMoveUIController::OnClickReturnToGameButton);
+    ClosePanel();
+}
+
+void NoMoreMoveUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelPanelController::OnDestroy();
+}
+
+void NoMoreMoveUIController::SetOnUI(bool isAlreadyShowAds)
+{
+    SetOnPanel(false);
+    AudioManager::PlayEffect("Sounds/SFX/block_warning");
+    if (InGameCameraController* camera = InGameCameraController::_instance) {
+        camera->PlayNoMoreMoveCameraAction(CAMERA_MOVE_DURATION);
+    }
+    if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetOnOffMainUI(false);
+
+    _isAlreadyShowAds = isAlreadyShowAds;
+    LayOutButtons();
+    // The shop's free item is offered here only while the shop can hand it out; this build has no shop yet.
+    if (_adRewardButton) _adRewardButton->gameObject()->SetActive(false);
+
+    engine::Analytics::LogEvent("play_scene", {{"cant_move", "true"}});
+    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &NoMoreMoveUIController::BackButtonEvent});
+}
+
+// A game restarted in place after a rearrange gets its offer back, so a false flag restores the layout of both
+// buttons; a true one hides the rearrange button and centres the give-up button.
+void NoMoreMoveUIController::LayOutButtons()
+{
+    if (_adSortButton) _adSortButton->gameObject()->SetActive(!_isAlreadyShowAds);
+    if (engine::RectTransform* rect = RectOf(_goToWorldButton)) {
+        rect->anchoredPosition = _isAlreadyShowAds ? glm::vec2(0.0f, _goToWorldButtonPos.y) : _goToWorldButtonPos;
+    }
+}
+
+void NoMoreMoveUIController::CloseUI()
+{
+    ClosePanel();
+    if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetOnOffMainUI(true);
+    PlayGameCamera();
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &NoMoreMoveUIController::BackButtonEvent});
+}
+
+void NoMoreMoveUIController::BackButtonEvent() { CloseUI(); }
+
+// --- buttons
+
+void NoMoreMoveUIController::OnClickShopButton()
+{
+    PlayButtonSound();
+    CloseUI();  // the camera and the HUD come back with it
+}
+
+void NoMoreMoveUIController::OnClickReturnToGameButton()
+{
+    PlayButtonSound();
+    CloseUI();
+}
+
+void NoMoreMoveUIController::OnClickAdSortButton()
+{
+    PlayButtonSound();
+    engine::Analytics::LogEvent("ad_sort", {{"is_show", "true"}});
+    if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
+    RequestSortVideo();
+}
+
+// This build has no ad manager yet: the offer answers as a video that could not be shown.
+void NoMoreMoveUIController::RequestSortVideo() { OnSortVideoFailed(); }
+
+void NoMoreMoveUIController::OnSortVideoFinished()
+{
+    CloseLoading();
+    GameData::_playerStat->_isShowSortAd = true;
+    GameData::SaveData(false);
+    if (PlayBoardController* board = PlayBoardController::_instance) board->SortBuilding();
+    CloseUI();  // the camera and the HUD come back with it
+    engine::Analytics::LogEvent("ad_show", {{"ad_type", "block_sort"}});
+}
+
+void NoMoreMoveUIController::OnSortVideoClosed() { CloseLoading(); }
+
+void NoMoreMoveUIController::OnSortVideoFailed()
+{
+    CloseLoading();
+    PopupUIController* popup = PopupUIController::Instance;
+    const LocalizationManager* localization = LocalizationManager::GetSharedInstance();
+    if (!popup) return;
+    popup->SetOnPopupUI(localization->GetLocalizedString("Pop_Error_Title"), localization->GetLocalizedString("Pop_Error_Ads"),
+                        localization->GetLocalizedString("Button_Ok"), nullptr);
+}
+
+void NoMoreMoveUIController::OnClickGoToWorldButton()
+{
+    PlayGameCamera();
+    GameData::ClearPrevData();
+    engine::Analytics::LogEvent("play_scene", {{"cant_move", "go_to_world"}});
+
+    // After continuing a Master clear the landmark may still stand on the board: that is a clear, not a loss.
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    const int32_t landmark = World_Constans::GetCountryLandmarkTier(stat._selectedCountry, stat._selectedDifficulty);
+    const PlayBoardController* board = PlayBoardController::_instance;
+    if (ResultUIController* result = ResultUIController::Instance) {
+        if (board && board->GetCurrentMaxTier() == landmark) {
+            GameData::ClearPrevData();
+            result->SetOnClearUI(false);
+        } else {
+            result->SetOnUI();
+        }
+    }
+    ClosePanel();  // the HUD stays out: the result screen takes over
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &NoMoreMoveUIController::BackButtonEvent});
+}

@@ -1,0 +1,436 @@
+#include "play_ui/play_scene_ui_controller.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "audio/audio_manager.h"
+#include "board/block_controller.h"
+#include "board/block_multiple_controller.h"
+#include "board/play_board_controller.h"
+#include "data/game_data.h"
+#include "data/world_constans.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/services/analytics.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/text_localization_controller.h"
+#include "play/play_scene_manager.h"
+#include "play_ui/anchored_move.h"
+#include "play_ui/block_info_ui_controller.h"
+#include "play_ui/block_view_controller.h"
+#include "play_ui/flash_ui_controller.h"
+#include "play_ui/in_game_pause_ui_controller.h"
+#include "play_ui/minimap_ui_controller.h"
+#include "progress/game_manager.h"
+#include "ui/android_back_button_manager.h"
+#include "ui/sprite_change_controller.h"
+
+using Item = Enums::ItemType;
+
+PlaySceneUIController* PlaySceneUIController::_instance = nullptr;
+
+namespace {
+constexpr int32_t FIRST_REWARD_TIER_INDEX = 3;  // tiers 1 to 3 carry no found-building reward
+constexpr Item ITEMS[] = {Item::Undo, Item::Cleaner, Item::ClearLowTier, Item::TierUp};
+
+void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
+
+// Screens that this build does not have yet: the press is logged and does nothing.
+void ScreenMissing(const char* screen) { engine::Log::Warning(std::string(screen) + " is not in this scene"); }
+
+void OpenShop() { ScreenMissing("ShopUIController"); }
+
+void OpenPauseMenu()
+{
+    if (InGamePauseUIController* pause = InGamePauseUIController::Instance) pause->SetOnUI();
+}
+
+int32_t LandmarkTier()
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    return World_Constans::GetCountryLandmarkTier(stat._selectedCountry, stat._selectedDifficulty);
+}
+
+int32_t FoundTier()
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    const auto c = static_cast<int32_t>(stat._selectedCountry);
+    return c >= 0 && c < stat._countryFoundTier.Count() ? stat._countryFoundTier[c] : 0;
+}
+
+bool ValidItem(Item itemType)
+{
+    const auto i = static_cast<int32_t>(itemType);
+    if (i >= 0 && i < static_cast<int32_t>(std::size(ITEMS))) return true;
+    engine::Log::Error("PlaySceneUIController: no item " + std::to_string(i));
+    return false;
+}
+
+size_t Index(Item itemType) { return static_cast<size_t>(itemType); }
+
+void SetLayer(engine::GameObject* object, const std::string& layer)
+{
+    object->SetLayer(layer);
+    for (engine::Transform* child : object->transform().children()) SetLayer(child->gameObject(), layer);
+}
+
+void Bind(engine::Button* button, std::function<void()> action)
+{
+    if (button) button->onClickAction = std::move(action);
+}
+}  // namespace
+
+// --- lifecycle
+
+void PlaySceneUIController::Awake()
+{
+    _instance = this;
+    _currentBuildingInfoBlock = BuildBlockView(_currentBlockAnchor);
+    _nextBuildingInfoBlock = BuildBlockView(_nextBlockAnchor);
+    if (_nextBuildingInfoBlock) _nextBuildingInfoBlock->SetGray();
+}
+
+void PlaySceneUIController::OnDestroy()
+{
+    if (_instance == this) _instance = nullptr;
+}
+
+BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* anchor)
+{
+    if (!anchor) return nullptr;
+    const auto country = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
+    if (country >= _blockPrefabs.size() || !_blockPrefabs[country]) {
+        engine::Log::Error("PlaySceneUIController: no block template for country " + std::to_string(country));
+        return nullptr;
+    }
+    engine::GameObject* object = engine::Instantiate(_blockPrefabs[country], anchor->transform());
+    object->transform().SetLocalPosition(glm::vec3(0.0f));
+    object->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    object->transform().SetLocalScale(glm::vec3(1.0f));
+    SetLayer(object, "UI");
+    auto* block = object->GetComponent<BlockController>();
+    if (!block) return nullptr;
+    // Not InitTierAnchorForUI: our tier models draw through their direct children ("Body"), which it hides.
+    block->InitTierAnchor();
+    block->SetOnOffLightObject(false);
+    auto* view = object->AddComponent<BlockViewController>();
+    view->_anchor = anchor;
+    view->_block = block;
+    return block;
+}
+
+void PlaySceneUIController::Start()
+{
+    for (Item item : ITEMS) Bind(_itemButtons[Index(item)], [this, item] { OnClickItemButton(item); });
+    Bind(_shopButton, [this] { OnClickShopButton(); });
+    Bind(_shopButton2, [this] { OnClickShopButton(); });
+    Bind(_settingButton, [this] { OnClickSettingButton(); });
+    Bind(_newBuildingInfoButton, [this] { OnClickBuildingInfoButton(); });
+    Bind(_clearBuildingInfoButton, [this] { OnClickBuildingInfoButton(); });
+    Bind(_missionButton, [this] { OnClickMissionButton(); });
+    Bind(_skillCancelButton, [this] { OnClickSkillCancelButton(); });
+    Bind(_shareButton, [this] { OnClickShareButton(); });
+    Bind(_toggleNumixButton, [this] { OnClickToggleNumixButton(); });
+
+    ShowToggle(GameData::GetNumixToggle());
+    RefreshItemCount();
+    SetBuildingInfoButtonState(FoundTier());
+    SetMissionNotiUIState();
+
+    AndroidBackButtonManager* back = AndroidBackButtonManager::GetSharedInstance();
+    back->ClearBackButtonEvent();
+    back->SetBackButtonEvent({this, &PlaySceneUIController::BackButtonEvent});
+    engine::Analytics::LogEvent("ingame_scene");
+}
+
+// The shop's second button follows the free item's availability, checked about once a second.
+void PlaySceneUIController::Update()
+{
+    if (_adRewardTimer < AD_REWARD_CHECK_INTERVAL) {
+        _adRewardTimer += engine::Time::deltaTime();
+        return;
+    }
+    _adRewardTimer = 0.0f;
+    const bool available = IsItemOfferAvailable();
+    engine::GameObject* free = _shopButton2 ? _shopButton2->gameObject() : nullptr;
+    if (free && free->activeSelf() != available) free->SetActive(available);
+}
+
+bool PlaySceneUIController::IsItemOfferAvailable() const { return engine::Clock::Now() >= GameData::GetItemAdTime(); }
+
+// --- item counts and buttons
+
+void PlaySceneUIController::RefreshItemCount()
+{
+    for (Item item : ITEMS) SetItemCount(item, GameData::GetItemCount(item));
+    // The collection lists tiers up to this difficulty's landmark only, so rewards above it cannot be taken here.
+    CheckFoundTierReward(std::min(FoundTier(), LandmarkTier()));
+}
+
+void PlaySceneUIController::SetItemCount(Item itemType, int32_t count)
+{
+    if (!ValidItem(itemType)) return;
+    if (engine::Label* label = _itemCountText[Index(itemType)]) label->text = std::to_string(count);
+}
+
+void PlaySceneUIController::SetItemButtonInteractable(Item itemType, bool interactable)
+{
+    if (!ValidItem(itemType)) return;
+    if (engine::Button* button = _itemButtons[Index(itemType)]) button->interactable = interactable;
+}
+
+// --- building info and badges
+
+void PlaySceneUIController::SetBuildingInfoButtonState(int32_t tier)
+{
+    const int32_t landmark = LandmarkTier();
+    tier = std::clamp(tier, 1, std::max(1, landmark));
+    if (_currentBuildingInfoBlock) _currentBuildingInfoBlock->SetTierImmediate(tier);
+    if (tier + 1 > landmark) {
+        if (_newBuildingInfoButton) _newBuildingInfoButton->gameObject()->SetActive(false);
+        if (_clearBuildingInfoButton) _clearBuildingInfoButton->gameObject()->SetActive(true);
+    } else if (_nextBuildingInfoBlock) {
+        _nextBuildingInfoBlock->SetTierImmediate(tier + 1);
+    }
+    CheckFoundTierReward(tier);
+}
+
+// Shown while some tier from 4 up to the found tier has its reward waiting (flag 0).
+void PlaySceneUIController::CheckFoundTierReward(int32_t maxFoundTier)
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    const auto c = static_cast<int32_t>(stat._selectedCountry);
+    bool waiting = false;
+    if (c < 0 || c >= stat._countryFoundTierReward.Count() || !stat._countryFoundTierReward[c]) {
+        engine::Log::Warning("PlaySceneUIController: no found-tier rewards stored for country " + std::to_string(c));
+    } else {
+        const RecordList<int32_t>& flags = *stat._countryFoundTierReward[c];
+        const int32_t end = std::min(maxFoundTier, flags.Count());
+        for (int32_t i = FIRST_REWARD_TIER_INDEX; i < end && !waiting; ++i) waiting = flags[i] == 0;
+    }
+    if (_newBuildingRewardObject) _newBuildingRewardObject->SetActive(waiting);
+    if (_clearBuildingRewardObject) _clearBuildingRewardObject->SetActive(waiting);
+}
+
+void PlaySceneUIController::SetMissionNotiUIState()
+{
+    int32_t active = 0;
+    bool completed = false;
+    for (int32_t slot = 0; slot < GameManager::MISSION_SLOT_COUNT; ++slot) {
+        if (GameData::GetMissionType(slot) == Enums::MissionType::None) continue;
+        ++active;
+        completed = completed || GameData::GetMissionProgress(slot) >= GameData::GetMaxMissionProgress(slot);
+    }
+    engine::GameObject* notice = _missionButton ? _missionButton->gameObject()->FindChild("Notice") : nullptr;
+    if (notice) notice->SetActive(active > 0);
+    if (active == 0) return;
+    if (_notiImage) _notiImage->SetSprite(completed ? 1 : 0, true);
+    if (_notiCountText) _notiCountText->text = completed ? std::string() : std::to_string(active);
+}
+
+glm::vec2 PlaySceneUIController::GetBuildingInfoButtonPosition() const
+{
+    engine::Button* button = _clearBuildingInfoButton && _clearBuildingInfoButton->gameObject()->activeSelf()
+                                 ? _clearBuildingInfoButton
+                                 : _newBuildingInfoButton;
+    auto* rect = button ? button->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return glm::vec2(0.0f);
+    const engine::Rect r = rect->CanvasRect();
+    const engine::Canvas* canvas = rect->canvas();
+    const glm::vec2 size = canvas ? canvas->SizeInUnits()
+                                  : glm::vec2(engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT);
+    return glm::vec2(r.x + 0.5f * r.width, r.y + 0.5f * r.height) - 0.5f * size;
+}
+
+// --- item modes and slides
+
+void PlaySceneUIController::SetOnSkillInfoUI(Item itemType)
+{
+    AudioManager::PlayEffect("Sounds/SFX/UI_popup");
+    if (itemType != Item::TierUp && itemType != Item::Cleaner) return;
+    if (_skillInfoUIAnchor) {
+        _skillInfoUIAnchor->SetActive(true);
+        if (auto* rect = _skillInfoUIAnchor->GetComponent<engine::RectTransform>()) rect->anchoredPosition = glm::vec2(0.0f);
+    }
+    if (_skillInfoText) _skillInfoText->SetLocalizationString(itemType == Item::TierUp ? "Item_Magic_Use" : "Item_Hammer_Use");
+    SetOnOffMainUI(false);
+}
+
+void PlaySceneUIController::SetOffSkillInfoUI()
+{
+    if (_skillInfoUIAnchor) {
+        _skillInfoUIAnchor->SetActive(false);
+        if (auto* rect = _skillInfoUIAnchor->GetComponent<engine::RectTransform>()) rect->anchoredPosition = SKILL_INFO_HIDDEN;
+    }
+    SetOnOffMainUI(true);
+    RemoveSkillBackButtonEvent();
+}
+
+void PlaySceneUIController::SetOnOffMainUI(bool isOn)
+{
+    const std::pair<engine::RectTransform*, glm::vec2> groups[] = {
+        {_topUIAnchor, TOP_OUT}, {_centerUIAnchor, CENTER_OUT}, {_bottomUIAnchor, BOTTOM_OUT}};
+    for (const auto& [group, out] : groups) {
+        if (!group) continue;
+        engine::Tween::Kill(group->gameObject());  // a slide the other way stops where it is
+        AnchoredMove::To(group, isOn ? glm::vec2(0.0f) : out, SLIDE_DURATION, engine::Ease::OutBack);
+    }
+}
+
+// --- back key
+
+void PlaySceneUIController::BackButtonEvent() { OpenPauseMenu(); }
+
+void PlaySceneUIController::SkillButtonAndroidBackButtonEvent() { DisarmItem(); }
+
+void PlaySceneUIController::PushSkillBackButtonEvent()
+{
+    RemoveSkillBackButtonEvent();  // never two entries for one armed item
+    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(
+        {this, &PlaySceneUIController::SkillButtonAndroidBackButtonEvent});
+}
+
+void PlaySceneUIController::RemoveSkillBackButtonEvent()
+{
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent(
+        {this, &PlaySceneUIController::SkillButtonAndroidBackButtonEvent});
+}
+
+// --- item buttons
+
+void PlaySceneUIController::OnClickItemButton(Item itemType)
+{
+    PlaySceneManager* driver = PlaySceneManager::_instance;
+    // No board operation may run between a move and its spawn, nor while another item waits for its target.
+    if (!ValidItem(itemType) || !driver || !driver->_isInputEnable || driver->_isDestroyMode || driver->_isEvolveMode) return;
+    if (!PlayBoardController::_instance) return;
+    if (GameData::GetItemCount(itemType) <= 0) {
+        OpenShop();
+        return;
+    }
+    switch (itemType) {
+        case Item::Undo: UseUndo(); break;
+        case Item::Cleaner: ArmHammer(); break;
+        case Item::ClearLowTier: UseBroom(); break;
+        case Item::TierUp: ArmMagicStick(); break;
+    }
+}
+
+void PlaySceneUIController::UseUndo()
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    // With only the current state saved there is nothing to take back: no item is spent.
+    if (board->GetPrevStateCount() < 2) {
+        SetItemButtonInteractable(Item::Undo, false);
+        return;
+    }
+    board->UndoPlayBoard();
+    GameData::UseItem(Item::Undo);
+    RefreshItemCount();
+    if (MinimapUIController* strip = MinimapUIController::Instance) strip->RefreshMinimap();  // a merge may be undone
+    if (board->GetPrevStateCount() == 1) SetItemButtonInteractable(Item::Undo, false);
+    if (board->GetLendBlockList().size() <= 1) {
+        SetItemButtonInteractable(Item::Cleaner, false);
+    } else if (GameData::GetItemCount(Item::Cleaner) > 0) {
+        SetItemButtonInteractable(Item::Cleaner, true);
+    }
+    engine::Analytics::LogEvent("use_item", {{"item_name", "undo"}});
+}
+
+void PlaySceneUIController::ArmHammer()
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!board->CheckPossibleCleanerItem()) return;  // the last block may not be knocked down
+    PlaySceneManager* driver = PlaySceneManager::_instance;
+    driver->_isDestroyMode = true;
+    driver->_isSwipeStart = false;
+    board->SetOnCleanerItemBoard();
+    SetOnSkillInfoUI(Item::Cleaner);
+    PushSkillBackButtonEvent();
+}
+
+void PlaySceneUIController::UseBroom()
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!board->CheckPossibleClearLowTierItem()) return;  // it would empty the board or change nothing
+    board->ClearTier1_Tier2();
+    GameData::UseItem(Item::ClearLowTier);
+    RefreshItemCount();
+    engine::Analytics::LogEvent("use_item", {{"item_name", "cleaner"}});
+}
+
+void PlaySceneUIController::ArmMagicStick()
+{
+    PlaySceneManager* driver = PlaySceneManager::_instance;
+    PlayBoardController::_instance->SetOnPlusItemBoard();
+    driver->_isSwipeStart = false;
+    driver->_isEvolveMode = true;
+    SetOnSkillInfoUI(Item::TierUp);
+    PushSkillBackButtonEvent();
+}
+
+void PlaySceneUIController::DisarmItem()
+{
+    if (PlaySceneManager* driver = PlaySceneManager::_instance) {
+        driver->_isDestroyMode = false;
+        driver->_isSwipeStart = false;
+        driver->_isEvolveMode = false;
+    }
+    if (PlayBoardController* board = PlayBoardController::_instance) board->SetOffMode();
+    SetOffSkillInfoUI();
+}
+
+// --- the other buttons
+
+void PlaySceneUIController::OnClickShopButton() { OpenShop(); }
+
+void PlaySceneUIController::OnClickSettingButton() { OpenPauseMenu(); }
+
+// The collection brings the HUD and the numbers back when it closes; without it nothing is hidden.
+void PlaySceneUIController::OnClickBuildingInfoButton()
+{
+    BlockInfoUIController* collection = BlockInfoUIController::Instance;
+    if (!collection) {
+        ScreenMissing("BlockInfoUIController");
+        return;
+    }
+    gameObject()->SetActive(false);
+    if (BlockMultipleController* numbers = BlockMultipleController::Instance) numbers->gameObject()->SetActive(false);
+    collection->SetOnUI();
+}
+
+void PlaySceneUIController::OnClickMissionButton() { ScreenMissing("MissionUIController"); }
+
+void PlaySceneUIController::OnClickSkillCancelButton()
+{
+    PlayButtonSound();
+    DisarmItem();
+}
+
+void PlaySceneUIController::OnClickShareButton()
+{
+    PlayButtonSound();
+    if (FlashUIController* flash = FlashUIController::Instance) flash->SetOnUI();
+    ScreenMissing("ShareWhilePlayingUIController");
+}
+
+void PlaySceneUIController::OnClickToggleNumixButton()
+{
+    const bool wasOn = GameData::GetNumixToggle();
+    ShowToggle(!wasOn);
+    GameData::SetNumixToggle(wasOn ? 0 : 1);
+    if (BlockMultipleController* numbers = BlockMultipleController::Instance) numbers->SetOnDisplay();
+}
+
+void PlaySceneUIController::ShowToggle(bool isOn)
+{
+    if (_toggleOn) _toggleOn->SetActive(isOn);
+    if (_toggleOff) _toggleOff->SetActive(!isOn);
+}

@@ -1,0 +1,164 @@
+#include "play_ui/tutorial_ui_controller.h"
+
+#include <cmath>
+
+#include "audio/audio_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/text_localization_controller.h"
+#include "ui/android_back_button_manager.h"
+
+TutorialUIController* TutorialUIController::Instance = nullptr;
+
+namespace {
+constexpr int32_t LAST_PAGE = 4;
+
+void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
+
+float CenterX(const engine::RectTransform& rect)
+{
+    const engine::Rect r = rect.CanvasRect();
+    return r.x + 0.5f * r.width;
+}
+}  // namespace
+
+void TutorialUIController::Awake()
+{
+    PanelPanelController::Awake();
+    Instance = this;
+}
+
+void TutorialUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelPanelController::OnDestroy();
+}
+
+void TutorialUIController::Start()
+{
+    if (_closeButton) {
+        _closeButton->onClickAction = [this] {
+            PlayButtonSound();
+            CloseUI();
+        };
+    }
+    if (_nextButton) _nextButton->onClickAction = [this] { OnClickNextButton(); };
+    if (_tutorialImageAnchor) {
+        if (auto* strip = _tutorialImageAnchor->gameObject()->GetComponent<engine::PointerHandler>()) {
+            strip->onBeginDrag = [this](const engine::PointerEventData& e) { StartDrag(e); };
+            strip->onDrag = [this](const engine::PointerEventData& e) { OnDrag(e); };
+            strip->onEndDrag = [this](const engine::PointerEventData&) { DragEnd(); };
+        }
+    }
+    if (const engine::RectTransform* root = gameObject()->GetComponent<engine::RectTransform>()) {
+        if (const engine::Canvas* canvas = root->canvas()) _screenWidthRatio = 1.0f / canvas->ScaleFactor();
+    }
+    ClosePanel();
+}
+
+void TutorialUIController::SetOnUI()
+{
+    SetOnPanel(true);
+    _currIndex = 0;
+    RefreshIndicator();
+    if (_tutorialImageAnchor) {
+        engine::Tween::Kill(_tutorialImageAnchor->gameObject());
+        _tutorialImageAnchor->anchoredPosition = glm::vec2(0.0f);
+    }
+    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &TutorialUIController::BackButtonEvent});
+}
+
+void TutorialUIController::CloseUI()
+{
+    ClosePanel();
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &TutorialUIController::BackButtonEvent});
+}
+
+void TutorialUIController::BackButtonEvent() { CloseUI(); }
+
+void TutorialUIController::OnClickNextButton()
+{
+    PlayButtonSound();
+    _currIndex = _currIndex >= LAST_PAGE ? 0 : _currIndex + 1;
+    MoveStripTo(static_cast<float>(_currIndex) * -PAGE_WIDTH, engine::Ease::InOutQuad);
+    RefreshIndicator();
+}
+
+// --- dragging
+
+void TutorialUIController::StartDrag(const engine::PointerEventData& e)
+{
+    // The finger takes the strip over from a page move still running.
+    if (_tutorialImageAnchor) engine::Tween::Kill(_tutorialImageAnchor->gameObject());
+    _oldPosX = e.position.x * _screenWidthRatio;
+}
+
+void TutorialUIController::OnDrag(const engine::PointerEventData& e)
+{
+    const float x = e.position.x * _screenWidthRatio;
+    _deltaX = _oldPosX - x;
+    if (_tutorialImageAnchor) _tutorialImageAnchor->anchoredPosition.x -= _deltaX;
+    _oldPosX = x;
+    _currIndex = NearestPage();
+    RefreshIndicator();
+}
+
+void TutorialUIController::DragEnd()
+{
+    if (_deltaX < -FLICK_SPEED) {
+        if (_currIndex > 0) --_currIndex;
+    } else if (_deltaX > FLICK_SPEED) {
+        if (_currIndex + 1 < static_cast<int32_t>(_dotImage.size())) ++_currIndex;
+    } else {
+        _currIndex = NearestPage();
+    }
+    RefreshIndicator();
+    MoveStripTo(static_cast<float>(_currIndex) * -PAGE_WIDTH, engine::Ease::OutQuad);
+}
+
+// The page whose centre is closest to the screen's; on a tie the earlier page.
+int32_t TutorialUIController::NearestPage() const
+{
+    const engine::RectTransform* screen = gameObject()->GetComponent<engine::RectTransform>();
+    if (!screen) return _currIndex;
+    const float screenX = CenterX(*screen);
+    int32_t nearest = _currIndex;
+    float best = 1000000.0f;
+    for (size_t i = 0; i < _tutorialRectTransform.size(); ++i) {
+        if (!_tutorialRectTransform[i]) continue;
+        const float distance = std::abs(CenterX(*_tutorialRectTransform[i]) - screenX);
+        if (distance < best) {
+            best = distance;
+            nearest = static_cast<int32_t>(i);
+        }
+    }
+    return nearest;
+}
+
+void TutorialUIController::RefreshIndicator()
+{
+    for (size_t i = 0; i < _dotImage.size(); ++i) {
+        if (_dotImage[i]) _dotImage[i]->color = {1.0f, 1.0f, 1.0f, static_cast<int32_t>(i) == _currIndex ? 1.0f : DOT_DIM_ALPHA};
+    }
+    if (!_nextButtonText) return;
+    if (auto* localized = _nextButtonText->gameObject()->GetComponent<TextLocalizationController>()) {
+        localized->SetLocalizationString(_currIndex == LAST_PAGE ? "Tuto_View" : "Tuto_Next");
+    }
+}
+
+void TutorialUIController::MoveStripTo(float x, engine::Ease ease)
+{
+    if (!_tutorialImageAnchor) return;
+    engine::RectTransform* strip = _tutorialImageAnchor;
+    engine::Tween::Kill(strip->gameObject());
+    strip->anchoredPosition.y = 0.0f;
+    engine::Tween::Value(
+        strip->gameObject(), [strip] { return strip->anchoredPosition.x; }, x, PAGE_MOVE_DURATION, ease,
+        [strip](float value) { strip->anchoredPosition.x = value; });
+}

@@ -1,0 +1,248 @@
+#include "scenes/play_ui/tutorial_layout.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "play_ui/tutorial_ui_controller.h"
+#include "scenes/ui_kit/ui_icon.h"
+#include "scenes/ui_kit/ui_kit.h"
+#include "ui/label_fitter.h"
+
+using engine::Transform;
+
+namespace {
+// --- the box, from its centre
+const glm::vec2 BOX_SIZE{640.0f, 1010.0f};
+constexpr float CLOSE_DIAMETER = 84.0f;
+const glm::vec2 CLOSE_POSITION{0.5f * BOX_SIZE.x - 10.0f, 0.5f * BOX_SIZE.y - 10.0f};
+const glm::vec2 WINDOW_POSITION{0.0f, 62.0f};
+const glm::vec2 WINDOW_SIZE{TutorialUIController::PAGE_WIDTH, 610.0f};
+const glm::vec2 DOTS_POSITION{0.0f, -280.0f};
+const glm::vec2 DOTS_SIZE{230.0f, 46.0f};
+constexpr float DOT_SIZE = 20.0f;
+constexpr float DOT_SPACING = 40.0f;
+const glm::vec2 NEXT_POSITION{0.0f, -400.0f};
+const glm::vec2 NEXT_SIZE{380.0f, 104.0f};
+constexpr int32_t PAGE_COUNT = 5;
+
+// --- a page, from its centre
+const glm::vec2 CARD_SIZE{520.0f, 590.0f};
+constexpr float CARD_RADIUS = 30.0f;
+const glm::vec2 TEXT_POSITION{0.0f, -178.0f};
+const glm::vec2 TEXT_SIZE{460.0f, 200.0f};
+constexpr float PICTURE_Y = 120.0f;
+
+// --- the pictures
+const glm::vec4 BOARD_COLOR{0.22f, 0.46f, 0.50f, 1.0f};
+const glm::vec4 TILE_COLOR{0.90f, 0.86f, 0.76f, 1.0f};
+const glm::vec4 ARROW_COLOR{1.0f, 0.55f, 0.10f, 1.0f};
+const glm::vec4 FINGER_COLOR{1.0f, 1.0f, 1.0f, 0.95f};
+const glm::vec4 TRAIL_COLOR{1.0f, 1.0f, 1.0f, 0.55f};
+const glm::vec4 GLOW_COLOR{1.0f, 0.85f, 0.30f, 0.55f};
+const glm::vec4 GOLD{1.0f, 0.79f, 0.22f, 1.0f};
+const glm::vec4 GOLD_DARK{0.80f, 0.55f, 0.08f, 1.0f};
+const glm::vec4 PLINTH{0.55f, 0.60f, 0.66f, 1.0f};
+const glm::vec4 BLOCK_COLORS[] = {
+    {0.97f, 0.80f, 0.36f, 1.0f}, {0.98f, 0.61f, 0.30f, 1.0f}, {0.93f, 0.42f, 0.40f, 1.0f}, {0.80f, 0.42f, 0.72f, 1.0f},
+    {0.42f, 0.56f, 0.92f, 1.0f}, {0.25f, 0.72f, 0.70f, 1.0f}, {0.46f, 0.78f, 0.40f, 1.0f}, {0.95f, 0.70f, 0.18f, 1.0f},
+};
+constexpr float BLOCK_LIP = 0.1f;  // of a block's size
+constexpr float LIGHT_FACE = 0.7f;
+constexpr const char* DIGITS_FONT = "Fonts/Roboto-Regular_0";  // figures in every language
+
+engine::Image* Fill(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, glm::vec4 color, float radius)
+{
+    return UiKit::Box(name, parent, position, size, color, radius);
+}
+
+void Glyph(const std::string& name, Transform* parent, const char* icon, glm::vec2 position, float size, glm::vec4 color)
+{
+    UiKit::Icon(name, parent, icon, position, size)->color = color;
+}
+
+engine::Label* Text(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, const std::string& textId,
+                    UiTheme::TextStyle style = UiTheme::TextStyle::Body)
+{
+    return UiKit::Label(name, parent, style, position, size, textId);
+}
+
+// --- the five pages
+
+// A board with buildings sliding left: an arrow, and a finger that has just swiped.
+void SwipePage(Transform* page)
+{
+    TutorialLayout::Board(page, {-60.0f, PICTURE_Y + 10.0f}, 62.0f, {{{2, 1, 0, 0}, {3, 0, 0, 0}, {1, 2, 0, 0}, {0, 0, 0, 0}}});
+    Glyph("Arrow", page, UiIcon::ARROW_LEFT, {150.0f, PICTURE_Y + 40.0f}, 96.0f, ARROW_COLOR);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 140.0f + 24.0f * static_cast<float>(i);
+        Fill("Trail" + std::to_string(i), page, {x, PICTURE_Y - 50.0f}, glm::vec2(12.0f + 4.0f * static_cast<float>(i)), TRAIL_COLOR, 10.0f);
+    }
+    UiKit::Box("Finger", page, {218.0f, PICTURE_Y - 50.0f}, glm::vec2(44.0f), FINGER_COLOR, 22.0f, true);
+    Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text01");
+}
+
+// Two equal buildings become one of the next level; after the move a new one appears.
+void MergePage(Transform* page)
+{
+    constexpr float y = PICTURE_Y + 70.0f;
+    TutorialLayout::Block(page, {-170.0f, y}, 96.0f, 1);
+    engine::Label* plus = Text("Plus", page, {-85.0f, y}, {60.0f, 80.0f}, {});
+    plus->text = "+";
+    plus->font = DIGITS_FONT;
+    TutorialLayout::Block(page, {0.0f, y}, 96.0f, 1);
+    Glyph("Arrow", page, UiIcon::ARROW_RIGHT, {92.0f, y}, 70.0f, ARROW_COLOR);
+    TutorialLayout::Block(page, {185.0f, y}, 110.0f, 2);
+
+    // A row of tiles with the newcomer glowing.
+    constexpr float rowY = PICTURE_Y - 70.0f;
+    Fill("Row", page, {0.0f, rowY}, {300.0f, 84.0f}, BOARD_COLOR, 18.0f);
+    for (int x = 0; x < 4; ++x) {
+        Fill("Tile" + std::to_string(x), page, {-108.0f + 72.0f * static_cast<float>(x), rowY}, glm::vec2(64.0f), TILE_COLOR, 12.0f);
+    }
+    TutorialLayout::Block(page, {-108.0f, rowY}, 56.0f, 2);
+    Fill("Glow", page, {108.0f, rowY}, glm::vec2(72.0f), GLOW_COLOR, 18.0f);
+    TutorialLayout::Block(page, {108.0f, rowY}, 56.0f, 1);
+
+    Text("Text", page, {0.0f, -140.0f}, {460.0f, 120.0f}, "Tuto_Text02");
+    Text("Text2", page, {0.0f, -240.0f}, {460.0f, 80.0f}, "Tuto_Text03", UiTheme::TextStyle::Caption);
+}
+
+// The four items with their names.
+void ItemsPage(Transform* page)
+{
+    struct Item {
+        const char* icon;
+        const char* textId;
+    };
+    const Item items[] = {{UiIcon::UNDO, "Item_Undo"}, {UiIcon::HAMMER, "Item_Hammer"}, {UiIcon::BROOM, "Item_Broom"},
+                          {UiIcon::MAGIC_WAND, "Item_Magic"}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 at(i % 2 == 0 ? -115.0f : 115.0f, i < 2 ? PICTURE_Y + 65.0f : PICTURE_Y - 95.0f);
+        UiKit::Box("Well" + std::to_string(i), page, at + glm::vec2(0.0f, 12.0f), {200.0f, 148.0f}, UiTheme::PANEL, 24.0f);
+        UiKit::Icon("Icon" + std::to_string(i), page, items[i].icon, at + glm::vec2(0.0f, 30.0f), 92.0f);
+        Text("Name" + std::to_string(i), page, at + glm::vec2(0.0f, -42.0f), {190.0f, 40.0f}, items[i].textId,
+             UiTheme::TextStyle::Caption);
+    }
+    Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text04");
+}
+
+// Ever higher buildings lead to the golden landmark.
+void LandmarkPage(Transform* page)
+{
+    constexpr float ground = PICTURE_Y - 110.0f;
+    const float sizes[] = {48.0f, 60.0f, 72.0f};
+    float left = -232.0f;
+    for (int i = 0; i < 3; ++i) {
+        TutorialLayout::Block(page, {left + 0.5f * sizes[i], ground + 0.5f * sizes[i]}, sizes[i], i + 1);
+        left += sizes[i] + 14.0f;
+    }
+    Glyph("Arrow", page, UiIcon::ARROW_RIGHT, {4.0f, ground + 36.0f}, 56.0f, ARROW_COLOR);
+
+    // The landmark: a golden tower on a plinth, glowing.
+    constexpr float cx = 142.0f;
+    Fill("Glow", page, {cx, ground + 128.0f}, glm::vec2(236.0f), GLOW_COLOR, 118.0f);
+    Fill("Plinth", page, {cx, ground + 12.0f}, {180.0f, 24.0f}, PLINTH, 8.0f);
+    Fill("Base", page, {cx, ground + 52.0f}, {140.0f, 56.0f}, GOLD_DARK, 10.0f);
+    Fill("Body", page, {cx, ground + 120.0f}, {96.0f, 86.0f}, GOLD, 10.0f);
+    Fill("Top", page, {cx, ground + 184.0f}, {56.0f, 44.0f}, GOLD_DARK, 8.0f);
+    Fill("Spire", page, {cx, ground + 228.0f}, {16.0f, 46.0f}, GOLD, 6.0f);
+    for (int w = 0; w < 3; ++w) {
+        Fill("Window" + std::to_string(w), page, {cx - 28.0f + 28.0f * static_cast<float>(w), ground + 124.0f}, {14.0f, 36.0f},
+             GOLD_DARK, 6.0f);
+    }
+    Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text05");
+}
+
+// The mission flag and what missions give.
+void MissionsPage(Transform* page)
+{
+    UiKit::Icon("Flag", page, UiIcon::MISSION_FLAG, {0.0f, PICTURE_Y + 60.0f}, 190.0f);
+    engine::Label* title = Text("Title", page, {0.0f, PICTURE_Y - 75.0f}, {440.0f, 64.0f}, "Mission_Title");
+    title->fontSize = 44.0f;
+    title->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = 44.0f;
+    Text("Text", page, {0.0f, -140.0f}, {460.0f, 220.0f}, "Mission_Info", UiTheme::TextStyle::Caption)
+        ->gameObject()->GetComponent<LabelFitter>()->_maxLines = 0;
+}
+
+using PageBuilder = void (*)(Transform*);
+const PageBuilder PAGES[PAGE_COUNT] = {&SwipePage, &MergePage, &ItemsPage, &LandmarkPage, &MissionsPage};
+}  // namespace
+
+void TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, int32_t tier)
+{
+    const glm::vec4 face = BLOCK_COLORS[static_cast<size_t>(std::clamp(tier, 1, 8) - 1)];
+    const glm::vec4 lip(glm::vec3(face) * 0.72f, 1.0f);
+    const float radius = 0.2f * size;
+    engine::RectTransform* block = UiKit::Rect("Block" + std::to_string(tier), parent, position, glm::vec2(size));
+    Transform* t = block->transform();
+    Fill("Lip", t, {0.0f, -BLOCK_LIP * size * 0.5f}, {size, size * (1.0f - BLOCK_LIP * 0.5f)}, lip, radius);
+    Fill("Face", t, {0.0f, BLOCK_LIP * size * 0.25f}, {size, size * (1.0f - BLOCK_LIP * 0.5f)}, face, radius);
+    engine::Label* number = UiKit::Label("Number", t, UiTheme::TextStyle::Count, {0.0f, BLOCK_LIP * size * 0.25f},
+                                         glm::vec2(size * 0.86f, size * 0.6f));
+    number->text = std::to_string(1 << tier);
+    number->font = DIGITS_FONT;
+    // Dark figures on the light faces, white on the rest.
+    const float luminance = glm::dot(glm::vec3(face), glm::vec3(0.299f, 0.587f, 0.114f));
+    if (luminance > LIGHT_FACE) number->color = UiTheme::TEXT_ON_PANEL;
+    number->fontSize = size * 0.42f;
+    number->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = size * 0.42f;
+}
+
+void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile, const std::array<std::array<int32_t, 4>, 4>& rows)
+{
+    constexpr float GAP = 0.12f;  // of a tile
+    const float pitch = tile * (1.0f + GAP);
+    const float side = 4.0f * pitch + tile * GAP;
+    Transform* board = UiKit::Box("Board", parent, position, glm::vec2(side), BOARD_COLOR, tile * 0.3f, true)->transform();
+    for (int row = 0; row < 4; ++row) {
+        for (int x = 0; x < 4; ++x) {
+            const glm::vec2 at((static_cast<float>(x) - 1.5f) * pitch, (1.5f - static_cast<float>(row)) * pitch);
+            Fill("Tile" + std::to_string(row * 4 + x), board, at, glm::vec2(tile), TILE_COLOR, tile * 0.18f);
+            const int32_t tier = rows[static_cast<size_t>(row)][static_cast<size_t>(x)];
+            if (tier > 0) Block(board, at, tile * 0.86f, tier);
+        }
+    }
+}
+
+TutorialUIController* TutorialLayout::Build()
+{
+    const UiKit::PanelParts parts = UiKit::Panel("TutorialUI", UiTheme::PANEL_ORDER, BOX_SIZE, std::string("Tuto_Title"));
+    Transform* box = &parts.popup->transform();
+    auto* tutorial = parts.root->AddComponent<TutorialUIController>();
+
+    // The window shows one page; its scroll area clips the strip to it.
+    engine::RectTransform* window = UiKit::Rect("PageWindow", box, WINDOW_POSITION, WINDOW_SIZE);
+    window->gameObject()->AddComponent<engine::ScrollRect>();
+    engine::RectTransform* strip = UiKit::Rect("_tutorialImageAnchor", window->transform(), {0.0f, 0.0f}, WINDOW_SIZE);
+    strip->gameObject()->AddComponent<engine::PointerHandler>();
+    tutorial->_tutorialImageAnchor = strip;
+    for (int32_t i = 0; i < PAGE_COUNT; ++i) {
+        engine::RectTransform* page = UiKit::Rect("_tutorialRectTransform" + std::to_string(i), strip->transform(),
+                                                  {static_cast<float>(i) * TutorialUIController::PAGE_WIDTH, 0.0f}, WINDOW_SIZE);
+        // The whole page takes the drag, gaps and pictures alike.
+        auto* touch = page->gameObject()->AddComponent<engine::Image>();
+        touch->color = UiTheme::INVISIBLE;
+        Transform* card = UiKit::Box("Card", page->transform(), {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL_INSET, CARD_RADIUS)->transform();
+        PAGES[i](card);
+        tutorial->_tutorialRectTransform.push_back(page);
+    }
+
+    Transform* dots = UiKit::Box("Dots", box, DOTS_POSITION, DOTS_SIZE, UiTheme::TITLE_BAND, 0.5f * DOTS_SIZE.y)->transform();
+    for (int32_t i = 0; i < PAGE_COUNT; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(PAGE_COUNT - 1)) * DOT_SPACING;
+        tutorial->_dotImage.push_back(
+            UiKit::Box("_dotImage" + std::to_string(i), dots, {x, 0.0f}, glm::vec2(DOT_SIZE), glm::vec4(1.0f), 0.5f * DOT_SIZE));
+    }
+
+    tutorial->_nextButton = UiKit::Button("_nextButton", box, UiTheme::ButtonStyle::Primary, NEXT_POSITION, NEXT_SIZE, "Tuto_Next");
+    tutorial->_nextButtonText = tutorial->_nextButton->gameObject()->FindChild("Text")->GetComponent<engine::Label>();
+    tutorial->_closeButton = UiKit::IconButton("_closeButton", box, UiTheme::ButtonStyle::Danger, CLOSE_POSITION,
+                                               CLOSE_DIAMETER, UiIcon::CLOSE);
+    return tutorial;
+}

@@ -1,0 +1,45 @@
+#include "scenes/ui_kit/popup_ui_prefab.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/ui_kit/ui_icon.h"
+#include "scenes/ui_kit/ui_kit.h"
+#include "ui/popup_ui_controller.h"
+
+namespace {
+// The box and where everything stands in it, from its centre.
+const glm::vec2 BOX_SIZE{640.0f, 580.0f};
+const glm::vec2 SCRIPT_POSITION{0.0f, 18.0f};
+const glm::vec2 SCRIPT_SIZE{560.0f, 250.0f};
+const glm::vec2 BUTTON_SIZE{250.0f, 100.0f};
+constexpr float BUTTON_Y = -195.0f;
+constexpr float BUTTON_X = 140.0f;  // OK to the right of the centre, cancel and sign-in to the left
+constexpr float CLOSE_DIAMETER = 84.0f;
+const glm::vec2 CLOSE_POSITION{0.5f * BOX_SIZE.x - 10.0f, 0.5f * BOX_SIZE.y - 10.0f};
+}  // namespace
+
+PopupUIController* PopupUIPrefab::Build()
+{
+    const UiKit::PanelParts parts = UiKit::Panel("PopupUI", UiTheme::POPUP_ORDER, BOX_SIZE, std::string());
+    engine::Transform* box = &parts.popup->transform();
+
+    engine::Label* script = UiKit::Label("ScriptText", box, UiTheme::TextStyle::Body, SCRIPT_POSITION, SCRIPT_SIZE);
+    engine::Button* cancel = UiKit::Button("CancelButton", box, UiTheme::ButtonStyle::Secondary, {-BUTTON_X, BUTTON_Y},
+                                           BUTTON_SIZE, {});
+    engine::Button* signIn = UiKit::Button("GoogleLoginButton", box, UiTheme::ButtonStyle::Secondary,
+                                           {-BUTTON_X, BUTTON_Y}, BUTTON_SIZE, {});
+    engine::Button* ok = UiKit::Button("OkButton", box, UiTheme::ButtonStyle::Primary, {BUTTON_X, BUTTON_Y}, BUTTON_SIZE, {});
+    engine::RectTransform* single = UiKit::Rect("SingleButtonAnchor", box, {0.0f, BUTTON_Y}, BUTTON_SIZE);
+    engine::Button* close = UiKit::IconButton("CloseButton", box, UiTheme::ButtonStyle::Danger, CLOSE_POSITION,
+                                              CLOSE_DIAMETER, UiIcon::CLOSE);
+
+    auto* popup = parts.root->AddComponent<PopupUIController>();
+    popup->_titleText = parts.title;
+    popup->_scriptText = script;
+    popup->_okButton = ok;
+    popup->_cancelButton = cancel;
+    popup->_closeButton = close;
+    popup->_googleLoginButton = signIn;
+    popup->_singleButtonAnchor = single;
+    return popup;
+}

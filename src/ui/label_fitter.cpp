@@ -1,0 +1,161 @@
+#include "ui/label_fitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+constexpr float SAFETY = 1.08f;  // estimates err on the wide side
+
+// Decodes one UTF-8 code point at text[i] and advances i; a broken byte reads as itself.
+uint32_t NextCodePoint(std::string_view text, size_t& i)
+{
+    const auto byte = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(text[k])); };
+    const uint32_t b0 = byte(i);
+    size_t length = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 1;
+    if (i + length > text.size()) length = 1;
+    uint32_t cp = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
+    i += length;
+    return cp;
+}
+
+// Advance of one character in font sizes, a little over what the game's fonts take.
+float Advance(uint32_t cp)
+{
+    switch (cp) {
+        case ' ': return 0.26f;
+        case 'i': case 'j': case 'l': case 'I': case '\'': case '.': case ',': case ':': case ';': case '!': case '|': return 0.28f;
+        case 'f': case 't': case 'r': case '-': case '(': case ')': return 0.36f;
+        case 'm': case 'M': case 'W': return 0.88f;
+        case 'w': return 0.76f;
+        default: break;
+    }
+    if (cp >= '0' && cp <= '9') return 0.57f;
+    if (cp >= 'A' && cp <= 'Z') return 0.66f;
+    if (cp >= 'a' && cp <= 'z') return 0.56f;
+    if (cp < 0x80) return 0.50f;                         // other punctuation
+    if (cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E)) return 0.0f;  // Thai marks
+    if (cp >= 0x0E00 && cp <= 0x0E7F) return 0.58f;      // Thai
+    if (cp >= 0x0400 && cp <= 0x04FF) return 0.64f;      // Cyrillic
+    if (cp >= 0x1100) return 1.0f;                       // Hangul, kana, CJK, full-width forms
+    return 0.62f;                                        // accented Latin and the rest
+}
+
+// Lines break as the renderer breaks them: after spaces and around Han and kana characters; a word wider than
+// the line stays whole, so it has to fit on its own.
+bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0x200B; }
+bool IsIdeographic(uint32_t cp)
+{
+    return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF66 && cp <= 0xFF9F) ||
+           (cp >= 0x2E80 && cp <= 0x2FDF) || (cp >= 0x3005 && cp <= 0x3007) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+struct Piece {
+    float width = 0.0f;  // without the spaces after it
+    float space = 0.0f;  // the spaces after it
+};
+
+// The unbreakable pieces of one paragraph.
+std::vector<Piece> Pieces(std::string_view paragraph, float fontSize)
+{
+    std::vector<Piece> pieces(1);
+    for (size_t i = 0; i < paragraph.size();) {
+        const uint32_t cp = NextCodePoint(paragraph, i);
+        const float advance = Advance(cp) * fontSize * SAFETY;
+        if (IsSpace(cp)) {
+            pieces.back().space += advance;
+            continue;
+        }
+        // A piece ends after its spaces and on either side of an ideograph.
+        const bool ideograph = IsIdeographic(cp);
+        if (pieces.back().space > 0.0f || (ideograph && pieces.back().width > 0.0f)) pieces.emplace_back();
+        pieces.back().width += advance;
+        if (ideograph) pieces.emplace_back();
+    }
+    std::erase_if(pieces, [](const Piece& p) { return p.width == 0.0f; });
+    return pieces;
+}
+
+template <typename Visit>
+void ForEachParagraph(std::string_view text, Visit visit)
+{
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        visit(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+}  // namespace
+
+float LabelFitter::EstimateWidth(std::string_view text, float fontSize)
+{
+    float width = 0.0f;
+    for (size_t i = 0; i < text.size();) width += Advance(NextCodePoint(text, i));
+    return width * fontSize * SAFETY;
+}
+
+int LabelFitter::EstimateLines(std::string_view text, float fontSize, float width)
+{
+    if (text.empty()) return 0;
+    int lines = 0;
+    ForEachParagraph(text, [&](std::string_view paragraph) {
+        int paragraphLines = 1;
+        float x = 0.0f;  // the line so far, with the spaces after its last piece
+        float used = 0.0f;  // without them
+        for (const Piece& piece : Pieces(paragraph, fontSize)) {
+            if (used > 0.0f && x + piece.width > width) {
+                ++paragraphLines;
+                x = 0.0f;
+            }
+            used = x + piece.width;
+            x = used + piece.space;
+        }
+        lines += paragraphLines;
+    });
+    return lines;
+}
+
+float LabelFitter::EstimateWidestWord(std::string_view text, float fontSize)
+{
+    float widest = 0.0f;
+    ForEachParagraph(text, [&](std::string_view paragraph) {
+        for (const Piece& piece : Pieces(paragraph, fontSize)) widest = std::max(widest, piece.width);
+    });
+    return widest;
+}
+
+float LabelFitter::FittingSize(std::string_view text, float width, float height, float maxSize, float minSize, int maxLines)
+{
+    for (float size = maxSize; size > minSize; size -= 1.0f) {
+        const int lines = EstimateLines(text, size, width);
+        if ((maxLines <= 0 || lines <= maxLines) && static_cast<float>(lines) * size * LINE_HEIGHT <= height &&
+            EstimateWidestWord(text, size) <= width) {
+            return size;
+        }
+    }
+    return minSize;
+}
+
+void LabelFitter::Start() { Refit(); }
+
+void LabelFitter::LateUpdate() { Refit(); }
+
+void LabelFitter::Refit()
+{
+    auto* label = gameObject()->GetComponent<engine::Label>();
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    if (!label || !rect) return;
+    const engine::Rect r = rect->rect();
+    Fit now{label->text, r.width, r.height, _maxFontSize, _minFontSize, _maxLines};
+    if (now == _fitted) return;
+    _fitted = std::move(now);
+    label->fontSize = FittingSize(label->text, r.width, r.height, _maxFontSize, _minFontSize, _maxLines);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Shrinks a label's font until its text fits the label's rectangle, so that long German or Russian strings stay
+// inside their buttons and boxes. Refits whenever the text, the rectangle or a setting changes. Text is measured with
+// per-script advance estimates (generous, so a fit holds with any of the game's fonts).
+#include <string>
+#include <string_view>
+
+#include "engine/core/behaviour.h"
+
+class LabelFitter : public engine::Behaviour {
+public:
+    static constexpr float LINE_HEIGHT = 1.22f;  // line spacing in font sizes
+
+    // --- scene settings
+    float _maxFontSize = 40.0f;
+    float _minFontSize = 18.0f;
+    int _maxLines = 1;  // 0: as many as the height holds
+
+    void Start() override;
+    void LateUpdate() override;
+    void Refit();
+
+    // --- measuring
+    static float EstimateWidth(std::string_view text, float fontSize);  // one line, canvas units
+    static int EstimateLines(std::string_view text, float fontSize, float width);  // wrapped at width
+    static float EstimateWidestWord(std::string_view text, float fontSize);  // what no wrapping can split
+    static float FittingSize(std::string_view text, float width, float height, float maxSize, float minSize, int maxLines);
+
+private:
+    struct Fit {
+        std::string text;
+        float width = -1.0f, height = -1.0f, maxSize = 0.0f, minSize = 0.0f;
+        int maxLines = -1;
+        bool operator==(const Fit&) const = default;
+    };
+    Fit _fitted;
+};

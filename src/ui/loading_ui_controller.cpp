@@ -1,0 +1,48 @@
+#include "ui/loading_ui_controller.h"
+
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/ui/label.h"
+#include "locale/localization_manager.h"
+
+LoadingUIController* LoadingUIController::Instance = nullptr;
+
+void LoadingUIController::Awake()
+{
+    PanelPanelController::Awake();
+    Instance = this;
+}
+
+void LoadingUIController::Start()
+{
+    ShowText();
+    ClosePanel();
+}
+
+void LoadingUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelPanelController::OnDestroy();
+}
+
+void LoadingUIController::Update()
+{
+    _refreshTime -= engine::Time::deltaTime();
+    if (_refreshTime >= 0.0f) return;
+    _index = _index == 3 ? 0 : _index + 1;
+    ShowText();
+    _refreshTime = REFRESH_INTERVAL;
+}
+
+void LoadingUIController::SetOnUI() { SetOnPanel(false); }
+
+void LoadingUIController::CloseUI() { ClosePanel(); }
+
+void LoadingUIController::ShowText()
+{
+    const LocalizationManager* localization = LocalizationManager::_sharedInstance;
+    if (!_loadingText || !localization) return;
+    _loadingText->text = localization->GetLocalizedString("Loading_Text") + std::string(static_cast<size_t>(_index), '.');
+    if (!localization->_currRegularFont.empty()) _loadingText->font = localization->_currRegularFont;
+}

@@ -1,0 +1,176 @@
+#include "ui/popup_ui_controller.h"
+
+#include "audio/audio_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
+#include "ui/android_back_button_manager.h"
+
+PopupUIController* PopupUIController::Instance = nullptr;
+
+namespace {
+// Texts come in the current language; so must their font (the scene may have been built before the
+// language table was loaded).
+void ApplyLanguageFont(engine::Label* label)
+{
+    const LocalizationManager* localization = LocalizationManager::_sharedInstance;
+    if (label && localization && !localization->_currRegularFont.empty()) label->font = localization->_currRegularFont;
+}
+
+void SetText(engine::Label* label, const std::string& text)
+{
+    if (!label) return;
+    label->text = text;
+    ApplyLanguageFont(label);
+}
+
+void SetButton(engine::Button* button, bool shown, const std::string& text = {})
+{
+    if (!button) return;
+    button->gameObject()->SetActive(shown);
+    if (!shown) return;
+    if (engine::GameObject* label = button->gameObject()->FindChild("Text")) SetText(label->GetComponent<engine::Label>(), text);
+}
+
+void PlaceButton(engine::Button* button, glm::vec2 position)
+{
+    if (!button) return;
+    if (auto* rect = button->gameObject()->GetComponent<engine::RectTransform>()) rect->anchoredPosition = position;
+}
+
+void BindClick(engine::Button* button, std::function<void()> handler)
+{
+    if (button) button->onClickAction = std::move(handler);
+}
+
+void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
+}  // namespace
+
+void PopupUIController::Awake()
+{
+    PanelPanelController::Awake();
+    Instance = this;
+    if (_okButton) {
+        if (auto* rect = _okButton->gameObject()->GetComponent<engine::RectTransform>()) _okButtonPos = rect->anchoredPosition;
+    }
+    if (_singleButtonAnchor) _singleButtonPos = _singleButtonAnchor->anchoredPosition;
+}
+
+void PopupUIController::Start()
+{
+    BindClick(_okButton, [this] { OnClickOkButton(); });
+    BindClick(_cancelButton, [this] { OnClickCancelButton(); });
+    BindClick(_googleLoginButton, [this] { OnClickCancelButton(); });
+    BindClick(_closeButton, [this] { OnClickCloseButton(); });
+    ClosePanel();
+}
+
+void PopupUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelPanelController::OnDestroy();
+}
+
+// --- layouts
+
+void PopupUIController::SetOnPopupUI(const std::string& title, const std::string& script,
+                                     const std::string& okButtonString, Action okButtonEvent)
+{
+    SetOnPanel(false);
+    ShowTexts(title, script);
+    SetButton(_okButton, true, okButtonString);
+    PlaceButton(_okButton, _singleButtonPos);
+    _okButtonEvent = std::move(okButtonEvent);
+    SetButton(_cancelButton, false);
+    SetButton(_googleLoginButton, false);
+    PushBackButtonEvent();
+}
+
+void PopupUIController::SetOnPopupUI(const std::string& title, const std::string& script,
+                                     const std::string& okButtonString, const std::string& cancelButtonString,
+                                     Action okButtonEvent, Action cancelButtonEvent)
+{
+    SetOnPanel(false);
+    ShowTexts(title, script);
+    SetButton(_okButton, true, okButtonString);
+    PlaceButton(_okButton, _okButtonPos);
+    _okButtonEvent = std::move(okButtonEvent);
+    SetButton(_cancelButton, true, cancelButtonString);
+    _cancelButtonEvent = std::move(cancelButtonEvent);
+    SetButton(_googleLoginButton, false);
+    PushBackButtonEvent();
+}
+
+void PopupUIController::SetOnGoogleLoginPopupUI(const std::string& title, const std::string& script,
+                                                const std::string& okButtonString,
+                                                const std::string& cancelButtonString, Action okButtonEvent,
+                                                Action cancelButtonEvent)
+{
+    SetOnPanel(false);
+    ShowTexts(title, script);
+    SetButton(_okButton, true, okButtonString);
+    PlaceButton(_okButton, _okButtonPos);
+    _okButtonEvent = std::move(okButtonEvent);
+    SetButton(_cancelButton, false);
+    SetButton(_googleLoginButton, true, cancelButtonString);
+    _cancelButtonEvent = std::move(cancelButtonEvent);
+    PushBackButtonEvent();
+}
+
+void PopupUIController::ShowTexts(const std::string& title, const std::string& script)
+{
+    if (_scriptText) _scriptText->gameObject()->SetActive(true);
+    SetText(_titleText, title);
+    SetText(_scriptText, script);
+}
+
+// --- closing
+
+void PopupUIController::CloseUI()
+{
+    ClosePanel();
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent(
+        AndroidBackButtonManager::VoidCallback(this, &PopupUIController::BackButtonEvent));
+}
+
+void PopupUIController::BackButtonEvent() { CloseUI(); }
+
+void PopupUIController::PushBackButtonEvent()
+{
+    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(
+        AndroidBackButtonManager::VoidCallback(this, &PopupUIController::BackButtonEvent));
+}
+
+// --- buttons
+
+// The callback runs before the popup closes, from a copy: it may open the popup again and so replace the stored
+// one, which is then cleared (and the new popup closed) as the popup has always done.
+void PopupUIController::OnClickOkButton()
+{
+    PlayButtonSound();
+    if (_okButtonEvent) {
+        const Action callback = _okButtonEvent;
+        callback();
+        _okButtonEvent = nullptr;
+    }
+    CloseUI();
+}
+
+void PopupUIController::OnClickCancelButton()
+{
+    PlayButtonSound();
+    if (_cancelButtonEvent) {
+        const Action callback = _cancelButtonEvent;
+        callback();
+        _cancelButtonEvent = nullptr;
+    }
+    CloseUI();
+}
+
+void PopupUIController::OnClickCloseButton()
+{
+    PlayButtonSound();
+    CloseUI();
+}

@@ -1,0 +1,142 @@
+// The window backend's text runs and line breaks. Built when the test program links the window
+// backend (BRICKMERE_HAVE_SDL).
+#ifdef BRICKMERE_HAVE_SDL
+#include "engine/platform/sdl/text_layout.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::TextLayout;
+using Script = TextLayout::Script;
+
+struct Piece {
+    std::string text;
+    Script script;
+    bool operator==(const Piece&) const = default;
+};
+
+std::vector<Piece> Pieces(const std::string& text)
+{
+    std::vector<Piece> pieces;
+    for (const TextLayout::Run& run : TextLayout::Split(text)) {
+        pieces.push_back({text.substr(run.begin, run.length), run.script});
+    }
+    return pieces;
+}
+
+// Ten pixels per code point.
+float Measure(std::string_view s)
+{
+    float width = 0;
+    for (size_t pos = 0; pos < s.size(); width += 10) TextLayout::Decode(s, pos);
+    return width;
+}
+
+TEST(TextLayout, SplitsRunsByScriptWithNeutralsJoiningTheirNeighbours)
+{
+    struct Case {
+        std::string text;
+        std::vector<Piece> runs;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"Hello, world!", {{"Hello, world!", Script::Latin}}},
+        {"1,234 !", {{"1,234 !", Script::Latin}}},
+        {"สวัสดี 123", {{"สวัสดี 123", Script::Thai}}},
+        {"12 नमस्ते", {{"12 नमस्ते", Script::Devanagari}}},
+        {"Score: 안녕하세요", {{"Score: ", Script::Latin}, {"안녕하세요", Script::Hangul}}},
+        {"こんにちは世界、ゲーム",
+         {{"こんにちは", Script::Kana}, {"世界、", Script::Han}, {"ゲーム", Script::Kana}}},
+        {"Привет, мир", {{"Привет, мир", Script::Cyrillic}}},
+        {"مرحبا abc", {{"مرحبا ", Script::Arabic}, {"abc", Script::Latin}}},
+        {"Level 5 ระดับ", {{"Level 5 ", Script::Latin}, {"ระดับ", Script::Thai}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Pieces(c.text), c.runs) << c.text;
+}
+
+TEST(TextLayout, ClassifiesTheEdgesOfEachScriptRange)
+{
+    struct Case {
+        char32_t c;
+        Script script;
+    };
+    const Case cases[] = {
+        {0x0E00, Script::Thai},   {0x0E7F, Script::Thai},       {0x0E80, Script::Common},
+        {0x0900, Script::Devanagari}, {0x097F, Script::Devanagari}, {0xAC00, Script::Hangul},
+        {0xD7A3, Script::Hangul}, {0x3041, Script::Kana},       {0x30FC, Script::Kana},
+        {0x4E00, Script::Han},    {0x9FFF, Script::Han},        {0x3001, Script::Common},
+        {U'0', Script::Common},   {U'z', Script::Latin},        {0x00D7, Script::Common},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextLayout::Classify(c.c), c.script) << std::hex << static_cast<uint32_t>(c.c);
+    }
+}
+
+TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytesOneAtATime)
+{
+    struct Case {
+        std::string bytes;
+        char32_t first;
+        size_t used;
+    };
+    const Case cases[] = {
+        {"A", U'A', 1},
+        {"\xC3\xA9", 0xE9, 2},
+        {"\xE0\xB8\xAA", 0x0E2A, 3},
+        {"\xF0\x9F\x98\x80", 0x1F600, 4},
+        {"\xC3", 0xFFFD, 1},              // cut short at the end
+        {"\xE0\xB8" "A", 0xFFFD, 1},      // continuation byte missing
+        {"\xC0\x80", 0xFFFD, 1},          // overlong
+        {"\xED\xA0\x80", 0xFFFD, 1},      // a surrogate
+        {"\x80", 0xFFFD, 1},              // a lone continuation byte
+        {"\xF4\x90\x80\x80", 0xFFFD, 1},  // beyond U+10FFFF
+    };
+    for (const Case& c : cases) {
+        size_t pos = 0;
+        EXPECT_EQ(TextLayout::Decode(c.bytes, pos), c.first) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(pos, c.used) << testing::PrintToString(c.bytes);
+    }
+    // Broken text still splits into runs that cover every byte.
+    const std::string broken = "ab\xC3 \xE0\xB8\xAA\xFF";
+    size_t covered = 0;
+    for (const TextLayout::Run& run : TextLayout::Split(broken)) {
+        EXPECT_EQ(run.begin, covered);
+        covered += run.length;
+    }
+    EXPECT_EQ(covered, broken.size());
+}
+
+TEST(TextLayout, WrapsAtSpacesAndBetweenIdeographs)
+{
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one two three", 75, {"one two", "three"}},
+        {"one two three", 130, {"one two three"}},
+        {"one two three", 0, {"one two three"}},
+        {"one   two", 40, {"one", "two"}},
+        {"abcdefghij xy", 50, {"abcdefghij", "xy"}},
+        {"xy abcdefghij z", 50, {"xy", "abcdefghij", "z"}},
+        {"a\nb", 100, {"a", "b"}},
+        {"a\n\nb", 100, {"a", "", "b"}},
+        {"a\r\nb", 100, {"a", "b"}},
+        {"日本語テキスト", 35, {"日本語", "テキス", "ト"}},
+        {"Go 日本", 40, {"Go 日", "本"}},
+        {"สวัสดีครับ", 30, {"สวัสดีครับ"}},  // no spaces: kept whole
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        for (std::string_view line : TextLayout::Wrap(c.text, c.width, Measure)) lines.emplace_back(line);
+        EXPECT_EQ(lines, c.lines) << c.text << " in " << c.width;
+    }
+}
+
+}  // namespace
+#endif

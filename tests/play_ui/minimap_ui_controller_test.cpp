@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "play_ui/anchored_move.h"
+#include "play_ui/minimap_object.h"
+#include "play_ui/minimap_ui_controller.h"
+#include "play_ui/play_ui_scene.h"
+
+namespace {
+class Minimap : public PlayUiTest {
+protected:
+    static MinimapUIController& Strip() { return *MinimapUIController::Instance; }
+    static std::vector<int32_t> Levels()
+    {
+        std::vector<int32_t> levels;
+        for (const MinimapObject* icon : Strip()._minimapList) levels.push_back(icon->_level);
+        return levels;
+    }
+    static glm::vec2 At(const engine::Component* c)
+    {
+        return c->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition;
+    }
+    static glm::vec2 CharacterAt() { return Strip()._character->GetComponent<engine::RectTransform>()->anchoredPosition; }
+    // Every icon shown on its slot and the builder at home: the strip at rest.
+    static bool AtRest()
+    {
+        MinimapUIController& m = Strip();
+        for (size_t i = 0; i < m._minimapList.size(); ++i) {
+            if (!m._minimapList[i]->gameObject()->activeSelf() || At(m._minimapList[i]) != At(m._minimapPosList[i])) return false;
+        }
+        return CharacterAt() == At(m._characterPos);
+    }
+    // A board whose highest tier is the given one.
+    void BoardUpTo(int32_t tier) { SetBoard(FromRows({{{tier, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}})); }
+};
+}  // namespace
+
+TEST_F(Minimap, StartsWithTheBoardsTierAndTheNextTwo)
+{
+    Open();  // a new game: two tier-1 blocks
+    EXPECT_EQ(Strip()._currentTier, 1);
+    EXPECT_EQ(Strip()._maxTier, 8);
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{2, 4, 8}));
+    EXPECT_TRUE(AtRest());
+}
+
+TEST_F(Minimap, AHigherTierSendsTheBuilderOneIconOnAndTheRowMovesUp)
+{
+    Open();
+    BoardUpTo(2);
+    Strip().RefreshMinimap();
+    EXPECT_EQ(Strip()._currentTier, 2);
+    Step(15);  // half way through the hop: up in the air
+    EXPECT_GT(CharacterAt().y, 100.0f);
+    Step(15);
+    EXPECT_NEAR(CharacterAt().x, 0.0f, 0.5f);  // on the second icon
+    EXPECT_FALSE(Strip()._minimapList.front()->gameObject()->activeSelf());
+    Step(31);
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{4, 8, 16}));
+    EXPECT_TRUE(AtRest());
+
+    // The same tier again changes nothing.
+    Strip().RefreshMinimap();
+    Step(61);
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{4, 8, 16}));
+}
+
+TEST_F(Minimap, ASecondRiseDuringAHopLandsTheFirstAtOnce)
+{
+    Open();
+    BoardUpTo(2);
+    Strip().RefreshMinimap();
+    Step(20);
+    BoardUpTo(3);
+    Strip().RefreshMinimap();
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{4, 8, 16}));
+    Step(61);
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{8, 16, 32}));
+    EXPECT_TRUE(AtRest());
+}
+
+TEST_F(Minimap, ALowerTierLaysTheRowOutAgainAtOnce)
+{
+    Open();
+    BoardUpTo(5);
+    Strip().RefreshMinimap();
+    Step(10);
+    BoardUpTo(1);  // a restarted game
+    Strip().RefreshMinimap();
+    EXPECT_EQ(Strip()._currentTier, 1);
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{2, 4, 8}));
+    EXPECT_TRUE(AtRest());
+    Step(61);
+    EXPECT_TRUE(AtRest());
+}
+
+TEST_F(Minimap, AnUnknownIconTypeKeepsTheIconsLook)
+{
+    Open();
+    MinimapObject* icon = Strip()._minimapList.front();
+    const glm::vec4 color = icon->_iconImage->color;
+    engine::Log::Clear();
+    icon->SetType(Enums::MINIMAP_OBJECT_TYPE::MAX, 64);
+    EXPECT_EQ(icon->_iconImage->color, color);
+    EXPECT_EQ(icon->_level, 64);
+    EXPECT_TRUE(engine::Log::Contains("no picture for icon type 3"));
+}
+
+TEST(AnchoredMove, HopPathRunsThroughItsInnerPointsOnly)
+{
+    const std::vector<glm::vec2> path{{-344, 0}, {-344, 0}, {-172, 180}, {0, 0}, {0, 0}};
+    EXPECT_EQ(AnchoredMove::PointOnPath(path, 0.0f), glm::vec2(-344, 0));
+    EXPECT_EQ(AnchoredMove::PointOnPath(path, 0.5f), glm::vec2(-172, 180));
+    EXPECT_EQ(AnchoredMove::PointOnPath(path, 1.0f), glm::vec2(0, 0));
+    const glm::vec2 quarter = AnchoredMove::PointOnPath(path, 0.25f);
+    EXPECT_GT(quarter.x, -344.0f);  // moving from the very start, not resting on a repeated end point
+    EXPECT_GT(quarter.y, 0.0f);
+}

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/block_controller.h"
+#include "board/tile_controller.h"
+#include "data/game_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/services/analytics.h"
+#include "engine/services/system_language.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
+#include "play/background_manager.h"
+#include "play_ui/no_more_move_ui_controller.h"
+#include "play_ui/result_ui_controller.h"
+#include "scenes/in_game_scene.h"
+#include "scenes/play_ui/result_layout.h"
+#include "scenes/ui_kit/loading_ui_prefab.h"
+#include "scenes/ui_kit/popup_ui_prefab.h"
+#include "support/headless_game.h"
+#include "ui/android_back_button_manager.h"
+#include "ui/loading_ui_controller.h"
+#include "ui/open_panel_list.h"
+#include "ui/popup_ui_controller.h"
+
+using Difficulty = Enums::DifficultyState;
+using Country = WorldManager::Country;
+
+namespace {
+// A full board without two equal neighbours, below every landmark.
+const Tiers STUCK = FromRows({{{1, 2, 1, 2}, {2, 1, 2, 1}, {1, 2, 1, 2}, {2, 1, 2, 3}}});
+
+class NoMoreMove : public HeadlessGame {
+protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        engine::EventSystem::Reset();
+        engine::Analytics::Reset();
+        LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
+        engine::Engine::Instance().RegisterScene(InGameScene::NAME, [] {
+            InGameScene::Build();
+            PopupUIPrefab::Build();
+            LoadingUIPrefab::Build();
+            ResultLayout::BuildNoMoreMove();
+            ResultLayout::BuildResult();
+        });
+    }
+    void Start(Country country, Difficulty difficulty, const Tiers& board)
+    {
+        SetCountry(country, difficulty);
+        StartPlayScene();
+        SetBoard(board);
+        StepSeconds(0.5);
+    }
+    void Open()
+    {
+        Screen().SetOnUI(GameData::_playerStat->_isShowSortAd);
+        StepSeconds(0.5);
+    }
+    void Tap(const engine::Component* widget)
+    {
+        const engine::Rect r = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+        const glm::vec2 centre(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
+        Press(centre);
+        Release(centre);
+    }
+    static NoMoreMoveUIController& Screen() { return *NoMoreMoveUIController::Instance; }
+    static ResultUIController& Result() { return *ResultUIController::Instance; }
+    static glm::vec2 Position(const engine::Button* b) { return b->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition; }
+    static bool Shown(const engine::Button* b) { return b->gameObject()->activeSelf(); }
+    static size_t BackEntries() { return AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(); }
+    static bool Logged(const std::string& name, const std::string& key, const std::string& value)
+    {
+        for (const auto& e : engine::Analytics::Events()) {
+            const auto it = e.parameters.find(key);
+            if (e.name == name && it != e.parameters.end() && it->second == value) return true;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(NoMoreMove, RearrangeIsOfferedOncePerGameAndTheGiveUpButtonMovesToTheCentre)
+{
+    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    const glm::vec2 beside = Position(Screen()._goToWorldButton);
+    ASSERT_NE(beside.x, 0.0f);
+    const size_t entries = BackEntries();
+
+    Open();
+    EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_TRUE(Shown(Screen()._adSortButton));
+    EXPECT_EQ(Position(Screen()._goToWorldButton), beside);
+    EXPECT_EQ(BackEntries(), entries + 1);
+    EXPECT_TRUE(Logged("play_scene", "cant_move", "true"));
+
+    // The video's reward: the board is sorted, the flag saved, the screen gone.
+    Screen().OnSortVideoFinished();
+    StepSeconds(0.5);
+    EXPECT_TRUE(GameData::_playerStat->_isShowSortAd);
+    EXPECT_EQ(Board().GetTile(3, 3)->GetBlock()->GetTier(), 3);  // the highest in the corner
+    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_EQ(BackEntries(), entries);
+    EXPECT_TRUE(Logged("ad_show", "ad_type", "block_sort"));
+
+    // Stuck again in the same game: no second offer, and give-up stands alone in the middle.
+    Open();
+    EXPECT_FALSE(Shown(Screen()._adSortButton));
+    EXPECT_EQ(Position(Screen()._goToWorldButton), glm::vec2(0.0f, beside.y));
+    Screen().CloseUI();
+
+    // A new game started in place gets its offer back.
+    GameData::_playerStat->_isShowSortAd = false;
+    Open();
+    EXPECT_TRUE(Shown(Screen()._adSortButton));
+    EXPECT_EQ(Position(Screen()._goToWorldButton), beside);
+}
+
+// Without an ad manager in this build the video cannot be shown: the notice appears over the screen, which
+// stays open, and the loading overlay does not stay up.
+TEST_F(NoMoreMove, RearrangeWithoutAVideoShowsTheErrorNoticeAndKeepsTheScreen)
+{
+    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    Open();
+    Tap(Screen()._adSortButton);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Logged("ad_sort", "is_show", "true"));
+    EXPECT_FALSE(OpenPanelList::IsShown(LoadingUIController::Instance));
+    ASSERT_TRUE(OpenPanelList::IsShown(PopupUIController::Instance));
+    EXPECT_EQ(PopupUIController::Instance->_scriptText->text, "No video is available right now. Please try again later.");
+    EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_FALSE(GameData::_playerStat->_isShowSortAd);
+    EXPECT_EQ(BoardTiers(), STUCK);
+}
+
+TEST_F(NoMoreMove, BackToTheBoardAndTheBackKeyCloseOnlyThisScreen)
+{
+    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    const size_t entries = BackEntries();
+    Open();
+    Tap(Screen()._returnToGameButton);
+    StepSeconds(0.5);
+    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_EQ(BackEntries(), entries);
+
+    Open();
+    Key(engine::Key::Escape);
+    StepSeconds(0.5);
+    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_FALSE(OpenPanelList::IsShown(&Result()));
+    EXPECT_EQ(BoardTiers(), STUCK);
+}
+
+// Giving up drops the saved board and shows the result; with the landmark standing on the board (a continued
+// Master clear) that result is the clear form without continue, with fireworks.
+struct GiveUpCase {
+    Difficulty difficulty;
+    int32_t highest;
+    const char* subtitle;
+    bool fireworks;
+};
+
+class GiveUp : public NoMoreMove, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(GiveUp, ShowsTheResultThatTheBoardDeserves)
+{
+    const GiveUpCase& c = GetParam();
+    Tiers board = STUCK;
+    board[15] = c.highest;
+    Start(Country::Egypt, c.difficulty, board);
+    ASSERT_GT(GameData::_prevData->_prevRideIndexList.Count(), 0);
+    const size_t entries = BackEntries();
+    Open();
+    Tap(Screen()._goToWorldButton);
+    StepSeconds(0.5);
+
+    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    ASSERT_TRUE(OpenPanelList::IsShown(&Result()));
+    EXPECT_EQ(Result()._titleText->text, "Egypt Tour Results");
+    EXPECT_EQ(Result()._subtitleText->text, c.subtitle);
+    EXPECT_TRUE(Shown(Result()._restartButton));
+    EXPECT_FALSE(Shown(Result()._continueButton));
+    EXPECT_EQ(BackgroundManager::_instance->_fireworkObj->activeSelf(), c.fireworks);
+    EXPECT_EQ(GameData::_prevData->_prevRideIndexList.Count(), 0);
+    EXPECT_TRUE(Logged("play_scene", "cant_move", "go_to_world"));
+    EXPECT_EQ(BackEntries(), entries + 1);  // the result's own entry in place of this screen's
+}
+
+INSTANTIATE_TEST_SUITE_P(NoMoreMove, GiveUp,
+                         ::testing::Values(GiveUpCase{Difficulty::Normal, 3, "Levels left to reach Luxor Temple: 5", false},
+                                           GiveUpCase{Difficulty::Master, 12, "Levels left to reach Great Pyramid of Giza: 1", false},
+                                           GiveUpCase{Difficulty::Master, 13, "Egypt fully mastered!", true}));

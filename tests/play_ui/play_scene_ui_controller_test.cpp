@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "board/block_controller.h"
+#include "board/block_multiple_controller.h"
+#include "board/play_board_controller.h"
+#include "data/game_data.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/text_localization_controller.h"
+#include "play_ui/in_game_pause_ui_controller.h"
+#include "play_ui/play_scene_ui_controller.h"
+#include "play_ui/play_ui_scene.h"
+#include "ui/android_back_button_manager.h"
+#include "ui/open_panel_list.h"
+#include "ui/sprite_change_controller.h"
+
+using Item = Enums::ItemType;
+using Mission = Enums::MissionType;
+
+namespace {
+class PlayHud : public PlayUiTest {
+protected:
+    static engine::Button* ItemButton(Item item) { return Hud()._itemButtons[static_cast<size_t>(item)]; }
+    static bool Enabled(Item item) { return ItemButton(item)->interactable; }
+    static std::string Count(Item item) { return Hud()._itemCountText[static_cast<size_t>(item)]->text; }
+    static glm::vec2 At(const engine::RectTransform* rect) { return rect->anchoredPosition; }
+    static bool PauseShown() { return OpenPanelList::IsShown(InGamePauseUIController::Instance); }
+    static bool HintShown() { return Hud()._skillInfoUIAnchor->activeSelf(); }
+    static std::string HintText() { return Hud()._skillInfoText->gameObject()->GetComponent<engine::Label>()->text; }
+    static bool GroupsAt(glm::vec2 top, glm::vec2 center, glm::vec2 bottom)
+    {
+        const auto near = [](glm::vec2 a, glm::vec2 b) { return glm::length(a - b) < 0.5f; };
+        PlaySceneUIController& hud = Hud();
+        return near(At(hud._topUIAnchor), top) && near(At(hud._centerUIAnchor), center) && near(At(hud._bottomUIAnchor), bottom);
+    }
+    static bool GroupsIn() { return GroupsAt({0, 0}, {0, 0}, {0, 0}); }
+    static bool GroupsOut()
+    {
+        return GroupsAt(PlaySceneUIController::TOP_OUT, PlaySceneUIController::CENTER_OUT, PlaySceneUIController::BOTTOM_OUT);
+    }
+    // A move that lands: the board gains a snapshot.
+    void Move(engine::Key key = engine::Key::Right)
+    {
+        const int32_t before = Board().GetPrevStateCount();
+        Key(key);
+        StepSeconds(0.3);
+        ASSERT_EQ(Board().GetPrevStateCount(), before + 1);
+    }
+};
+}  // namespace
+
+// --- slides
+
+TEST_F(PlayHud, SlidesItsThreeGroupsOutAndBackInHalfASecond)
+{
+    Open();
+    ASSERT_TRUE(GroupsIn());
+    Hud().SetOnOffMainUI(false);
+    StepSeconds(0.25);
+    EXPECT_FALSE(GroupsIn());
+    EXPECT_FALSE(GroupsOut());
+    StepSeconds(0.26);
+    EXPECT_TRUE(GroupsOut());
+
+    // Called back half way, the groups turn round from where they are and come to rest in place.
+    Hud().SetOnOffMainUI(true);
+    StepSeconds(0.2);
+    Hud().SetOnOffMainUI(false);
+    StepSeconds(0.1);
+    Hud().SetOnOffMainUI(true);
+    StepSeconds(0.51);
+    EXPECT_TRUE(GroupsIn());
+}
+
+// --- item buttons
+
+TEST_F(PlayHud, UndoingToTheFirstStateDisablesUndoAndToOneBlockTheHammer)
+{
+    Open();
+    SetBoard(FromRows({{{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    Move();
+    ASSERT_EQ(Board().GetLendBlockList().size(), 2u);
+    Hud().SetItemButtonInteractable(Item::Undo, true);
+    Tap(ItemButton(Item::Undo));
+    EXPECT_EQ(Board().GetPrevStateCount(), 1);
+    EXPECT_EQ(Board().GetLendBlockList().size(), 1u);
+    EXPECT_FALSE(Enabled(Item::Undo));
+    EXPECT_FALSE(Enabled(Item::Cleaner));
+    EXPECT_EQ(GameData::GetItemCount(Item::Undo), 2);
+    EXPECT_EQ(Count(Item::Undo), "2");
+    EXPECT_EQ(EventCount("use_item", "item_name", "undo"), 1);
+}
+
+TEST_F(PlayHud, UndoToSeveralBlocksEnablesTheHammerAgain)
+{
+    Open();
+    SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 0}}}));
+    Move(engine::Key::Right);
+    Move(engine::Key::Left);
+    Hud().SetItemButtonInteractable(Item::Cleaner, false);
+    Tap(ItemButton(Item::Undo));
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+    EXPECT_TRUE(Enabled(Item::Undo));  // one more state to go back to
+    EXPECT_TRUE(Enabled(Item::Cleaner));
+}
+
+TEST_F(PlayHud, UndoWithNothingToTakeBackSpendsNoItem)
+{
+    Open();
+    SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    Hud().SetItemButtonInteractable(Item::Undo, true);
+    Tap(ItemButton(Item::Undo));
+    EXPECT_EQ(GameData::GetItemCount(Item::Undo), 3);
+    EXPECT_FALSE(Enabled(Item::Undo));
+    EXPECT_EQ(EventCount("use_item"), 0);
+}
+
+TEST_F(PlayHud, ItemButtonsDoNothingDuringAMoveAndSendToTheShopWhenEmpty)
+{
+    Open();
+    SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 0}}}));
+    Driver()._isInputEnable = false;  // a move between its slide and its spawn
+    Tap(ItemButton(Item::Cleaner));
+    EXPECT_FALSE(Driver()._isDestroyMode);
+    EXPECT_FALSE(HintShown());
+
+    Driver()._isInputEnable = true;
+    GameData::_playerStat->_cleanerItemCount = 0;
+    engine::Log::Clear();
+    Tap(ItemButton(Item::Cleaner));
+    EXPECT_FALSE(Driver()._isDestroyMode);
+    EXPECT_TRUE(engine::Log::Contains("ShopUIController"));
+}
+
+TEST_F(PlayHud, BroomClearsLowTiersOnlyWhereSomethingHigherStays)
+{
+    Open();
+    SetBoard(FromRows({{{1, 1, 0, 0}, {0, 2, 0, 0}, {0, 0, 5, 0}, {0, 0, 0, 0}}}));
+    Hud().SetItemButtonInteractable(Item::ClearLowTier, true);  // as the driver leaves it after a move
+    Tap(ItemButton(Item::ClearLowTier));
+    EXPECT_EQ(BoardTiers(), FromRows({{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 5, 0}, {0, 0, 0, 0}}}));
+    EXPECT_EQ(GameData::GetItemCount(Item::ClearLowTier), 2);
+    EXPECT_EQ(EventCount("use_item", "item_name", "cleaner"), 1);
+
+    // Tiers 1 and 2 alone: the broom would empty the board.
+    StepSeconds(0.6);
+    SetBoard(FromRows({{{1, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    Hud().SetItemButtonInteractable(Item::ClearLowTier, true);
+    Tap(ItemButton(Item::ClearLowTier));
+    EXPECT_EQ(Board().GetLendBlockList().size(), 2u);
+    EXPECT_EQ(GameData::GetItemCount(Item::ClearLowTier), 2);
+}
+
+// --- armed items and the back key
+
+TEST_F(PlayHud, BackKeyDisarmsTheHammerFirstAndOpensThePauseMenuNext)
+{
+    Open();
+    SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 0}}}));
+    Tap(ItemButton(Item::Cleaner));
+    ASSERT_TRUE(Driver()._isDestroyMode);
+    EXPECT_FALSE(Driver()._isSwipeStart);
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(At(Hud()._skillInfoUIAnchor->GetComponent<engine::RectTransform>()), glm::vec2(0.0f));
+    EXPECT_EQ(HintText(), "Tap a building to knock it down.");
+    EXPECT_GE(EffectCount("Sounds/SFX/UI_popup"), 1);
+    StepSeconds(0.55);
+    EXPECT_TRUE(GroupsOut());
+
+    Key(engine::Key::Escape);
+    EXPECT_FALSE(Driver()._isDestroyMode);
+    EXPECT_FALSE(HintShown());
+    EXPECT_FALSE(PauseShown());
+    StepSeconds(0.55);
+    EXPECT_TRUE(GroupsIn());
+    EXPECT_EQ(GameData::GetItemCount(Item::Cleaner), 3);  // nothing was knocked down
+
+    Key(engine::Key::Escape);
+    EXPECT_TRUE(PauseShown());
+}
+
+TEST_F(PlayHud, AfterTheArmedHammerIsUsedTheFirstBackOpensThePauseMenu)
+{
+    Open();
+    SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 0}}}));
+    Tap(ItemButton(Item::Cleaner));
+    ASSERT_TRUE(Driver()._isDestroyMode);
+    Hud().SetOffSkillInfoUI();  // as the driver does once the block is down
+    Driver()._isDestroyMode = false;
+    EXPECT_EQ(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(), 1u);
+    Key(engine::Key::Escape);
+    EXPECT_TRUE(PauseShown());
+}
+
+TEST_F(PlayHud, MagicStickArmsWithItsHintAndCancelDisarms)
+{
+    Open();
+    Tap(ItemButton(Item::TierUp));
+    ASSERT_TRUE(Driver()._isEvolveMode);
+    EXPECT_EQ(HintText(), "Tap a building to raise it one level.");
+    // Another item cannot be armed on top while this one waits (its button is still sliding away).
+    Hud().OnClickItemButton(Item::Cleaner);
+    EXPECT_FALSE(Driver()._isDestroyMode);
+
+    StepSeconds(0.55);
+    const int clicks = EffectCount("Sounds/SFX/UI_button");
+    Tap(Hud()._skillCancelButton);
+    EXPECT_FALSE(Driver()._isEvolveMode);
+    EXPECT_FALSE(HintShown());
+    EXPECT_EQ(EffectCount("Sounds/SFX/UI_button"), clicks + 1);
+    EXPECT_EQ(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(), 1u);
+    EXPECT_EQ(GameData::GetItemCount(Item::TierUp), 3);
+}
+
+TEST_F(PlayHud, HintBarTakesOnlyTheTwoTargetItems)
+{
+    Open();
+    Hud().SetOnSkillInfoUI(Item::ClearLowTier);
+    EXPECT_FALSE(HintShown());
+    EXPECT_EQ(EffectCount("Sounds/SFX/UI_popup"), 1);
+    StepSeconds(0.55);
+    EXPECT_TRUE(GroupsIn());
+}
+
+// --- the root back handler and start-up
+
+TEST_F(PlayHud, StartSeedsTheBackStackWithThePauseMenu)
+{
+    Open();
+    auto& stack = AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList;
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack.front(), AndroidBackButtonManager::VoidCallback(&Hud(), &PlaySceneUIController::BackButtonEvent));
+    EXPECT_EQ(EventCount("ingame_scene"), 1);
+    Tap(Hud()._settingButton);
+    EXPECT_TRUE(PauseShown());
+}
+
+// --- number toggle
+
+TEST_F(PlayHud, NumberToggleTwiceRestoresImagesAndSetting)
+{
+    Open();
+    ASSERT_TRUE(GameData::GetNumixToggle());
+    EXPECT_TRUE(Hud()._toggleOn->activeSelf());
+    EXPECT_FALSE(Hud()._toggleOff->activeSelf());
+    Tap(Hud()._toggleNumixButton);
+    EXPECT_FALSE(GameData::GetNumixToggle());
+    EXPECT_FALSE(Hud()._toggleOn->activeSelf());
+    EXPECT_TRUE(Hud()._toggleOff->activeSelf());
+    EXPECT_FALSE(BlockMultipleController::Instance->_isOnDisplay);
+    Tap(Hud()._toggleNumixButton);
+    EXPECT_TRUE(GameData::GetNumixToggle());
+    EXPECT_TRUE(Hud()._toggleOn->activeSelf());
+    EXPECT_FALSE(Hud()._toggleOff->activeSelf());
+    EXPECT_TRUE(BlockMultipleController::Instance->_isOnDisplay);
+}
+
+TEST_F(PlayHud, NumberToggleStartsOffWhenStoredOff)
+{
+    GameData::SetNumixToggle(0);
+    Open();
+    EXPECT_FALSE(Hud()._toggleOn->activeSelf());
+    EXPECT_TRUE(Hud()._toggleOff->activeSelf());
+}
+
+// --- building info and its reward badge
+
+TEST_F(PlayHud, RewardBadgeShowsWhileATierFromFourBelowTheFoundTierWaits)
+{
+    struct Case {
+        int32_t found;
+        std::vector<int32_t> waiting;  // tiers whose flag is 0
+        bool shown;
+    };
+    const Case cases[] = {
+        {3, {1, 2, 3}, false},   // nothing from tier 4 up yet
+        {7, {}, false},          // every flag collected
+        {7, {6}, true},          // tier 6: index 5
+        {7, {4}, true},          // the first tier with a reward
+        {7, {8}, false},         // index 7 is not below the found tier
+        {5, {5, 6, 7}, true},
+    };
+    Open();
+    PlayerStatistics& stat = *GameData::_playerStat;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        RecordList<int32_t> flags;
+        for (int32_t tier = 1; tier <= 16; ++tier) {
+            flags.Add(std::find(c.waiting.begin(), c.waiting.end(), tier) == c.waiting.end() ? 1 : 0);
+        }
+        stat._countryFoundTierReward.Set(0, flags);
+        Hud().CheckFoundTierReward(c.found);
+        EXPECT_EQ(Hud()._newBuildingRewardObject->activeSelf(), c.shown);
+        EXPECT_EQ(Hud()._clearBuildingRewardObject->activeSelf(), c.shown);
+    }
+
+    // No flags stored for the country: hidden, and said so.
+    stat._countryFoundTierReward.Set(0, std::nullopt);
+    engine::Log::Clear();
+    Hud().CheckFoundTierReward(9);
+    EXPECT_FALSE(Hud()._newBuildingRewardObject->activeSelf());
+    EXPECT_TRUE(engine::Log::Contains("found-tier rewards"));
+}
+
+TEST_F(PlayHud, ItemRefreshLooksForRewardsOnlyUpToThisDifficultysLandmark)
+{
+    PlayerStatistics& stat = *GameData::_playerStat;
+    stat._countryFoundTier.Set(0, 11);  // found at Expert; Normal's landmark is 8
+    RecordList<int32_t> flags;
+    for (int32_t tier = 1; tier <= 16; ++tier) flags.Add(tier == 10 ? 0 : 1);
+    stat._countryFoundTierReward.Set(0, flags);
+    Open();
+    Hud().RefreshItemCount();
+    EXPECT_FALSE(Hud()._newBuildingRewardObject->activeSelf());
+}
+
+TEST_F(PlayHud, BuildingInfoClampsTheTierAndSwitchesToTheLandmarkVariant)
+{
+    Open();  // Egypt at Normal: the landmark is tier 8
+    struct Case {
+        int32_t tier, current, next;
+        bool landmark;
+    };
+    const Case cases[] = {{0, 1, 2, false}, {-4, 1, 2, false}, {5, 5, 6, false}, {8, 8, 6, true}, {20, 8, 6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tier);
+        Hud().SetBuildingInfoButtonState(c.tier);
+        EXPECT_EQ(Hud()._currentBuildingInfoBlock->GetTier(), c.current);
+        EXPECT_EQ(Hud()._nextBuildingInfoBlock->GetTier(), c.next);  // left as it was once the landmark is found
+        EXPECT_EQ(Hud()._newBuildingInfoButton->gameObject()->activeSelf(), !c.landmark);
+        EXPECT_EQ(Hud()._clearBuildingInfoButton->gameObject()->activeSelf(), c.landmark);
+    }
+}
+
+TEST_F(PlayHud, BlockViewsStandInFrontOfTheCameraInsideTheirAnchorsAndSlideWithThem)
+{
+    GameData::_playerStat->_countryFoundTier.Set(0, 4);
+    Open();
+    BlockController* current = Hud()._currentBuildingInfoBlock;
+    BlockController* next = Hud()._nextBuildingInfoBlock;
+    EXPECT_EQ(current->GetTier(), 4);
+    EXPECT_EQ(next->GetTier(), 5);
+    EXPECT_TRUE(current->GetTierAnchor(4)->activeSelf());
+    // The next building is a dark silhouette; the current one keeps its colours.
+    bool dark = true;
+    for (engine::Transform* part : next->GetTierAnchor(5)->transform().children()) {
+        const auto* r = part->gameObject()->GetComponent<engine::MeshRenderer>();
+        if (r) dark = dark && r->material.GetColor("_Color") == glm::vec4(0, 0, 0, 1);
+    }
+    EXPECT_TRUE(dark);
+
+    const engine::Camera* camera = engine::Camera::main();
+    for (const auto& [block, anchor] : {std::pair{current, Hud()._currentBlockAnchor}, std::pair{next, Hud()._nextBlockAnchor}}) {
+        const glm::vec3 p = camera->WorldToScreenPoint(block->transform()->position());
+        EXPECT_TRUE(anchor->ScreenRect().Contains(glm::vec2(p))) << p.x << ", " << p.y;
+        EXPECT_GT(p.z, camera->nearClip);
+        EXPECT_EQ(block->gameObject()->layer(), "UI");
+    }
+    Hud().SetOnOffMainUI(false);
+    StepSeconds(0.55);
+    const glm::vec3 gone = camera->WorldToScreenPoint(current->transform()->position());
+    EXPECT_GT(gone.y, static_cast<float>(engine::Screen::height()));
+}
+
+// --- mission badge
+
+TEST_F(PlayHud, MissionBadgeCountsActiveMissionsOrMarksACompletedOne)
+{
+    struct Slot {
+        Mission type;
+        int32_t progress, maximum;
+    };
+    struct Case {
+        Slot slots[3];
+        bool shown;
+        int32_t sprite;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{{Mission::None, 0, 1}, {Mission::None, 0, 1}, {Mission::None, 0, 1}}, false, 0, ""},
+        {{{Mission::Share, 0, 1}, {Mission::None, 0, 1}, {Mission::PlayOneTime, 0, 1}}, true, 0, "2"},
+        {{{Mission::Share, 0, 1}, {Mission::ConstructTier, 3, 3}, {Mission::PlayOneTime, 0, 1}}, true, 1, ""},
+        // An empty slot never counts as complete.
+        {{{Mission::None, 5, 1}, {Mission::TierInCountry, 0, 1}, {Mission::None, 0, 1}}, true, 0, "1"},
+    };
+    Open();
+    for (const Case& c : cases) {
+        for (int32_t i = 0; i < 3; ++i) {
+            GameData::SetMissionType(i, c.slots[i].type);
+            GameData::SetMissionProgress(i, c.slots[i].progress);
+            GameData::SetMaxMissionProgress(i, c.slots[i].maximum);
+        }
+        Hud()._notiCountText->text = "";
+        Hud().SetMissionNotiUIState();
+        engine::GameObject* notice = Hud()._missionButton->gameObject()->FindChild("Notice");
+        EXPECT_EQ(notice->activeSelf(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(Hud()._notiImage->_spriteIndex, c.sprite);
+        EXPECT_EQ(Hud()._notiCountText->text, c.text);
+    }
+}
+
+// --- free item
+
+TEST_F(PlayHud, FreeItemButtonFollowsTheOfferWithinASecond)
+{
+    GameData::SetItemAdTime(engine::Clock::Now().AddSeconds(120));
+    Open();
+    engine::GameObject* free = Hud()._shopButton2->gameObject();
+    StepSeconds(1.1);
+    EXPECT_FALSE(free->activeSelf());
+    GameData::SetItemAdTime(engine::Clock::Now().AddSeconds(-1));
+    StepSeconds(1.1);
+    EXPECT_TRUE(free->activeSelf());
+}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "data/game_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/services/system_language.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
+#include "play_ui/tutorial_ui_controller.h"
+#include "scenes/in_game_scene.h"
+#include "scenes/play_ui/tutorial_layout.h"
+#include "support/headless_game.h"
+#include "ui/open_panel_list.h"
+
+namespace {
+constexpr float PAGE = TutorialUIController::PAGE_WIDTH;
+
+class Tutorial : public HeadlessGame {
+protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        engine::EventSystem::Reset();
+        LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
+        engine::Engine::Instance().RegisterScene(InGameScene::NAME, [] {
+            InGameScene::Build();
+            TutorialLayout::Build();
+        });
+        GameData::SetIsTutorialClear(1);  // opened by the tests, not by the first game's delayed start
+        StartPlayScene();
+        Step();
+        Screen().SetOnUI();
+        StepSeconds(0.3);
+    }
+    static TutorialUIController& Screen() { return *TutorialUIController::Instance; }
+    static float StripX() { return Screen()._tutorialImageAnchor->anchoredPosition.x; }
+    static std::string Caption() { return Screen()._nextButtonText->text; }
+    void GoTo(int32_t page)
+    {
+        while (Screen()._currIndex != page) Screen().OnClickNextButton();
+        StepSeconds(0.4);
+    }
+    // A drag across the page window in steps of stepUnits UI units (negative: towards the left), then release.
+    void Drag(float units, float stepUnits)
+    {
+        const float pixelsPerUnit = 1.0f / Screen()._screenWidthRatio;
+        const engine::Rect strip = Screen()._tutorialImageAnchor->ScreenRect();
+        glm::vec2 at(strip.x + 0.5f * strip.width - 0.5f * units * pixelsPerUnit, strip.y + 0.5f * strip.height);
+        Press(at);
+        const int steps = static_cast<int>(std::lround(std::abs(units / stepUnits)));
+        for (int i = 0; i < steps; ++i) {
+            at.x += std::copysign(stepUnits, units) * pixelsPerUnit;
+            MoveTo(at);
+        }
+        Release(at);
+    }
+};
+}  // namespace
+
+TEST_F(Tutorial, NextPagesThroughAndWrapsFromTheLastPage)
+{
+    EXPECT_EQ(Screen()._currIndex, 0);
+    for (int32_t page = 1; page <= 5; ++page) {
+        Screen().OnClickNextButton();
+        StepSeconds(0.35);
+        const int32_t shown = page % 5;
+        EXPECT_EQ(Screen()._currIndex, shown);
+        EXPECT_FLOAT_EQ(StripX(), static_cast<float>(shown) * -PAGE);
+        EXPECT_EQ(Caption(), shown == 4 ? "View Again" : "Next");
+        for (int32_t dot = 0; dot < 5; ++dot) {
+            EXPECT_FLOAT_EQ(Screen()._dotImage[static_cast<size_t>(dot)]->color.a,
+                            dot == shown ? 1.0f : TutorialUIController::DOT_DIM_ALPHA);
+        }
+    }
+}
+
+// A slow drag lands on the nearest page; a flick (a last step of more than 20 units) goes one page on from the
+// page nearest at release, never past either end.
+struct DragCase {
+    int32_t from;
+    float units;
+    float step;
+    int32_t to;
+};
+
+class TutorialDrag : public Tutorial, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(TutorialDrag, SnapsOrFlicksOnePage)
+{
+    const DragCase& c = GetParam();
+    GoTo(c.from);
+    Drag(c.units, c.step);
+    EXPECT_EQ(Screen()._currIndex, c.to);
+    StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(StripX(), static_cast<float>(c.to) * -PAGE);
+    EXPECT_EQ(Caption(), c.to == 4 ? "View Again" : "Next");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialDrag,
+                         ::testing::Values(DragCase{0, -320.0f, 10.0f, 1},   // slow, past halfway
+                                           DragCase{0, -240.0f, 10.0f, 0},   // slow, short of halfway
+                                           DragCase{2, 330.0f, 10.0f, 1},    // slow, back
+                                           DragCase{1, -120.0f, 40.0f, 2},   // flick forward
+                                           DragCase{1, 120.0f, 40.0f, 0},    // flick back
+                                           DragCase{0, -440.0f, 40.0f, 2},   // long flick: one on from the nearest
+                                           DragCase{0, 120.0f, 40.0f, 0},    // flick back on the first page
+                                           DragCase{4, -120.0f, 40.0f, 4}));  // flick forward on the last page
+
+TEST_F(Tutorial, ReopeningStartsAtTheFirstPage)
+{
+    GoTo(3);
+    Key(engine::Key::Escape);
+    StepSeconds(0.3);
+    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    Screen().SetOnUI();
+    EXPECT_EQ(Screen()._currIndex, 0);
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+    EXPECT_EQ(Caption(), "Next");
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/label.h"
+#include "scenes/ui_kit/ui_kit.h"
+#include "scenes/ui_kit/ui_theme.h"
+#include "ui/label_fitter.h"
+#include "ui/ui_fixture.h"
+
+namespace {
+// The label rectangles of the popup and the loading overlay that show texts of the language files.
+struct Slot {
+    const char* id;
+    float width;
+    float height;
+    UiTheme::TextStyle style;
+    const char* suffix;
+};
+const Slot SLOTS[] = {
+    {"Button_Ok", 250.0f - 34.0f, 84.0f, UiTheme::TextStyle::Button, ""},
+    {"Button_Yes", 250.0f - 34.0f, 84.0f, UiTheme::TextStyle::Button, ""},
+    {"Button_No", 250.0f - 34.0f, 84.0f, UiTheme::TextStyle::Button, ""},
+    {"Button_Cancel", 250.0f - 34.0f, 84.0f, UiTheme::TextStyle::Button, ""},
+    {"Pop_Error_Title", 640.0f - 44.0f - 140.0f, 80.0f, UiTheme::TextStyle::Title, ""},
+    {"Pop_Caution_Title", 640.0f - 44.0f - 140.0f, 80.0f, UiTheme::TextStyle::Title, ""},
+    {"Pop_Review_Title", 640.0f - 44.0f - 140.0f, 80.0f, UiTheme::TextStyle::Title, ""},
+    {"Pop_Error_Ads", 560.0f, 250.0f, UiTheme::TextStyle::Body, ""},
+    {"Pop_Review_Text", 560.0f, 250.0f, UiTheme::TextStyle::Body, ""},
+    {"Loading_Text", 320.0f, 100.0f, UiTheme::TextStyle::Body, "..."},
+};
+const char* const LANGUAGES[] = {"en", "de", "ru", "fr", "es", "pt", "ko", "ja", "zh_CN", "th"};
+}  // namespace
+
+TEST(LabelFitter, WrapsAtSpacesBetweenWideCharactersAndAtLineBreaks)
+{
+    EXPECT_EQ(LabelFitter::EstimateLines("", 30.0f, 400.0f), 0);
+    EXPECT_EQ(LabelFitter::EstimateLines("Play again", 30.0f, 1000.0f), 1);
+    const float oneWord = LabelFitter::EstimateWidth("Play", 30.0f);
+    EXPECT_EQ(LabelFitter::EstimateLines("Play Play Play", 30.0f, oneWord * 2.2f), 2);
+    EXPECT_EQ(LabelFitter::EstimateLines("Play\nPlay", 30.0f, 1000.0f), 2);
+    // No spaces in Japanese: it breaks between any two characters.
+    const float kana = LabelFitter::EstimateWidth("ゲ", 30.0f);
+    EXPECT_EQ(LabelFitter::EstimateLines("ゲームをもう一度", 30.0f, kana * 4.5f), 2);
+    // A word longer than the line stays whole on its own line, as the renderer keeps it.
+    const float shortLine = LabelFitter::EstimateWidth("Bewertung", 30.0f);
+    EXPECT_EQ(LabelFitter::EstimateLines("Bewertungsaufforderung", 30.0f, shortLine), 1);
+    EXPECT_EQ(LabelFitter::EstimateLines("Ja Bewertungsaufforderung", 30.0f, shortLine), 2);
+    EXPECT_GT(LabelFitter::EstimateWidestWord("Ja Bewertungsaufforderung", 30.0f), shortLine);
+    // Hangul breaks only at spaces.
+    EXPECT_EQ(LabelFitter::EstimateLines("아이템상점", 30.0f, LabelFitter::EstimateWidth("아이", 30.0f)), 1);
+    // Cyrillic and accented letters are wider than plain Latin ones; Thai marks take no room.
+    EXPECT_GT(LabelFitter::EstimateWidth("Отмена", 30.0f), LabelFitter::EstimateWidth("Cancel", 30.0f));
+    EXPECT_EQ(LabelFitter::EstimateWidth("ที่", 30.0f), LabelFitter::EstimateWidth("ท", 30.0f));
+}
+
+TEST(LabelFitter, ShrinksOnlyAsFarAsNeeded)
+{
+    EXPECT_EQ(LabelFitter::FittingSize("OK", 200.0f, 80.0f, 38.0f, 20.0f, 1), 38.0f);
+    const float size = LabelFitter::FittingSize("Selbstverständlich", 200.0f, 80.0f, 38.0f, 20.0f, 1);
+    EXPECT_LT(size, 38.0f);
+    EXPECT_LE(LabelFitter::EstimateWidth("Selbstverständlich", size), 200.0f);
+    EXPECT_GT(LabelFitter::EstimateWidth("Selbstverständlich", size + 1.0f), 200.0f);
+    EXPECT_EQ(LabelFitter::FittingSize(std::string(400, 'W'), 200.0f, 80.0f, 38.0f, 20.0f, 1), 20.0f);
+    // Two words on two lines rather than one line of tiny letters, when the label allows two.
+    const float twoLines = LabelFitter::FittingSize("Магазин предметов", 190.0f, 84.0f, 38.0f, 20.0f, 2);
+    EXPECT_GT(twoLines, LabelFitter::FittingSize("Магазин предметов", 190.0f, 84.0f, 38.0f, 20.0f, 1));
+    EXPECT_EQ(LabelFitter::EstimateLines("Магазин предметов", twoLines, 190.0f), 2);
+}
+
+// Every language's texts of the popup and the loading overlay fit their labels without going below the
+// smallest size of the type scale.
+TEST(LabelFitter, ThePopupAndLoadingTextsOfEveryLanguageFit)
+{
+    for (const char* code : LANGUAGES) {
+        pugi::xml_document doc;
+        const std::string path = std::string(BRICKMERE_SOURCE_ASSETS) + "/Language/BKMW_" + code + ".xml";
+        ASSERT_TRUE(doc.load_file(path.c_str())) << path;
+        const pugi::xml_node table = doc.child("text").child("BKMW");
+        for (const Slot& slot : SLOTS) {
+            const std::string text = std::string(table.child(slot.id).text().get()) + slot.suffix;
+            ASSERT_FALSE(text.empty()) << code << " " << slot.id;
+            const UiTheme::TextLook look = UiTheme::Look(slot.style);
+            const float size = LabelFitter::FittingSize(text, slot.width, slot.height, look.size, UiTheme::MIN_TEXT_SIZE, look.maxLines);
+            const int lines = LabelFitter::EstimateLines(text, size, slot.width);
+            EXPECT_TRUE(look.maxLines == 0 || lines <= look.maxLines) << code << " " << slot.id;
+            EXPECT_LE(LabelFitter::EstimateWidestWord(text, size), slot.width) << code << " " << slot.id;
+            EXPECT_LE(static_cast<float>(lines) * size * LabelFitter::LINE_HEIGHT, slot.height) << code << " " << slot.id << " at " << size;
+        }
+    }
+}
+
+namespace {
+class FittedLabel : public UiTest {};
+}  // namespace
+
+TEST_F(FittedLabel, RefitsWhenItsTextOrItsSettingsChange)
+{
+    engine::Label* label = nullptr;
+    BuildScene([&label] {
+        engine::GameObject* canvas = UiKit::Canvas("Hud", UiTheme::HUD_ORDER);
+        label = UiKit::Label("Caption", &canvas->transform(), UiTheme::TextStyle::Button, {0, 0}, {300, 60});
+    });
+    label->text = "OK";
+    Step();
+    EXPECT_EQ(label->fontSize, UiTheme::Look(UiTheme::TextStyle::Button).size);
+    label->text = "Selbstverständlich";
+    Step();
+    const float shrunk = label->fontSize;
+    EXPECT_LT(shrunk, UiTheme::Look(UiTheme::TextStyle::Button).size);
+    ASSERT_GT(shrunk - 4.0f, UiTheme::MIN_TEXT_SIZE);
+    label->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = shrunk - 4.0f;
+    Step();
+    EXPECT_EQ(label->fontSize, shrunk - 4.0f);
+}
