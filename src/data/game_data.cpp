@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/device.h"
+#include "engine/services/game_service.h"
 
 using engine::Log;
 using engine::PlayerPrefs;
@@ -152,7 +153,8 @@ std::optional<std::string> GameData::BackupUserName()
     switch (engine::Application::platform()) {
         case engine::Application::RuntimePlatform::Android:
         case engine::Application::RuntimePlatform::IPhonePlayer:
-            return std::nullopt;  // needs a signed-in game-service user, and this build has no game service
+            if (!engine::GameService::IsAuthenticated()) return std::nullopt;
+            return engine::GameService::UserId();
         case engine::Application::RuntimePlatform::Desktop: break;
     }
     if (!_instance || GetLogInType() != Enums::LogInType::SocialLogIn) return std::nullopt;

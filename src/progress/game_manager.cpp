@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/services/analytics.h"
 #include "engine/services/crash_reporter.h"
+#include "engine/services/game_service.h"
 #include "engine/services/system_language.h"
 #include "locale/localization_manager.h"
 #include "play_ui/mission_toast_ui_controller.h"
@@ -67,6 +68,7 @@ void GameManager::Awake()
     _instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
     Log::Info("GameManager Awake");
+    engine::GameService::Configure();
     CRASH_ANALYTICS_API_KEY = engine::BuildSettings::Get("CrashAnalyticsApiKey");
     engine::CrashReporter::Start(CRASH_ANALYTICS_API_KEY, {true, true, true});
     if (!GameData::_playerStat) {

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/memory_prefs_store.h"
+#include "engine/services/game_service.h"
 #include "engine/prefs/player_prefs.h"
 
 using Difficulty = Enums::DifficultyState;
@@ -206,6 +207,12 @@ TEST_F(GameDataStore, CloudBackupIsForSignedInPlayersOnly)
     EXPECT_EQ(GameData::BackupUserName()->size(), 32u);
     engine::Application::SetPlatform(engine::Application::RuntimePlatform::Android);
     EXPECT_FALSE(GameData::BackupUserName());  // there it takes a signed-in game-service user
+    engine::GameService::Configure();
+    engine::GameService::Authenticate({});
+    engine::Engine::Instance().Tick();
+    ASSERT_TRUE(GameData::BackupUserName());
+    EXPECT_EQ(*GameData::BackupUserName(), engine::GameService::UserId());
+    engine::GameService::SignOut();
 }
 
 TEST(Utility, Formats)

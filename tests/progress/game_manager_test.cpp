@@ -11,6 +11,7 @@
 #include "support/headless_engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/crash_reporter.h"
+#include "engine/services/game_service.h"
 #include "progress/game_manager.h"
 
 using Mission = Enums::MissionType;
@@ -173,4 +174,5 @@ TEST_F(Missions, TheAnalyticsCheckIsAnsweredOnALaterFrame)
     Step(1);
     EXPECT_TRUE(_manager->_isEventAnalyticsReady);
     EXPECT_TRUE(engine::CrashReporter::IsStarted());
+    EXPECT_TRUE(engine::GameService::IsConfigured());
 }
