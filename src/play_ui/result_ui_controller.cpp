@@ -7,11 +7,13 @@
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
+#include "engine/core/build_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/services/analytics.h"
+#include "engine/services/game_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -34,6 +36,8 @@ ResultUIController* ResultUIController::Instance = nullptr;
 
 namespace {
 constexpr const char* WORLD_SCENE = "WorldScene";
+constexpr const char* WORLD_TOURIST_SETTING = "AchievementWorldTourist";  // the platform's id of the achievement
+constexpr const char* WORLD_TOURIST_DEFAULT = "achievement_world_tourist";
 constexpr float SHARE_FADE_OUT_SPEED = 100.0f;  // alpha per second: gone within a frame or two
 constexpr float SHARE_FADE_IN_SPEED = 2.0f;     // back over half a second
 
@@ -163,12 +167,20 @@ void ResultUIController::SetOnClearUI(bool isWithContinue)
         const int32_t landmark = World_Constans::GetCountryLandmarkTier(country, Difficulty::Master);
         SetLocalizedWithReplace(_subtitleText, "Finish_Text", localization->GetBuildingName(country, landmark));
         ShowButtons(false);
+        // Korea is the last country: mastering it completes the world tour.
+        if (country == WorldManager::Country::Korea && engine::GameService::IsAuthenticated()) ReportWorldTourist();
     } else {
         SetLocalizedWithReplace(_subtitleText, "Finish_Text3", localization->GetCountryName(country));
         ShowButtons(true);
         if (BackgroundManager* background = BackgroundManager::_instance) background->SetOnFirework();
     }
     OpenCommon();
+}
+
+void ResultUIController::ReportWorldTourist()
+{
+    engine::GameService::ReportProgress(engine::BuildSettings::Get(WORLD_TOURIST_SETTING, WORLD_TOURIST_DEFAULT), 100.0);
+    engine::Log::Info("ResultUIController: achievement world tourist reported");
 }
 
 void ResultUIController::ShowButtons(bool isRestart)

@@ -69,6 +69,7 @@ public:
 
 private:
     void OpenCommon();
+    void ReportWorldTourist();
     void ShowButtons(bool isRestart);
     void LoadScene(const char* sceneName);
 

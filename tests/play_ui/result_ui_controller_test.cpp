@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/services/analytics.h"
+#include "engine/services/game_service.h"
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -160,6 +161,38 @@ INSTANTIATE_TEST_SUITE_P(Result, ClearForm,
                                            ClearCase{Difficulty::Expert, false, "Landmark complete: Great Sphinx!", true, false},
                                            ClearCase{Difficulty::Master, true, "Landmark complete: Great Pyramid of Giza!", false, false},
                                            ClearCase{Difficulty::Master, false, "Egypt fully mastered!", true, true}));
+
+// Mastering Korea, the last country, completes the world tour, but only for a player signed in to the game
+// service and only when the game can go on.
+TEST_F(Result, AMasterClearOfKoreaReportsTheWorldTourForASignedInPlayer)
+{
+    struct Case {
+        Country country;
+        bool signedIn;
+        bool isWithContinue;
+        bool reported;
+    };
+    const Case cases[] = {{Country::Korea, true, true, true},
+                          {Country::Korea, false, true, false},
+                          {Country::Japan, true, true, false},
+                          {Country::Korea, true, false, false}};
+    engine::GameService::Configure();
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        engine::GameService::SignOut();
+        if (c.signedIn) engine::GameService::Authenticate(nullptr);
+        SetCountry(c.country, Difficulty::Master);
+        StartPlayScene();
+        ASSERT_EQ(engine::GameService::IsAuthenticated(), c.signedIn);
+        Screen().SetOnClearUI(c.isWithContinue);
+        EXPECT_EQ(engine::Log::Contains("achievement world tourist reported"), c.reported)
+            << static_cast<int>(c.country) << c.signedIn << c.isWithContinue;
+        if (c.reported) {
+            EXPECT_EQ(engine::GameService::Progress("achievement_world_tourist"), 100.0);
+        }
+    }
+    engine::GameService::SignOut();
+}
 
 TEST_F(Result, TheMusicDipsWhileTheScreenComesUp)
 {

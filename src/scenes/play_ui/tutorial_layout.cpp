@@ -145,8 +145,8 @@ void LandmarkPage(Transform* page)
     Glyph("Arrow", page, UiIcon::ARROW_RIGHT, {4.0f, ground + 36.0f}, 56.0f, ARROW_COLOR);
 
     // The landmark: a golden tower on a plinth, glowing.
-    constexpr float cx = 142.0f;
-    Fill("Glow", page, {cx, ground + 128.0f}, glm::vec2(236.0f), GLOW_COLOR, 118.0f);
+    constexpr float cx = 132.0f;
+    Fill("Glow", page, {cx, ground + 128.0f}, glm::vec2(216.0f), GLOW_COLOR, 108.0f);
     Fill("Plinth", page, {cx, ground + 12.0f}, {180.0f, 24.0f}, PLINTH, 8.0f);
     Fill("Base", page, {cx, ground + 52.0f}, {140.0f, 56.0f}, GOLD_DARK, 10.0f);
     Fill("Body", page, {cx, ground + 120.0f}, {96.0f, 86.0f}, GOLD, 10.0f);
