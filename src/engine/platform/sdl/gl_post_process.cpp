@@ -6,13 +6,15 @@
 namespace engine {
 
 namespace {
-// Reading the scene's colour and glow: plain textures (possibly smaller than the output, then
-// filtered up), or with SAMPLES defined multisampled ones of the output's size, resolved right here,
-// which saves a resolve pass.
+// Reading the scene's colour and glow: with SAMPLES defined multisampled textures of the output's
+// size, resolved right here, which saves a resolve pass; else plain ones (possibly smaller than the
+// output, then filtered up) whose edges the composite smooths itself: where the brightness jumps,
+// it blurs along the edge, which costs far less than multisampling on a software rasteriser.
 const char* const SCENE_ACCESS = R"(
 in vec2 vUv;
 uniform ivec2 uOrigin;
 #ifdef SAMPLES
+#define SCENE_MULTISAMPLED
 uniform sampler2DMS uScene;
 uniform sampler2DMS uGlow;
 vec4 SceneSample(int i) { return texelFetch(uScene, ivec2(gl_FragCoord.xy) - uOrigin, i); }
@@ -20,9 +22,32 @@ vec4 GlowSample(ivec2 p, int i) { return texelFetch(uGlow, p, i); }
 #else
 uniform sampler2D uScene;
 uniform sampler2D uGlow;
-vec4 SceneSample(int i) { return texture(uScene, vUv); }
 vec4 GlowSample(ivec2 p, int i) { return texelFetch(uGlow, p, 0); }
 #define SAMPLES 1
+
+// Coverage counts as brightness too: an edge against the backdrop is an edge.
+float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + (1.0 - c.a) * 0.75; }
+
+vec4 SmoothedScene()
+{
+    vec2 t = 1.0 / vec2(textureSize(uScene, 0));
+    vec4 m = texture(uScene, vUv);
+    float nw = Luma(texture(uScene, vUv + vec2(-t.x, t.y)));
+    float ne = Luma(texture(uScene, vUv + t));
+    float sw = Luma(texture(uScene, vUv - t));
+    float se = Luma(texture(uScene, vUv + vec2(t.x, -t.y)));
+    float lm = Luma(m);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.05, hi * 0.15)) return m;
+    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -4.0, 4.0) * t;
+    vec4 near = 0.5 * (texture(uScene, vUv - dir / 6.0) + texture(uScene, vUv + dir / 6.0));
+    vec4 wide = 0.5 * near + 0.25 * (texture(uScene, vUv - dir * 0.5) + texture(uScene, vUv + dir * 0.5));
+    float lw = Luma(wide);
+    return (lw < lo || lw > hi) ? near : wide;  // the wide blur crossed another edge
+}
 #endif
 )";
 
@@ -104,9 +129,13 @@ vec3 Grade(vec3 c, vec2 uv)
 
 void main()
 {
+#ifdef SCENE_MULTISAMPLED
     vec4 s = vec4(0.0);
     for (int i = 0; i < SAMPLES; ++i) s += SceneSample(i);
     s /= float(SAMPLES);
+#else
+    vec4 s = SmoothedScene();
+#endif
     vec3 c = s.rgb;
     if (s.a < 1.0) c += Sky(vUv) * (1.0 - max(s.a, 0.0));  // most pixels are covered
     if (uBloom) c += texture(uBloomNear, vUv).rgb * 0.55 + texture(uBloomFar, vUv).rgb * 0.45;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -18,11 +19,15 @@ constexpr GlRenderTarget::Format CAPTURE_FORMAT{GL_RGBA8, 1, GlRenderTarget::For
 bool GlRenderer::Init()
 {
     if (!_scene.Init() || !_post.Init() || !_ui.Init()) return false;
-    size_t step = _scene.maxSamples() > 0 ? 0 : 1;
+    // Multisampling triples the cost of the 3D pass on a software rasteriser: it starts without.
+    const std::string device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = device.find("llvmpipe") != std::string::npos || device.find("softpipe") != std::string::npos ||
+                          device.find("Software Rasterizer") != std::string::npos;
+    size_t step = _scene.maxSamples() > 0 && !software ? 0 : 1;
     // Benchmarks and pictures that must not depend on the machine's load pin a step.
     if (const char* pinned = std::getenv("BRICKMERE_QUALITY"); pinned && *pinned) {
         const int value = std::atoi(pinned);
-        step = std::clamp<size_t>(static_cast<size_t>(std::max(value, 0)), step, std::size(QUALITY_STEPS) - 1);
+        step = std::min<size_t>(static_cast<size_t>(std::max(value, 0)), std::size(QUALITY_STEPS) - 1);
         _qualitySettled = true;
     }
     UseQuality(step);
@@ -38,7 +43,7 @@ void GlRenderer::UseQuality(size_t step)
     _scene.SetSamples(q.multisampled ? _scene.maxSamples() : 0);
     Log::Info("3D drawn at " + std::to_string(static_cast<int>(q.sceneScale * 100.0f + 0.5f)) + " % size, " +
               (_scene.samples() > 0 ? "edges smoothed by " + std::to_string(_scene.samples()) + "x multisampling"
-                                    : std::string("no multisampling")));
+                                    : std::string("edges smoothed by the composite")));
 }
 
 void GlRenderer::AdaptQuality(float drawMs)

@@ -3,9 +3,9 @@
 // interface, straight into the window's game area between the letter-box bars. A screenshot draws the
 // scene as it stands once more into an off-screen frame and reads that back: the picture of the last
 // frame, since nothing moves between frames, without a copy on every frame. On a machine too slow to
-// draw a frame in time (a software rasteriser on few cores) quality steps down, once per measurement:
-// first multisampling goes, then the 3D scene is drawn smaller and filtered up (the interface stays
-// sharp). BRICKMERE_QUALITY=N pins step N of QUALITY_STEPS instead.
+// draw a frame in time quality steps down, once per measurement: first multisampling goes (a software
+// rasteriser starts without it), then the 3D scene is drawn smaller and filtered up (the interface
+// stays sharp). BRICKMERE_QUALITY=N pins step N of QUALITY_STEPS instead.
 #include <cstdint>
 #include <vector>
 
