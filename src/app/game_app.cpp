@@ -118,24 +118,35 @@ int GameApp::Run(engine::Platform& platform)
 
     auto last = std::chrono::steady_clock::now();
     for (int64_t f = 1; (frames < 0 || f <= frames) && !platform.QuitRequested(); ++f) {
+        std::vector<const Replay::Action*> afterFrame;
         const auto [from, to] = script.equal_range(static_cast<uint64_t>(f));
         for (auto it = from; it != to; ++it) {
             const Replay::Action& a = it->second;
-            if (a.kind == Replay::Action::Kind::Input) {
-                engine::Input::QueueEvent(a.event);
-            } else {
-                engine.SetApplicationPause(a.kind == Replay::Action::Kind::Pause);
+            switch (a.kind) {
+                case Replay::Action::Kind::Input: engine::Input::QueueEvent(a.event); break;
+                case Replay::Action::Kind::Pause:
+                case Replay::Action::Kind::Resume: engine.SetApplicationPause(a.kind == Replay::Action::Kind::Pause); break;
+                case Replay::Action::Kind::TapWidget: TapWidget(a.text, static_cast<uint64_t>(f), script); break;
+                case Replay::Action::Kind::Screenshot:
+                case Replay::Action::Kind::Dump: afterFrame.push_back(&a); break;
             }
         }
         if (platform.IsHeadless()) {
             engine.Tick();
-            continue;
+        } else {
+            // A window runs on real time; a long stall (a dragged window) counts as a tenth of a second.
+            const auto now = std::chrono::steady_clock::now();
+            const int64_t stepNs = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
+            last = now;
+            engine.Tick(std::clamp<int64_t>(stepNs, 1'000'000, 100'000'000));
         }
-        // A window runs on real time; a long stall (a dragged window) counts as a tenth of a second.
-        const auto now = std::chrono::steady_clock::now();
-        const int64_t stepNs = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
-        last = now;
-        engine.Tick(std::clamp<int64_t>(stepNs, 1'000'000, 100'000'000));
+        for (const Replay::Action* a : afterFrame) {
+            if (a->kind == Replay::Action::Kind::Dump) {
+                StateDump::Write(a->text);
+            } else if (!platform.SaveScreenshot(a->text)) {
+                Log::Error("Cannot write the screenshot to " + a->text);
+            }
+        }
     }
 
     int code = 0;
@@ -148,6 +159,20 @@ int GameApp::Run(engine::Platform& platform)
     engine.Shutdown();
     engine.SetPlatform(nullptr);
     return code;
+}
+
+void GameApp::TapWidget(const std::string& path, uint64_t frame, std::multimap<uint64_t, Replay::Action>& script)
+{
+    // Looked up when the tap is due, so a script follows the layout of the screen actually shown.
+    const std::optional<glm::vec2> centre = StateDump::WidgetCenter(path);
+    if (!centre) {
+        Log::Error("Replay: no active widget \"" + path + "\" at frame " + std::to_string(frame));
+        return;
+    }
+    using engine::InputEvent;
+    engine::Input::QueueEvent(InputEvent{InputEvent::Type::PointerDown, *centre, engine::Key::Count});
+    script.emplace(frame + 1, Replay::Action{frame + 1, Replay::Action::Kind::Input,
+                                             InputEvent{InputEvent::Type::PointerUp, *centre, engine::Key::Count}, {}});
 }
 
 void GameApp::PrintBoard() const

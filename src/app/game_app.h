@@ -2,10 +2,13 @@
 // One run of the game: the data folder, the preference store, the first scene and the frame loop,
 // with the scripted input and the state dump that automation uses.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "app/replay.h"
 
 namespace engine {
 class Platform;
@@ -13,8 +16,8 @@ class Platform;
 
 struct GameOptions {
     std::string dataDir;  // empty: the user's data folder
-    std::string assetsDir;
-    std::string configFile;  // empty: the build's config/settings.json  // empty: the build's asset folder
+    std::string assetsDir;   // empty: the build's asset folder
+    std::string configFile;  // empty: the build's config/settings.json
     std::optional<uint64_t> seed;
     glm::ivec2 window{540, 960};
     bool headless = false;
@@ -41,6 +44,8 @@ public:
 private:
     bool PrepareDataDir(std::string& dir);
     void PrintBoard() const;
+    // Presses the widget now and lets go on the next frame.
+    static void TapWidget(const std::string& path, uint64_t frame, std::multimap<uint64_t, Replay::Action>& script);
 
     GameOptions _options;
 };

@@ -12,6 +12,16 @@ const std::map<std::string, Key> KEYS = {{"Up", Key::Up},         {"Down", Key::
                                          {"Right", Key::Right},   {"Escape", Key::Escape}, {"E", Key::E}};
 
 bool ReadPoint(std::istringstream& in, glm::vec2& p) { return static_cast<bool>(in >> p.x >> p.y); }
+
+// The rest of the line without its surrounding blanks: a widget path or a file name may hold spaces.
+std::string ReadRest(std::istringstream& in)
+{
+    std::string rest;
+    std::getline(in, rest);
+    const size_t start = rest.find_first_not_of(" \t\r");
+    const size_t end = rest.find_last_not_of(" \t\r");
+    return start == std::string::npos ? std::string() : rest.substr(start, end - start + 1);
+}
 }  // namespace
 
 std::optional<Replay> Replay::Load(const std::string& path, int32_t screenHeight, std::string& error)
@@ -50,7 +60,7 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
         }
         const auto frame = static_cast<uint64_t>(frameValue);
         const auto add = [&replay](uint64_t f, InputEvent::Type type, glm::vec2 p) {
-            replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, p, Key::Count}});
+            replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, p, Key::Count}, {}});
         };
         bool ok = true;
         glm::vec2 a{0.0f}, b{0.0f};
@@ -58,8 +68,8 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
             std::string name;
             ok = static_cast<bool>(in >> name) && KEYS.count(name) > 0;
             if (ok) {
-                replay._actions.push_back({frame, Action::Kind::Input, InputEvent{InputEvent::Type::KeyDown, {}, KEYS.at(name)}});
-                replay._actions.push_back({frame + 1, Action::Kind::Input, InputEvent{InputEvent::Type::KeyUp, {}, KEYS.at(name)}});
+                replay._actions.push_back({frame, Action::Kind::Input, InputEvent{InputEvent::Type::KeyDown, {}, KEYS.at(name)}, {}});
+                replay._actions.push_back({frame + 1, Action::Kind::Input, InputEvent{InputEvent::Type::KeyUp, {}, KEYS.at(name)}, {}});
             }
         } else if (verb == "press" || verb == "move" || verb == "release") {
             ok = ReadPoint(in, a);
@@ -87,7 +97,14 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
                 add(frame + static_cast<uint64_t>(steps), InputEvent::Type::PointerUp, flip(b));
             }
         } else if (verb == "pause" || verb == "resume") {
-            replay._actions.push_back({frame, verb == "pause" ? Action::Kind::Pause : Action::Kind::Resume, {}});
+            replay._actions.push_back({frame, verb == "pause" ? Action::Kind::Pause : Action::Kind::Resume, {}, {}});
+        } else if (verb == "tap-widget" || verb == "screenshot" || verb == "dump") {
+            const std::string text = ReadRest(in);
+            ok = !text.empty();
+            const Action::Kind kind = verb == "tap-widget"   ? Action::Kind::TapWidget
+                                      : verb == "screenshot" ? Action::Kind::Screenshot
+                                                             : Action::Kind::Dump;
+            if (ok) replay._actions.push_back({frame, kind, {}, text});
         } else {
             ok = false;
         }

@@ -11,10 +11,12 @@
 class Replay {
 public:
     struct Action {
-        enum class Kind { Input, Pause, Resume };
+        // TapWidget, Screenshot and Dump carry a widget path or a file name in text.
+        enum class Kind { Input, Pause, Resume, TapWidget, Screenshot, Dump };
         uint64_t frame;
         Kind kind;
         engine::InputEvent event;
+        std::string text;
     };
 
     static constexpr int32_t DEFAULT_SWIPE_FRAMES = 6;

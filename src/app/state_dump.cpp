@@ -125,6 +125,19 @@ ordered_json StateDump::Build()
     return dump;
 }
 
+std::optional<glm::vec2> StateDump::WidgetCenter(const std::string& path)
+{
+    const std::string suffix = "/" + path;
+    for (const ordered_json& widget : Widgets()) {
+        const std::string& p = widget["path"].get_ref<const std::string&>();
+        if (p != path && !(p.size() > suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)) continue;
+        const auto& r = widget["rect"];
+        const float height = static_cast<float>(engine::Screen::height());
+        return glm::vec2(r[0].get<float>() + r[2].get<float>() * 0.5f, height - r[1].get<float>() - r[3].get<float>() * 0.5f);
+    }
+    return std::nullopt;
+}
+
 bool StateDump::Write(const std::string& path)
 {
     std::ofstream file(path);

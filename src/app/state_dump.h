@@ -1,6 +1,9 @@
 #pragma once
 // The final state of a run as one JSON object, for tests and automation.
+#include <optional>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include <nlohmann/json.hpp>
 
@@ -8,4 +11,7 @@ class StateDump {
 public:
     static nlohmann::ordered_json Build();
     static bool Write(const std::string& path);  // false (and a log line) when the file cannot be written
+    // The centre, in engine coordinates, of the first active widget whose path is the given one or ends
+    // with "/" and it; none when no widget matches.
+    static std::optional<glm::vec2> WidgetCenter(const std::string& path);
 };

@@ -62,9 +62,14 @@ void InGameCameraController::SetZoomTarget(engine::GameObject* target)
 {
     if (!_mainCamera || !target) return;
     _target = target;
-    const glm::vec3 z = target->transform().position() + glm::vec3(0.0f, 5.0f, -5.0f);
-    _leftAniPos = z + glm::vec3(-1.5f, 0.0f, 0.0f);
-    _rightAniPos = z + glm::vec3(1.5f, 0.0f, 0.0f);
+    // The offsets are taken in the camera pivot's frame: the pivot is turned to look at the board
+    // diagonally, and offsets along the world axes would leave the building out of view while the
+    // camera flies in with its usual rotation.
+    const engine::Transform* pivot = _mainCamera->transform()->parent();
+    const glm::quat frame = pivot ? pivot->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 z = target->transform().position() + frame * glm::vec3(0.0f, 5.0f, -5.0f);
+    _leftAniPos = z + frame * glm::vec3(-1.5f, 0.0f, 0.0f);
+    _rightAniPos = z + frame * glm::vec3(1.5f, 0.0f, 0.0f);
     Tween::Kill(_mainCamera->gameObject());
     Tween::Move(_mainCamera->transform(), z, 1.5f, Ease::InOutQuad).OnComplete([this] {
         _isZoomInAction = true;

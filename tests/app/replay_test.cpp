@@ -37,9 +37,28 @@ TEST(Replay, ExpandsEventsAndFlipsToBottomLeftCoordinates)
     EXPECT_EQ(replay->LastFrame(), 31u);
 }
 
+TEST(Replay, KeepsWidgetPathsAndFileNamesWhole)
+{
+    std::string error;
+    const auto replay = Replay::Parse("5 tap-widget PlaySceneUI/_settingButton\n6 screenshot  shots/first one.png \n"
+                                      "7 dump out.json # the state here\n",
+                                      960, error);
+    ASSERT_TRUE(replay) << error;
+    const auto& a = replay->actions();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].kind, Replay::Action::Kind::TapWidget);
+    EXPECT_EQ(a[0].text, "PlaySceneUI/_settingButton");
+    EXPECT_EQ(a[1].kind, Replay::Action::Kind::Screenshot);
+    EXPECT_EQ(a[1].text, "shots/first one.png");
+    EXPECT_EQ(a[2].kind, Replay::Action::Kind::Dump);
+    EXPECT_EQ(a[2].text, "out.json");
+    EXPECT_EQ(replay->LastFrame(), 7u);
+}
+
 TEST(Replay, RefusesMalformedLinesNamingThem)
 {
-    const char* bad[] = {"x key Up", "5 key Sideways", "5 swipe 1 2 3", "0 tap 1 1", "5 jump", "5 tap 1", "5 swipe 1 2 3 4 0"};
+    const char* bad[] = {"x key Up", "5 key Sideways", "5 swipe 1 2 3", "0 tap 1 1", "5 jump", "5 tap 1", "5 swipe 1 2 3 4 0",
+                         "5 tap-widget", "5 screenshot  ", "5 dump # nothing"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(Replay::Parse(std::string("1 key E\n") + text, 960, error)) << text;
@@ -183,5 +202,35 @@ TEST(Replay, HeadlessRunRecordsSoundsInOrderAndCountsMissions)
     EXPECT_GT(merges, 0);
     EXPECT_GT(dump["prefs"]["MissionProgress0"].get<int>(), 0);
     EXPECT_EQ(dump["language"]["code"], "ko");
+    fs::remove_all(dir);
+}
+
+TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
+{
+    const fs::path dir = fs::temp_directory_path() / ("brickmere_widgets_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    std::ostringstream out, err;
+    std::istringstream in;
+    ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in, out, err), 0);
+    engine::PlayerPrefs::UseStore(nullptr);
+    // The pause menu by its button, closed again by its own resume button; a widget that is not there is
+    // logged and the run goes on.
+    std::ofstream replay(dir / "play.txt");
+    replay << "20 tap-widget _topUIAnchor/_settingButton\n60 dump " << (dir / "paused.json").string() << "\n"
+           << "70 tap-widget InGamePauseUI/bgImage/Popup/_closeButton\n75 tap-widget _noSuchButton\n";
+    replay.close();
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 7 --frames 120 --data-dir " +
+                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() + " --dump-state " +
+                                (dir / "dump.json").string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream pausedFile(dir / "paused.json");
+    const nlohmann::json paused = nlohmann::json::parse(pausedFile);
+    EXPECT_EQ(paused["panels"], nlohmann::json::array({"InGamePauseUI"}));
+    std::ifstream file(dir / "dump.json");
+    const nlohmann::json dump = nlohmann::json::parse(file);
+    EXPECT_EQ(dump["panels"], nlohmann::json::array());
+    bool logged = false;
+    for (const auto& line : dump["log"]) logged = logged || line.get<std::string>().find("\"_noSuchButton\" at frame 75") != std::string::npos;
+    EXPECT_TRUE(logged);
     fs::remove_all(dir);
 }

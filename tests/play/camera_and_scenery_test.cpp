@@ -101,7 +101,10 @@ TEST_F(Dressing, ZoomOutDuringTheSwayReturnsToThePlayPose)
     Camera().SetZoomTarget(target);
     StepSeconds(1.5);
     EXPECT_TRUE(Camera()._isZoomInAction);
-    ExpectNear(Camera()._mainCamera->transform()->position(), target->transform().position() + glm::vec3(0, 5, -5));
+    // Above and behind the building as the camera pivot faces it, so the building stays in view.
+    const glm::quat pivot = Camera()._mainCamera->transform()->parent()->rotation();
+    ExpectNear(Camera()._mainCamera->transform()->position(), target->transform().position() + pivot * glm::vec3(0, 5, -5));
+    ExpectNear(Camera()._rightAniPos - Camera()._leftAniPos, pivot * glm::vec3(3, 0, 0));
     StepSeconds(6.0);  // swaying
     Camera().SetZoomOut();
     StepSeconds(1.5);

@@ -59,7 +59,7 @@ const glm::vec4 CAPTION_COLOR{0.08f, 0.48f, 0.50f, 1.0f};
 constexpr const char* DIGITS_FONT = "Fonts/Roboto-Regular_0";
 
 constexpr int FLASH_SORTING_ORDER = UiTheme::LOADING_ORDER + 1;  // over every screen
-constexpr int TOAST_SORTING_ORDER = UiTheme::PANEL_ORDER - 1;    // over the HUD, under the screens
+constexpr int TOAST_SORTING_ORDER = UiTheme::PANEL_ORDER + 1;    // over the screens, under the message popup
 
 RectTransform* Stretched(const std::string& name, Transform* parent)
 {

@@ -31,6 +31,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vShadow;
+invariant gl_Position;  // the depth pass must land on the very same depths
 void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -50,6 +51,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec3 vShadow;
 uniform vec3 uEmission;
+uniform vec4 uBaseColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -107,7 +109,9 @@ void main()
     float specular = s16 * s16 * s16 * 0.22 * sun;  // a power of 48, without pow
     float facing = 1.0 - max(dot(n, v), 0.0);
     float rim = facing * facing * facing * facing * 0.35;
-    vec3 color = albedo * (ambient + uSunColor * sun) + uSunColor * specular + uSkyAmbient * rim * albedo;
+    // Highlights follow the material's tint, so that a model tinted black reads as a plain silhouette.
+    float tint = max(uBaseColor.r, max(uBaseColor.g, uBaseColor.b));
+    vec3 color = albedo * (ambient + uSunColor * sun) + uSunColor * specular * tint + uSkyAmbient * rim * albedo;
     // Far surfaces take on the colour of the air, as the backdrop behind them has.
     float far = smoothstep(uHazeRange.x, uHazeRange.y, length(uCameraPosition - vWorld)) * uHazeRange.z;
     color = mix(color, uHazeColor, far) + uEmission;
@@ -122,6 +126,7 @@ const char* const DEPTH_VERTEX = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+invariant gl_Position;
 void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -297,7 +302,7 @@ bool GlSceneRenderer::RenderShadowMap()
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glDisable(GL_CULL_FACE);
-    DrawDepth(lightMatrix);
+    DrawDepth(lightMatrix, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
@@ -364,15 +369,17 @@ void GlSceneRenderer::SetFrameUniforms(const Camera& camera, const glm::mat4& vi
     if (shadowed) _shadowMap.depth().Bind(0);
 }
 
-void GlSceneRenderer::DrawDepth(const glm::mat4& lightMatrix)
+void GlSceneRenderer::DrawDepth(const glm::mat4& viewProjection, bool castersOnly)
 {
     _depth.Use();
-    glUniformMatrix4fv(_depthViewProjection, 1, GL_FALSE, &lightMatrix[0][0]);
+    glUniformMatrix4fv(_depthViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     for (const DrawItem& item : _opaque) {
-        if (!item.castShadows) continue;
+        if (castersOnly && !item.castShadows) continue;
+        glFrontFace(FrontFace(item.model));
         glUniformMatrix4fv(_depthModel, 1, GL_FALSE, &item.model[0][0]);
         _meshes.Draw(*item.mesh);
     }
+    glFrontFace(GL_CW);
 }
 
 void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items)
@@ -414,8 +421,15 @@ const GlRenderTarget* GlSceneRenderer::Render(const Camera& camera, glm::ivec2 s
     glCullFace(GL_BACK);
     const glm::mat4 view = camera.WorldToCameraMatrix();
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * view;
+    // Depth first, so that each covered pixel is shaded once: the scenery lies in layers (ground,
+    // water, shores) that sorting whole objects cannot put in order, and shading is the dear part.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawDepth(viewProjection, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
     SetFrameUniforms(camera, viewProjection, shadowed);
     DrawItems(_opaque);
+    glDepthMask(GL_TRUE);
     if (!_transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

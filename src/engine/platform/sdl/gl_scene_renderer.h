@@ -68,7 +68,8 @@ private:
     void Collect(const Camera& camera);
     bool RenderShadowMap();
     void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, bool shadowed);
-    void DrawDepth(const glm::mat4& lightMatrix);  // the shadow casters into the shadow map
+    // Depths only: of the shadow casters into the shadow map, or of everything opaque before shading.
+    void DrawDepth(const glm::mat4& viewProjection, bool castersOnly);
     void DrawItems(const std::vector<DrawItem>& items);
 
     GlMeshCache _meshes;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,11 @@
 namespace engine {
 
 namespace {
+constexpr float DISABLED_GREY = 0.75f;
+constexpr float DISABLED_BRIGHTNESS = 0.92f;
+constexpr float DISABLED_ALPHA = 0.8f;
+constexpr float PRESSED_BRIGHTNESS = 0.82f;
+
 const char* const VERTEX = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
@@ -115,7 +121,7 @@ void GlUiRenderer::Render(glm::ivec2 origin, glm::ivec2 size)
     glBindVertexArray(_vertexArray);
     _origin = origin;
     _clip = Clip{};
-    for (Canvas* canvas : canvases) DrawTree(canvas->gameObject(), canvas->ScaleFactor(), Clip{});
+    for (Canvas* canvas : canvases) DrawTree(canvas->gameObject(), canvas->ScaleFactor(), Clip{}, Tint{});
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
@@ -133,9 +139,25 @@ void GlUiRenderer::UseClip(const Clip& clip)
     glScissor(_origin.x + lo.x, _origin.y + lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
 }
 
-void GlUiRenderer::DrawTree(GameObject* object, float canvasScale, Clip clip)
+glm::vec4 GlUiRenderer::Tint::Apply(glm::vec4 color) const
+{
+    const float luminance = glm::dot(glm::vec3(color), glm::vec3(0.299f, 0.587f, 0.114f));
+    const glm::vec3 rgb = glm::mix(glm::vec3(color), glm::vec3(luminance), grey) * brightness;
+    return glm::vec4(rgb, color.a * alpha);
+}
+
+void GlUiRenderer::DrawTree(GameObject* object, float canvasScale, Clip clip, Tint tint)
 {
     if (!object->activeSelf() || object->IsMarkedForDestroy()) return;
+    if (const auto* button = object->GetComponent<Button>()) {
+        if (!button->interactable) {
+            tint.grey = std::max(tint.grey, DISABLED_GREY);
+            tint.brightness *= DISABLED_BRIGHTNESS;
+            tint.alpha *= DISABLED_ALPHA;
+        } else if (button->isPressed()) {
+            tint.brightness *= PRESSED_BRIGHTNESS;
+        }
+    }
     const auto* rect = object->GetComponent<RectTransform>();
     if (rect && object->GetComponent<ScrollRect>()) {
         const Rect r = rect->ScreenRect();
@@ -147,18 +169,18 @@ void GlUiRenderer::DrawTree(GameObject* object, float canvasScale, Clip clip)
         UseClip(clip);
         for (const auto& component : object->components()) {
             if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                DrawImage(*image, *rect, canvasScale);
+                DrawImage(*image, *rect, canvasScale, tint);
             } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
-                DrawLabel(*label, *rect, canvasScale);
+                DrawLabel(*label, *rect, canvasScale, tint);
             }
         }
     }
-    for (Transform* child : object->transform().children()) DrawTree(child->gameObject(), canvasScale, clip);
+    for (Transform* child : object->transform().children()) DrawTree(child->gameObject(), canvasScale, clip, tint);
 }
 
-void GlUiRenderer::DrawImage(const Image& image, const RectTransform& rect, float canvasScale)
+void GlUiRenderer::DrawImage(const Image& image, const RectTransform& rect, float canvasScale, const Tint& tint)
 {
-    glm::vec4 color = image.color;
+    glm::vec4 color = tint.Apply(image.color);
     if (color.a > 0.0f) color.a *= CanvasGroup::AlphaOf(image);
     if (color.a <= 0.0f) return;
     const Rect r = rect.ScreenRect();
@@ -168,10 +190,10 @@ void GlUiRenderer::DrawImage(const Image& image, const RectTransform& rect, floa
     DrawQuad(r, color, radius, sprite);
 }
 
-void GlUiRenderer::DrawLabel(const Label& label, const RectTransform& rect, float canvasScale)
+void GlUiRenderer::DrawLabel(const Label& label, const RectTransform& rect, float canvasScale, const Tint& tint)
 {
     if (label.color.a <= 0.0f || label.text.empty()) return;
-    glm::vec4 color = label.color;
+    glm::vec4 color = tint.Apply(label.color);
     color.a *= CanvasGroup::AlphaOf(label);
     if (color.a <= 0.0f) return;
     const Rect r = rect.ScreenRect();

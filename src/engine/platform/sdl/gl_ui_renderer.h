@@ -35,9 +35,17 @@ private:
         bool operator==(const Clip&) const = default;
     };
 
-    void DrawTree(GameObject* object, float canvasScale, Clip clip);
-    void DrawImage(const Image& image, const RectTransform& rect, float canvasScale);
-    void DrawLabel(const Label& label, const RectTransform& rect, float canvasScale);
+    // How a button's state changes everything drawn under it: a disabled one is greyed, a pressed one darker.
+    struct Tint {
+        float grey = 0.0f;  // share of the colour turned to its own grey
+        float brightness = 1.0f;
+        float alpha = 1.0f;
+        glm::vec4 Apply(glm::vec4 color) const;
+    };
+
+    void DrawTree(GameObject* object, float canvasScale, Clip clip, Tint tint);
+    void DrawImage(const Image& image, const RectTransform& rect, float canvasScale, const Tint& tint);
+    void DrawLabel(const Label& label, const RectTransform& rect, float canvasScale, const Tint& tint);
     // color is straight alpha; radius in pixels; texture null for a plain fill.
     void DrawQuad(const Rect& rect, glm::vec4 color, float radius, const GlTexture* texture);
     void UseClip(const Clip& clip);
