@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/line_breaks.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 
@@ -47,15 +48,9 @@ float Advance(uint32_t cp)
     return 0.62f;                                        // accented Latin and the rest
 }
 
-// Lines break as the renderer breaks them: after spaces and around Han and kana characters; a word wider than
+// Lines break as the renderer breaks them: after spaces and where engine::LineBreaks allows; a word wider than
 // the line stays whole, so it has to fit on its own.
 bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0x200B; }
-bool IsIdeographic(uint32_t cp)
-{
-    return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF66 && cp <= 0xFF9F) ||
-           (cp >= 0x2E80 && cp <= 0x2FDF) || (cp >= 0x3005 && cp <= 0x3007) || (cp >= 0x3400 && cp <= 0x4DBF) ||
-           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
-}
 
 struct Piece {
     float width = 0.0f;  // without the spaces after it
@@ -66,18 +61,20 @@ struct Piece {
 std::vector<Piece> Pieces(std::string_view paragraph, float fontSize)
 {
     std::vector<Piece> pieces(1);
+    char32_t previous = 0;
     for (size_t i = 0; i < paragraph.size();) {
-        const uint32_t cp = NextCodePoint(paragraph, i);
+        const auto cp = static_cast<char32_t>(NextCodePoint(paragraph, i));
         const float advance = Advance(cp) * fontSize * SAFETY;
         if (IsSpace(cp)) {
             pieces.back().space += advance;
+            previous = cp;
             continue;
         }
-        // A piece ends after its spaces and on either side of an ideograph.
-        const bool ideograph = IsIdeographic(cp);
-        if (pieces.back().space > 0.0f || (ideograph && pieces.back().width > 0.0f)) pieces.emplace_back();
+        // A piece ends after its spaces and wherever a line may break between two characters.
+        const bool cut = pieces.back().width > 0.0f && engine::LineBreaks::BreakBetween(previous, cp);
+        if (pieces.back().space > 0.0f || cut) pieces.emplace_back();
         pieces.back().width += advance;
-        if (ideograph) pieces.emplace_back();
+        previous = cp;
     }
     std::erase_if(pieces, [](const Piece& p) { return p.width == 0.0f; });
     return pieces;

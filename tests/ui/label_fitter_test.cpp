@@ -50,6 +50,10 @@ TEST(LabelFitter, WrapsAtSpacesBetweenWideCharactersAndAtLineBreaks)
     EXPECT_EQ(LabelFitter::EstimateLines("Bewertungsaufforderung", 30.0f, shortLine), 1);
     EXPECT_EQ(LabelFitter::EstimateLines("Ja Bewertungsaufforderung", 30.0f, shortLine), 2);
     EXPECT_GT(LabelFitter::EstimateWidestWord("Ja Bewertungsaufforderung", 30.0f), shortLine);
+    // Nor in Thai: it breaks between letter clusters, as the renderer does, so a sentence wraps instead of shrinking.
+    const float cluster = LabelFitter::EstimateWidth("สวั", 30.0f);
+    EXPECT_EQ(LabelFitter::EstimateLines("สวัสดีครับ", 30.0f, cluster * 2.2f), 2);
+    EXPECT_EQ(LabelFitter::EstimateLines("เก่า", 30.0f, cluster * 0.5f), 1);  // a cluster is never split
     // Hangul breaks only at spaces.
     EXPECT_EQ(LabelFitter::EstimateLines("아이템상점", 30.0f, LabelFitter::EstimateWidth("아이", 30.0f)), 1);
     // Cyrillic and accented letters are wider than plain Latin ones; Thai marks take no room.

@@ -58,6 +58,28 @@ TEST(TextLayout, SplitsRunsByScriptWithNeutralsJoiningTheirNeighbours)
     for (const Case& c : cases) EXPECT_EQ(Pieces(c.text), c.runs) << c.text;
 }
 
+TEST(TextLayout, SendsWhatTheFontLacksToTheFallbackFont)
+{
+    // A Thai font without Latin figures and punctuation, as the one we ship.
+    const auto thaiOnly = [](char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; };
+    struct Cut {
+        std::string text;
+        bool fallback;
+        bool operator==(const Cut&) const = default;
+    };
+    const auto cuts = [&](const std::string& text, const auto& has) {
+        std::vector<Cut> out;
+        for (const TextLayout::Run& run : TextLayout::Split(text, has)) out.push_back({text.substr(run.begin, run.length), run.fallback});
+        return out;
+    };
+    EXPECT_EQ(cuts("ราคา 120 บาท!", thaiOnly),
+              (std::vector<Cut>{{"ราคา ", false}, {"120 ", true}, {"บาท", false}, {"!", true}}));
+    // A font that has everything keeps the script runs as they are.
+    const auto all = [](char32_t) { return true; };
+    EXPECT_EQ(cuts("Level 3 레벨", all), (std::vector<Cut>{{"Level 3 ", false}, {"레벨", false}}));
+    EXPECT_TRUE(TextLayout::Split("", thaiOnly).empty());
+}
+
 TEST(TextLayout, ClassifiesTheEdgesOfEachScriptRange)
 {
     struct Case {
@@ -110,7 +132,7 @@ TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytesOneAtATime)
     EXPECT_EQ(covered, broken.size());
 }
 
-TEST(TextLayout, WrapsAtSpacesAndBetweenIdeographs)
+TEST(TextLayout, WrapsAtSpacesBetweenIdeographsAndBetweenThaiClusters)
 {
     struct Case {
         std::string text;
@@ -129,7 +151,10 @@ TEST(TextLayout, WrapsAtSpacesAndBetweenIdeographs)
         {"a\r\nb", 100, {"a", "b"}},
         {"日本語テキスト", 35, {"日本語", "テキス", "ト"}},
         {"Go 日本", 40, {"Go 日", "本"}},
-        {"สวัสดีครับ", 30, {"สวัสดีครับ"}},  // no spaces: kept whole
+        // Thai has no spaces: lines break between letter clusters, never before a mark or after a leading vowel.
+        {"สวัสดีครับ", 30, {"สวั", "สดี", "ครั", "บ"}},
+        {"สวัสดีครับ", 60, {"สวัสดี", "ครับ"}},
+        {"เมืองเก่า", 20, {"เมื", "อง", "เก่า"}},  // clusters wider than the line stay whole
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;

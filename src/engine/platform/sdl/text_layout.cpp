@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/text_layout.h"
 
+#include "engine/ui/line_breaks.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -32,25 +34,20 @@ constexpr Range RANGES[] = {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x200B; }
 
-bool IsIdeographic(char32_t c)
-{
-    const TextLayout::Script s = TextLayout::Classify(c);
-    return s == TextLayout::Script::Han || s == TextLayout::Script::Kana;
-}
-
 // Byte offsets inside one paragraph where a line may end.
 std::vector<size_t> BreakOpportunities(std::string_view text)
 {
     std::vector<size_t> breaks;
     size_t pos = 0;
-    bool previousIdeographic = false;
+    char32_t previous = 0;
     while (pos < text.size()) {
         const size_t start = pos;
         const char32_t c = TextLayout::Decode(text, pos);
-        const bool ideographic = IsIdeographic(c);
-        if (start > 0 && (ideographic || previousIdeographic)) breaks.push_back(start);
+        if (start > 0 && LineBreaks::BreakBetween(previous, c) && (breaks.empty() || breaks.back() != start)) {
+            breaks.push_back(start);
+        }
         if (IsSpace(c)) breaks.push_back(pos);
-        previousIdeographic = ideographic;
+        previous = c;
     }
     if (breaks.empty() || breaks.back() != text.size()) breaks.push_back(text.size());
     return breaks;
@@ -187,6 +184,28 @@ std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8)
     }
     if (!runs.empty() && runs.front().script == Script::Common) runs.front().script = Script::Latin;
     return runs;
+}
+
+std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8, const std::function<bool(char32_t)>& fontHas)
+{
+    std::vector<Run> pieces;
+    for (const Run& run : Split(utf8)) {
+        size_t pos = run.begin;
+        const size_t end = run.begin + run.length;
+        while (pos < end) {
+            const size_t start = pos;
+            const char32_t c = Decode(utf8, pos);
+            const bool fallback = c != U' ' && !fontHas(c);
+            const bool sameRun = !pieces.empty() && pieces.back().begin + pieces.back().length == start &&
+                                 pieces.back().script == run.script;
+            if (sameRun && (pieces.back().fallback == fallback || c == U' ')) {
+                pieces.back().length = pos - pieces.back().begin;
+            } else {
+                pieces.push_back({start, pos - start, run.script, fallback});
+            }
+        }
+    }
+    return pieces;
 }
 
 std::vector<std::string_view> TextLayout::Wrap(std::string_view utf8, float maxWidth,

@@ -17,6 +17,7 @@ public:
         size_t begin = 0;  // bytes into the text
         size_t length = 0;
         Script script = Script::Latin;
+        bool fallback = false;  // drawn in the fallback font: the label's own font lacks these characters
     };
 
     // --- characters
@@ -27,6 +28,9 @@ public:
 
     // --- runs and lines
     static std::vector<Run> Split(std::string_view utf8);  // never a Common run; empty text gives none
+    // The same runs, each cut where the label's font stops or starts having the characters (some fonts
+    // of one script carry no Latin figures or punctuation); spaces stay with the characters before them.
+    static std::vector<Run> Split(std::string_view utf8, const std::function<bool(char32_t)>& fontHas);
     // Lines of at most maxWidth (as measured), broken after spaces and around Han and Kana characters.
     // A word wider than the line stays whole. maxWidth <= 0 breaks only at '\n'.
     static std::vector<std::string_view> Wrap(std::string_view utf8, float maxWidth,

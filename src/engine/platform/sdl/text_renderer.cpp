@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 constexpr const char* FACES_RESOURCE = "Fonts/FontFaces";
 constexpr const char* BUILT_IN_FONT = "Arial";
+constexpr const char* FALLBACK_FONT = "Fonts/Roboto-Regular_0";
 
 // From the Debian font packages, in order of preference, for when the asset folder has no font.
 const char* const SYSTEM_FONTS[] = {
@@ -39,6 +40,19 @@ SDL_Surface* NewCanvas(int width, int height)
     return s;
 }
 
+// The line's pieces, each with the font that draws it.
+std::vector<std::pair<TextLayout::Run, TTF_Font*>> Pieces(TTF_Font* main, TTF_Font* fallback, std::string_view line)
+{
+    std::vector<std::pair<TextLayout::Run, TTF_Font*>> pieces;
+    if (!fallback || fallback == main) {
+        for (const TextLayout::Run& run : TextLayout::Split(line)) pieces.emplace_back(run, main);
+        return pieces;
+    }
+    const auto has = [main](char32_t c) { return TTF_GlyphIsProvided32(main, static_cast<Uint32>(c)) != 0; };
+    for (const TextLayout::Run& run : TextLayout::Split(line, has)) pieces.emplace_back(run, run.fallback ? fallback : main);
+    return pieces;
+}
+
 // Copies pixels as they are, alpha included.
 void Place(SDL_Surface* part, SDL_Surface* canvas, int x, int y)
 {
@@ -58,11 +72,14 @@ size_t TextRenderer::KeyHash::operator()(const Key& k) const
     return h;
 }
 
-TextRenderer::~TextRenderer()
+TextRenderer::~TextRenderer() { CloseFonts(); }
+
+void TextRenderer::CloseFonts()
 {
     for (auto& [name, font] : _fonts) {
         if (font) TTF_CloseFont(font);
     }
+    _fonts.clear();
 }
 
 const TextRenderer::FontFile& TextRenderer::Resolve(const std::string& resource)
@@ -102,13 +119,6 @@ TTF_Font* TextRenderer::OpenFont(const FontFile& file, int pixelSize)
 {
     const std::string key = file.path + "#" + std::to_string(file.face) + "@" + std::to_string(pixelSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-    if (_fonts.size() >= MAX_OPEN_FONTS) {
-        // Rare (sizes come from the layout), so starting over is simpler than tracking use.
-        for (auto& [name, font] : _fonts) {
-            if (font) TTF_CloseFont(font);
-        }
-        _fonts.clear();
-    }
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.face);
     if (font) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -120,10 +130,10 @@ TTF_Font* TextRenderer::OpenFont(const FontFile& file, int pixelSize)
     return font;
 }
 
-int TextRenderer::MeasureLine(TTF_Font* font, std::string_view line)
+int TextRenderer::MeasureLine(const Fonts& fonts, std::string_view line)
 {
     int width = 0;
-    for (const TextLayout::Run& run : TextLayout::Split(line)) {
+    for (const auto& [run, font] : Pieces(fonts.main, fonts.fallback, line)) {
         const std::string part(line.substr(run.begin, run.length));
         SetScript(font, run.script);
         int w = 0, h = 0;
@@ -132,38 +142,46 @@ int TextRenderer::MeasureLine(TTF_Font* font, std::string_view line)
     return width;
 }
 
-SDL_Surface* TextRenderer::RenderLine(TTF_Font* font, std::string_view line)
+SDL_Surface* TextRenderer::RenderLine(const Fonts& fonts, std::string_view line)
 {
-    std::vector<SDL_Surface*> parts;
+    struct Part {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<Part> parts;
     int width = 0;
-    int height = TTF_FontHeight(font);  // marks stacked high (Thai) can make a run taller
-    for (const TextLayout::Run& run : TextLayout::Split(line)) {
+    // Every piece sits on one baseline, low enough for the tallest font in the line.
+    int baseline = TTF_FontAscent(fonts.main);
+    for (const auto& [run, font] : Pieces(fonts.main, fonts.fallback, line)) {
         const std::string part(line.substr(run.begin, run.length));
         SetScript(font, run.script);
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, part.c_str(), WHITE)) {
-            parts.push_back(s);
+            parts.push_back({s, TTF_FontAscent(font)});
             width += s->w;
-            height = std::max(height, s->h);
+            baseline = std::max(baseline, TTF_FontAscent(font));
         }
     }
+    int height = baseline - TTF_FontAscent(fonts.main) + TTF_FontHeight(fonts.main);
+    for (const Part& p : parts) height = std::max(height, baseline - p.ascent + p.surface->h);  // Thai marks stack high
     SDL_Surface* canvas = NewCanvas(width, height);
     int x = 0;
-    for (SDL_Surface* s : parts) {
-        if (canvas) Place(s, canvas, x, 0);
-        x += s->w;
-        SDL_FreeSurface(s);
+    for (const Part& p : parts) {
+        if (canvas) Place(p.surface, canvas, x, baseline - p.ascent);
+        x += p.surface->w;
+        SDL_FreeSurface(p.surface);
     }
     return canvas;
 }
 
-SDL_Surface* TextRenderer::RenderText(TTF_Font* font, const std::string& text, int wrapWidth,
+SDL_Surface* TextRenderer::RenderText(const Fonts& fonts, const std::string& text, int wrapWidth,
                                       Label::Alignment alignment)
 {
-    const auto measure = [&](std::string_view s) { return static_cast<float>(MeasureLine(font, s)); };
+    TTF_Font* font = fonts.main;
+    const auto measure = [&](std::string_view s) { return static_cast<float>(MeasureLine(fonts, s)); };
     std::vector<SDL_Surface*> lines;
     int width = 0;
     for (std::string_view line : TextLayout::Wrap(text, static_cast<float>(wrapWidth), measure)) {
-        SDL_Surface* s = RenderLine(font, line);
+        SDL_Surface* s = RenderLine(fonts, line);
         if (!s) continue;
         lines.push_back(s);
         width = std::max(width, s->w);
@@ -189,11 +207,16 @@ const GlTexture* TextRenderer::Get(const std::string& text, const std::string& f
         _ages.splice(_ages.begin(), _ages, it->second.age);
         return it->second.texture.valid() ? &it->second.texture : nullptr;
     }
+    // Rare (sizes come from the layout), so starting over is simpler than tracking use; room for two
+    // keeps the first font open while the fallback opens.
+    if (_fonts.size() + 2 > MAX_OPEN_FONTS) CloseFonts();
     const FontFile& file = Resolve(font);
     TTF_Font* ttf = file.path.empty() ? nullptr : OpenFont(file, pixelSize);
     if (!ttf) return nullptr;
+    const FontFile& fallbackFile = Resolve(FALLBACK_FONT);
+    TTF_Font* fallback = fallbackFile.path.empty() ? nullptr : OpenFont(fallbackFile, pixelSize);
 
-    SDL_Surface* surface = RenderText(ttf, text, key.wrapWidth, alignment);
+    SDL_Surface* surface = RenderText({ttf, fallback}, text, key.wrapWidth, alignment);
     GlTexture texture = GlTexture::FromSurface(surface);
     if (surface) SDL_FreeSurface(surface);
     _bytes += texture.ByteSize();

@@ -1,6 +1,7 @@
 #pragma once
 // Label text as textures, through SDL_ttf. A font is the resource "<font>" with .ttf, .ttc or .otf
 // (the face of a collection from "Fonts/FontFaces.json"), else the built-in "Arial", else a system
+// font. Characters the font lacks (a Thai font has no Latin figures) come from the Latin fallback
 // font. Every script run is shaped with its own script name (HarfBuzz), lines wrap at the label's
 // width, and the text is drawn white: the label's colour, and any fade of it, tints the same texture
 // when drawn. Textures live in a bounded cache that drops the least recently used.
@@ -54,15 +55,20 @@ private:
         std::string path;  // empty when neither the asset nor a fallback exists
         long face = 0;
     };
+    struct Fonts {
+        TTF_Font* main;
+        TTF_Font* fallback;  // may be null or the main font itself
+    };
 
     // --- fonts
     const FontFile& Resolve(const std::string& resource);
     TTF_Font* OpenFont(const FontFile& file, int pixelSize);
+    void CloseFonts();
 
     // --- drawing
-    SDL_Surface* RenderText(TTF_Font* font, const std::string& text, int wrapWidth, Label::Alignment alignment);
-    SDL_Surface* RenderLine(TTF_Font* font, std::string_view line);
-    int MeasureLine(TTF_Font* font, std::string_view line);
+    SDL_Surface* RenderText(const Fonts& fonts, const std::string& text, int wrapWidth, Label::Alignment alignment);
+    SDL_Surface* RenderLine(const Fonts& fonts, std::string_view line);
+    int MeasureLine(const Fonts& fonts, std::string_view line);
     void Evict();
 
     std::unordered_map<std::string, FontFile> _fontFiles;  // by resource
