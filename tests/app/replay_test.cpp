@@ -234,3 +234,63 @@ TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
     EXPECT_TRUE(logged);
     fs::remove_all(dir);
 }
+
+TEST(Replay, EveryPlayScreenOpensAndClosesByMouseAndByTheBackKey)
+{
+    const fs::path dir = fs::temp_directory_path() / ("brickmere_screens_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    // A returning player whose board has one move left: the move fills it, the next swipe ends the game.
+    const std::string data = (dir / "data").string();
+    std::ostringstream out, err;
+    std::istringstream none;
+    ASSERT_EQ(SaveTool::Run({"--data-dir", data, "prefs", "set", "IsTutorialClear", "1", "int"}, none, out, err), 0);
+    std::istringstream board(R"({"prefs": {"PrevData": {"kind": "record", "value": {"type": "PrevData", "fields": {
+        "_prevSelectedCountry": 0, "_prevCountryDifficulty": 1,
+        "_prevRideIndexList": {"capacity": 4, "size": 1, "version": 1, "items": [
+            {"capacity": 16, "size": 16, "version": 16, "items": [3, 6, 3, 5, 4, 5, 4, 6, 5, 3, 5, 3, 0, 4, 6, 4]}]},
+        "_prevScoreList": {"capacity": 4, "size": 1, "version": 1, "items": [0]}}}}}})");
+    ASSERT_EQ(SaveTool::Run({"--data-dir", data, "import"}, board, out, err), 0) << err.str();
+    engine::PlayerPrefs::UseStore(nullptr);
+
+    struct Step {
+        const char* action;
+        std::vector<std::string> panels;  // open after it
+    };
+    const Step steps[] = {
+        {"tap-widget _topUIAnchor/_settingButton", {"InGamePauseUI"}},
+        {"key Escape", {}},
+        {"tap-widget _topUIAnchor/_settingButton", {"InGamePauseUI"}},
+        {"tap-widget InGamePauseUI/bgImage/Popup/_closeButton", {}},
+        {"tap-widget _newBuildingInfoButton", {"BlockInfoUI"}},
+        {"tap-widget BlockInfoUI/bgImage/_closeButton", {}},
+        {"tap-widget _newBuildingInfoButton", {"BlockInfoUI"}},
+        {"key Escape", {}},
+        {"key Right", {}},  // the last move
+        {"key Left", {"NoMoreMoveUI"}},
+        {"key Escape", {}},
+        {"key Left", {"NoMoreMoveUI"}},
+        {"tap-widget _returnToGameButton", {}},
+        {"key Left", {"NoMoreMoveUI"}},
+        {"tap-widget _adSortButton", {"NoMoreMoveUI", "PopupUI"}},  // no video here: a notice
+        {"key Escape", {"NoMoreMoveUI"}},                         // the popup goes first
+        {"tap-widget _goToWorldButton", {"ResultUI"}},
+        {"key Escape", {}},
+    };
+    constexpr int GAP = 90;  // frames: the screen's pop and any camera move are over
+    std::ofstream replay(dir / "play.txt");
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const int frame = 20 + static_cast<int>(i) * GAP;
+        replay << frame << " " << steps[i].action << "\n" << frame + GAP - 5 << " dump " << (dir / ("step" + std::to_string(i) + ".json")).string() << "\n";
+    }
+    replay.close();
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 7 --data-dir " + data + " --replay " +
+                                (dir / "play.txt").string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        std::ifstream file(dir / ("step" + std::to_string(i) + ".json"));
+        ASSERT_TRUE(file) << "no dump after step " << i;
+        const nlohmann::json dump = nlohmann::json::parse(file);
+        EXPECT_EQ(dump["panels"].get<std::vector<std::string>>(), steps[i].panels) << "after step " << i << ": " << steps[i].action;
+    }
+    fs::remove_all(dir);
+}
