@@ -13,7 +13,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -21,27 +20,15 @@
 #include "play_ui/block_info_ui_controller.h"
 #include "play_ui/block_view_controller.h"
 #include "play_ui/building_item.h"
-#include "scenes/in_game_scene.h"
-#include "scenes/play_ui/collection_layout.h"
-#include "support/headless_game.h"
+#include "play_ui/play_ui_scene.h"
 #include "ui/open_panel_list.h"
 
 using Difficulty = Enums::DifficultyState;
 using Country = WorldManager::Country;
 
 namespace {
-class Collection : public HeadlessGame {
+class Collection : public PlayUiTest {
 protected:
-    void SetUp() override
-    {
-        HeadlessGame::SetUp();
-        engine::EventSystem::Reset();
-        LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
-        engine::Engine::Instance().RegisterScene(InGameScene::NAME, [] {
-            InGameScene::Build();
-            CollectionLayout::Build(engine::Camera::main());
-        });
-    }
     void Start(Difficulty difficulty, int32_t found)
     {
         SetCountry(Country::Egypt, difficulty);

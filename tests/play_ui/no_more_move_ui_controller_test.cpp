@@ -10,18 +10,13 @@
 #include "engine/services/analytics.h"
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "play/background_manager.h"
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/result_ui_controller.h"
-#include "scenes/in_game_scene.h"
-#include "scenes/play_ui/result_layout.h"
-#include "scenes/ui_kit/loading_ui_prefab.h"
-#include "scenes/ui_kit/popup_ui_prefab.h"
-#include "support/headless_game.h"
+#include "play_ui/play_ui_scene.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
@@ -34,22 +29,8 @@ namespace {
 // A full board without two equal neighbours, below every landmark.
 const Tiers STUCK = FromRows({{{1, 2, 1, 2}, {2, 1, 2, 1}, {1, 2, 1, 2}, {2, 1, 2, 3}}});
 
-class NoMoreMove : public HeadlessGame {
+class NoMoreMove : public PlayUiTest {
 protected:
-    void SetUp() override
-    {
-        HeadlessGame::SetUp();
-        engine::EventSystem::Reset();
-        engine::Analytics::Reset();
-        LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
-        engine::Engine::Instance().RegisterScene(InGameScene::NAME, [] {
-            InGameScene::Build();
-            PopupUIPrefab::Build();
-            LoadingUIPrefab::Build();
-            ResultLayout::BuildNoMoreMove();
-            ResultLayout::BuildResult();
-        });
-    }
     void Start(Country country, Difficulty difficulty, const Tiers& board)
     {
         SetCountry(country, difficulty);
@@ -61,13 +42,6 @@ protected:
     {
         Screen().SetOnUI(GameData::_playerStat->_isShowSortAd);
         StepSeconds(0.5);
-    }
-    void Tap(const engine::Component* widget)
-    {
-        const engine::Rect r = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
-        const glm::vec2 centre(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
-        Press(centre);
-        Release(centre);
     }
     static NoMoreMoveUIController& Screen() { return *NoMoreMoveUIController::Instance; }
     static ResultUIController& Result() { return *ResultUIController::Instance; }

@@ -1,7 +1,6 @@
 #pragma once
-// The play scene with its HUD, pause screens, flash and mission toast on the headless engine. Each screen is
-// added here only when the scene does not build it itself, so the tests run the same before and after the
-// scene builds them.
+// The play scene, as the game builds it with every screen, on the headless engine: English texts, a returning
+// player (no tutorial over the HUD), and helpers to press widgets and count sounds and analytics events.
 #include <string>
 #include <string_view>
 
@@ -19,12 +18,6 @@
 #include "locale/localization_manager.h"
 #include "play/play_scene_manager.h"
 #include "play_ui/play_scene_ui_controller.h"
-#include "scenes/in_game_scene.h"
-#include "scenes/play_ui/hud_layout.h"
-#include "scenes/play_ui/pause_layout.h"
-#include "scenes/play_ui/small_screens_layout.h"
-#include "scenes/ui_kit/loading_ui_prefab.h"
-#include "scenes/ui_kit/popup_ui_prefab.h"
 #include "support/headless_game.h"
 
 class PlayUiTest : public HeadlessGame {
@@ -36,22 +29,6 @@ protected:
         engine::Analytics::Reset();
         LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
         GameData::SetIsTutorialClear(1);  // no tutorial over the HUD
-        engine::Engine::Instance().RegisterScene(InGameScene::NAME, &BuildScene);
-    }
-
-    static void BuildScene()
-    {
-        InGameScene::Build();
-        if (!engine::GameObject::Find("PopupUI")) PopupUIPrefab::Build();
-        if (!engine::GameObject::Find("LoadingUI")) LoadingUIPrefab::Build();
-        if (!engine::GameObject::Find("PlaySceneUI")) HudLayout::Build();
-        if (!engine::GameObject::Find("InGamePauseUI")) PauseLayout::BuildInGamePause();
-        if (!engine::GameObject::Find("PauseUI")) PauseLayout::BuildPauseOverlay();
-        if (!engine::GameObject::Find("FlashUI")) SmallScreensLayout::BuildFlash();
-        if (!engine::GameObject::Find("MissionToastUI")) {
-            const auto* hud = engine::GameObject::Find("PlaySceneUI")->GetComponent<PlaySceneUIController>();
-            SmallScreensLayout::BuildMissionToast(hud->_missionButton->gameObject()->GetComponent<engine::RectTransform>());
-        }
     }
 
     // The scene and its first frames: every screen has closed itself.
@@ -63,9 +40,14 @@ protected:
 
     void Tap(const engine::Component* widget)
     {
-        const glm::vec2 p = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenPosition();
+        const glm::vec2 p = Centre(widget);
         Press(p);
         Release(p);
+    }
+    static glm::vec2 Centre(const engine::Component* widget)
+    {
+        const engine::Rect r = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+        return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
     }
 
     static PlaySceneUIController& Hud() { return *PlaySceneUIController::_instance; }

@@ -15,7 +15,6 @@
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
@@ -24,9 +23,7 @@
 #include "play/play_scene_manager.h"
 #include "play_ui/result_ui_controller.h"
 #include "scenes/in_game_scene.h"
-#include "scenes/play_ui/result_layout.h"
-#include "scenes/ui_kit/loading_ui_prefab.h"
-#include "support/headless_game.h"
+#include "play_ui/play_ui_scene.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 
@@ -36,37 +33,14 @@ using Country = WorldManager::Country;
 namespace {
 const Tiers BOARD = FromRows({{{1, 2, 0, 0}, {0, 3, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
 
-class Result : public HeadlessGame {
+class Result : public PlayUiTest {
 protected:
-    void SetUp() override
-    {
-        HeadlessGame::SetUp();
-        engine::EventSystem::Reset();
-        engine::Analytics::Reset();
-        LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
-        engine::Engine::Instance().RegisterScene(InGameScene::NAME, [] {
-            InGameScene::Build();
-            LoadingUIPrefab::Build();
-            ResultLayout::BuildResult();
-        });
-    }
     void Start(Difficulty difficulty, const Tiers& board = BOARD)
     {
         SetCountry(Country::Egypt, difficulty);
         StartPlayScene();
         SetBoard(board);
         StepSeconds(0.5);
-    }
-    void Tap(const engine::Component* widget)
-    {
-        const glm::vec2 centre = Centre(widget);
-        Press(centre);
-        Release(centre);
-    }
-    static glm::vec2 Centre(const engine::Component* widget)
-    {
-        const engine::Rect r = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
-        return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
     }
     // A horizontal drag across the board, between the two cards.
     void Drag(float dx)

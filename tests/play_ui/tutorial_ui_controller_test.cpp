@@ -8,32 +8,23 @@
 #include "engine/core/game_object.h"
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "play_ui/tutorial_ui_controller.h"
-#include "scenes/in_game_scene.h"
-#include "scenes/play_ui/tutorial_layout.h"
-#include "support/headless_game.h"
+#include "play_ui/play_ui_scene.h"
 #include "ui/open_panel_list.h"
 
 namespace {
 constexpr float PAGE = TutorialUIController::PAGE_WIDTH;
 
-class Tutorial : public HeadlessGame {
+// Opened by the tests, not by the first game's delayed start.
+class Tutorial : public PlayUiTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
-        engine::EventSystem::Reset();
-        LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
-        engine::Engine::Instance().RegisterScene(InGameScene::NAME, [] {
-            InGameScene::Build();
-            TutorialLayout::Build();
-        });
-        GameData::SetIsTutorialClear(1);  // opened by the tests, not by the first game's delayed start
+        PlayUiTest::SetUp();
         StartPlayScene();
         Step();
         Screen().SetOnUI();
