@@ -48,14 +48,6 @@ protected:
     static glm::vec2 Position(const engine::Button* b) { return b->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition; }
     static bool Shown(const engine::Button* b) { return b->gameObject()->activeSelf(); }
     static size_t BackEntries() { return AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(); }
-    static bool Logged(const std::string& name, const std::string& key, const std::string& value)
-    {
-        for (const auto& e : engine::Analytics::Events()) {
-            const auto it = e.parameters.find(key);
-            if (e.name == name && it != e.parameters.end() && it->second == value) return true;
-        }
-        return false;
-    }
 };
 }  // namespace
 

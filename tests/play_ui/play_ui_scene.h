@@ -61,6 +61,10 @@ protected:
         }
         return count;
     }
+    static bool Logged(const std::string& name, const std::string& key, const std::string& value)
+    {
+        return EventCount(name, key, value) > 0;
+    }
     static int EventCount(const std::string& name, const std::string& key = {}, const std::string& value = {})
     {
         int count = 0;

@@ -59,14 +59,6 @@ protected:
     static ResultUIController& Screen() { return *ResultUIController::Instance; }
     static bool Shown(const engine::Button* b) { return b->gameObject()->activeSelf(); }
     static float BgmVolume() { return AudioManager::_bgmAudioSourceList.at(static_cast<size_t>(Country::Egypt))->volume(); }
-    static bool Logged(const std::string& name, const std::string& key, const std::string& value)
-    {
-        for (const auto& e : engine::Analytics::Events()) {
-            const auto it = e.parameters.find(key);
-            if (e.name == name && it != e.parameters.end() && it->second == value) return true;
-        }
-        return false;
-    }
 };
 }  // namespace
 
