@@ -147,6 +147,7 @@ constexpr float MAX_HAZE = 0.3f;
 const glm::vec3 LUMINANCE(0.3f, 0.5f, 0.2f);
 const glm::vec3 NIGHT_AMBIENT(0.03f, 0.04f, 0.065f);
 constexpr uint64_t SWEEP_INTERVAL = 600;  // frames between releases of freed meshes
+const float SUN_TURN_COS = std::cos(glm::radians(0.2f));  // the sun's turn that redraws the shadow map
 
 glm::vec3 Linear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
@@ -267,13 +268,14 @@ bool GlSceneRenderer::RenderShadowMap()
     if (!_shadowMap.Ensure(glm::ivec2(SHADOW_MAP_SIZE), {GL_NONE, 0, GlRenderTarget::Format::Depth::Texture, 0})) {
         return false;
     }
-    // Most frames of a puzzle are still: the map is drawn again only when the sun or a caster moved.
-    const glm::vec3 sunForward = _light->transform()->forward();
+    // Most frames of a puzzle are still: the map is drawn again only when a caster moved or the sun,
+    // which the day's clip turns a little every frame, has turned far enough for it to show.
+    const glm::vec3 sunForward = glm::normalize(_light->transform()->forward());
     std::vector<ShadowCaster> casters;
     for (const DrawItem& item : _opaque) {
         if (item.castShadows) casters.push_back({item.mesh, item.mesh->version, item.model});
     }
-    if (sunForward == _shadowSun && casters == _shadowCasters) return true;
+    if (glm::dot(sunForward, _shadowSun) >= SUN_TURN_COS && casters == _shadowCasters) return true;
     _shadowSun = sunForward;
     _shadowCasters = std::move(casters);
 
