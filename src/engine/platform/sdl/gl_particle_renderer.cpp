@@ -8,9 +8,8 @@ namespace engine {
 
 namespace {
 const char* const VERTEX = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 aCenterSize;
-layout(location = 2) in vec4 aColor;
+layout(location = 0) in vec4 aCenterSize;
+layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
@@ -18,8 +17,9 @@ out vec2 vUv;
 out vec4 vColor;
 void main()
 {
-    vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (aCenterSize.w * 0.5);
-    vUv = aCorner;
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;  // a strip of four
+    vec3 p = aCenterSize.xyz + (uRight * corner.x + uUp * corner.y) * (aCenterSize.w * 0.5);
+    vUv = corner;
     vColor = aColor;
     gl_Position = uViewProjection * vec4(p, 1.0);
 }
@@ -44,12 +44,10 @@ void main()
 }
 )";
 
-const glm::vec2 CORNERS[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 }  // namespace
 
 GlParticleRenderer::~GlParticleRenderer()
 {
-    glDeleteBuffers(1, &_cornerBuffer);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -63,11 +61,6 @@ bool GlParticleRenderer::Init()
 
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_cornerBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(CORNERS), CORNERS, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     glGenBuffers(1, &_instanceBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const auto perInstance = [](GLuint index, size_t offset) {
@@ -75,8 +68,8 @@ bool GlParticleRenderer::Init()
         glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
         glVertexAttribDivisor(index, 1);
     };
-    perInstance(1, offsetof(Instance, centerSize));
-    perInstance(2, offsetof(Instance, color));
+    perInstance(0, offsetof(Instance, centerSize));
+    perInstance(1, offsetof(Instance, color));
     glBindVertexArray(0);
     return true;
 }

@@ -35,7 +35,6 @@ private:
     GLint _right = -1;
     GLint _up = -1;
     GLuint _vertexArray = 0;
-    GLuint _cornerBuffer = 0;
     GLuint _instanceBuffer = 0;
     size_t _capacity = 0;
     std::vector<Instance> _instances;

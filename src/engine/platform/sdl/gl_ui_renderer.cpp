@@ -21,7 +21,6 @@ constexpr float DISABLED_ALPHA = 0.8f;
 constexpr float PRESSED_BRIGHTNESS = 0.82f;
 
 const char* const VERTEX = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
 uniform vec4 uInner;
 uniform vec2 uTarget;
@@ -29,7 +28,8 @@ out vec2 vLocal;
 out vec2 vUv;
 void main()
 {
-    vec2 p = uRect.xy + aCorner * uRect.zw;
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);  // a strip of four
+    vec2 p = uRect.xy + corner * uRect.zw;
     vLocal = p - (uInner.xy + uInner.zw * 0.5);
     vUv = (p - uInner.xy) / max(uInner.zw, vec2(1e-4));
     vUv.y = 1.0 - vUv.y;
@@ -58,7 +58,6 @@ void main()
 )";
 
 constexpr float EDGE = 1.0f;  // pixels around a rectangle for its anti-aliased edge
-const glm::vec2 CORNERS[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 // How much bigger the rectangle is drawn than its layout size: the transform scales that reached it.
 float DrawnScale(const RectTransform& rect, const Rect& screen, float canvasScale)
@@ -72,7 +71,6 @@ float DrawnScale(const RectTransform& rect, const Rect& screen, float canvasScal
 
 GlUiRenderer::~GlUiRenderer()
 {
-    glDeleteBuffers(1, &_cornerBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
@@ -86,14 +84,7 @@ bool GlUiRenderer::Init()
     _color = _shader.Location("uColor");
     _textured = _shader.Location("uTextured");
     _sampler = _shader.Location("uTexture");
-    glGenVertexArrays(1, &_vertexArray);
-    glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_cornerBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(CORNERS), CORNERS, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
-    glBindVertexArray(0);
+    glGenVertexArrays(1, &_vertexArray);  // no attributes: the corners come from the vertex index
     return true;
 }
 

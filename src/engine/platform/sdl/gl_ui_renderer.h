@@ -53,7 +53,6 @@ private:
     GlShader _shader;
     GLint _rect = -1, _inner = -1, _target = -1, _radius = -1, _color = -1, _textured = -1, _sampler = -1;
     GLuint _vertexArray = 0;
-    GLuint _cornerBuffer = 0;
     glm::ivec2 _origin{0};
     Clip _clip;  // the scissor set now
     GlSpriteCache _sprites;
