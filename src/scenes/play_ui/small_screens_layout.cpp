@@ -43,7 +43,7 @@ const glm::vec4 TROUSERS{0.17f, 0.22f, 0.32f, 1.0f};
 const glm::vec4 HARD_HAT{1.0f, 0.84f, 0.20f, 1.0f};
 
 // --- toast, from the top edge's centre; it rests off screen to the right and leaves to the left
-constexpr float TOAST_TOP = 262.0f;
+constexpr float TOAST_TOP = 346.0f;  // just below the top card of the result screen
 const glm::vec2 TOAST_SIZE{600.0f, 124.0f};
 const glm::vec2 TOAST_REST{1300.0f, 0.0f};
 const glm::vec2 FLAG_POSITION{-236.0f, 0.0f};
