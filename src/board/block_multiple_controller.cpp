@@ -8,9 +8,14 @@
 #include "data/world_constans.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "play_ui/play_scene_ui_controller.h"
+
+namespace {
+constexpr float REWARD_FADE_FROM = 0.7f;  // of the flight
+}  // namespace
 
 BlockMultipleController* BlockMultipleController::Instance = nullptr;
 
@@ -84,8 +89,14 @@ void BlockMultipleController::StartRewardFXFromPos(engine::GameObject* target)
     const PlaySceneUIController* hud = PlaySceneUIController::_instance;
     const glm::vec2 to = hud ? hud->GetBuildingInfoButtonPosition() : from;  // no HUD: it fades where it is
     engine::GameObject* spark = _rewardFxObject;
+    auto* image = spark->GetComponent<engine::Image>();
+    if (image) image->color.a = 1.0f;
+    // It fades over the last part of the flight, so it does not vanish at once where it lands.
     engine::Tween::Value(
         spark, [] { return 0.0f; }, 1.0f, 1.2f, engine::Ease::OutQuad,
-        [rt, from, to](float k) { rt->anchoredPosition = glm::mix(from, to, k); })
+        [rt, image, from, to](float k) {
+            rt->anchoredPosition = glm::mix(from, to, k);
+            if (image) image->color.a = 1.0f - glm::smoothstep(REWARD_FADE_FROM, 1.0f, k);
+        })
         .OnComplete([spark] { spark->SetActive(false); });
 }

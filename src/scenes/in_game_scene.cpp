@@ -36,6 +36,7 @@
 #include "scenes/ui_kit/direction_pad_prefab.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
+#include "scenes/ui_kit/ui_icon.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -46,6 +47,7 @@ namespace {
 const glm::vec3 CAMERA_ANCHOR_EULER(0.0f, -45.0f, 0.0f);
 const glm::vec3 CAMERA_LOCAL_POSITION(0.0f, 20.6f, -14.25f);
 constexpr float CAMERA_FOV = 24.0f;
+constexpr float REWARD_SPARK_SIZE = 84.0f;
 // The board turned a quarter so that its axes run along the screen's diagonals: up-left is its +z.
 const glm::vec3 BOARD_EULER(0.0f, -90.0f, 0.0f);
 const glm::vec3 SUN_EULER(50.0f, -30.0f, 0.0f);
@@ -192,10 +194,9 @@ void BuildInterface(PlaySceneManager* driver)
     labels->_labelPrefab = &BuildNumberLabel;
 
     GameObject* spark = AddRect("RewardFx", &numbers->transform());
-    spark->GetComponent<engine::RectTransform>()->sizeDelta = {60.0f, 60.0f};
+    spark->GetComponent<engine::RectTransform>()->sizeDelta = {REWARD_SPARK_SIZE, REWARD_SPARK_SIZE};
     auto* sparkImage = spark->AddComponent<engine::Image>();
-    sparkImage->color = {1.0f, 0.9f, 0.4f, 1.0f};
-    sparkImage->cornerRadius = 30.0f;
+    sparkImage->sprite = UiIcon::REWARD_SPARK;
     sparkImage->raycastTarget = false;
     spark->SetActive(false);
     labels->_rewardFxObject = spark;

@@ -193,6 +193,16 @@ void BadgeCheck(IconCanvas& c)
     c.Fill(Circle({50, 50}, 39.0f), GREEN);
     c.Fill(Polyline({{30, 52}, {44, 65}, {70, 37}}, 7.0f), WHITE);
 }
+// The reward spark that flies to the building button: a four-pointed star in a soft glow.
+void Spark(IconCanvas& c)
+{
+    for (int ring = 0; ring < 4; ++ring) {
+        c.Fill(Circle({50, 50}, 48.0f - 9.0f * static_cast<float>(ring)), {1.0f, 0.86f, 0.36f, 0.13f});
+    }
+    c.Fill(Grow(Star({50, 50}, 40.0f, 7.0f, 4), 1.5f), GOLD);
+    c.Fill(Star({50, 50}, 30.0f, 5.0f, 4), {1.0f, 0.96f, 0.78f, 1.0f});
+    c.Fill(Circle({50, 50}, 7.0f), WHITE);
+}
 }  // namespace
 
 const std::vector<IconSpec>& IconBook()
@@ -220,6 +230,7 @@ const std::vector<IconSpec>& IconBook()
         {"arrow_right", 128, [](IconCanvas& c) { Glyph(c, ArrowShape(0.0f)); }},
         {"badge_count", 48, BadgeCount},
         {"badge_check", 48, BadgeCheck},
+        {"fx_spark", 128, Spark},
     };
     return book;
 }

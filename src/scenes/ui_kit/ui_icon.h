@@ -31,4 +31,7 @@ public:
     // --- the mission badge (48 x 48: sprite 0 holds a count, sprite 1 is the completion mark)
     static constexpr const char* BADGE_COUNT = "Sprites/badge_count";
     static constexpr const char* BADGE_CHECK = "Sprites/badge_check";
+
+    // --- effects
+    static constexpr const char* REWARD_SPARK = "Sprites/fx_spark";
 };
