@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <variant>
+#include <vector>
 
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
@@ -55,32 +56,45 @@ ordered_json Sounds()
     return sounds;
 }
 
-// Every active widget under a canvas: its path of object names, its rectangle in window pixels from the top
-// left, the text of labels and whether buttons take presses.
-void CollectWidgets(const engine::GameObject& object, const std::string& path, ordered_json& out)
+struct Widget {
+    std::string path;  // object names from the canvas down
+    const engine::GameObject* object;
+    engine::Rect screen;  // window pixels, origin bottom left
+};
+
+// Every active widget under a canvas: an object with a rectangle that draws or takes presses.
+void CollectWidgets(const engine::GameObject& object, const std::string& path, std::vector<Widget>& out)
 {
     if (!object.activeSelf() || object.IsMarkedForDestroy()) return;
     const auto* rt = object.GetComponent<engine::RectTransform>();
-    const auto* label = object.GetComponent<engine::Label>();
-    const auto* button = object.GetComponent<engine::Button>();
-    if (rt && (object.GetComponent<engine::Graphic>() || button)) {
-        const engine::Rect r = rt->ScreenRect();
-        const float height = static_cast<float>(engine::Screen::height());
-        ordered_json widget = {{"path", path}, {"rect", {r.x, height - r.y - r.height, r.width, r.height}}};
-        if (label) widget["text"] = label->text;
-        if (button) widget["interactable"] = button->interactable;
-        out.push_back(widget);
+    if (rt && (object.GetComponent<engine::Graphic>() || object.GetComponent<engine::Button>())) {
+        out.push_back({path, &object, rt->ScreenRect()});
     }
     for (const engine::Transform* child : object.transform().children()) {
         CollectWidgets(*child->gameObject(), path + "/" + child->gameObject()->name(), out);
     }
 }
 
+std::vector<Widget> ActiveWidgets()
+{
+    std::vector<Widget> widgets;
+    for (const auto& object : engine::Engine::Instance().Objects()) {
+        if (!object->transform().parent() && object->GetComponent<engine::Canvas>()) CollectWidgets(*object, object->name(), widgets);
+    }
+    return widgets;
+}
+
+// The widgets with their rectangles from the top left, the text of labels and whether buttons take presses.
 ordered_json Widgets()
 {
     ordered_json widgets = ordered_json::array();
-    for (const auto& object : engine::Engine::Instance().Objects()) {
-        if (!object->transform().parent() && object->GetComponent<engine::Canvas>()) CollectWidgets(*object, object->name(), widgets);
+    const float height = static_cast<float>(engine::Screen::height());
+    for (const Widget& w : ActiveWidgets()) {
+        const engine::Rect& r = w.screen;
+        ordered_json widget = {{"path", w.path}, {"rect", {r.x, height - r.y - r.height, r.width, r.height}}};
+        if (const auto* label = w.object->GetComponent<engine::Label>()) widget["text"] = label->text;
+        if (const auto* button = w.object->GetComponent<engine::Button>()) widget["interactable"] = button->interactable;
+        widgets.push_back(widget);
     }
     return widgets;
 }
@@ -128,12 +142,8 @@ ordered_json StateDump::Build()
 std::optional<glm::vec2> StateDump::WidgetCenter(const std::string& path)
 {
     const std::string suffix = "/" + path;
-    for (const ordered_json& widget : Widgets()) {
-        const std::string& p = widget["path"].get_ref<const std::string&>();
-        if (p != path && !(p.size() > suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)) continue;
-        const auto& r = widget["rect"];
-        const float height = static_cast<float>(engine::Screen::height());
-        return glm::vec2(r[0].get<float>() + r[2].get<float>() * 0.5f, height - r[1].get<float>() - r[3].get<float>() * 0.5f);
+    for (const Widget& w : ActiveWidgets()) {
+        if (w.path == path || w.path.ends_with(suffix)) return glm::vec2(w.screen.x + 0.5f * w.screen.width, w.screen.y + 0.5f * w.screen.height);
     }
     return std::nullopt;
 }

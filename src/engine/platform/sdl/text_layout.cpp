@@ -1,8 +1,8 @@
 #include "engine/platform/sdl/text_layout.h"
 
-#include "engine/ui/line_breaks.h"
-
 #include <algorithm>
+
+#include "engine/ui/line_breaks.h"
 
 namespace engine {
 

@@ -40,15 +40,14 @@ SDL_Surface* NewCanvas(int width, int height)
     return s;
 }
 
-// The line's pieces, each with the font that draws it.
+// The line's pieces, each with the font that draws it; without a separate fallback font, all in the main one.
 std::vector<std::pair<TextLayout::Run, TTF_Font*>> Pieces(TTF_Font* main, TTF_Font* fallback, std::string_view line)
 {
+    const bool canFallBack = fallback && fallback != main;
+    const auto has = [main, canFallBack](char32_t c) {
+        return !canFallBack || TTF_GlyphIsProvided32(main, static_cast<Uint32>(c)) != 0;
+    };
     std::vector<std::pair<TextLayout::Run, TTF_Font*>> pieces;
-    if (!fallback || fallback == main) {
-        for (const TextLayout::Run& run : TextLayout::Split(line)) pieces.emplace_back(run, main);
-        return pieces;
-    }
-    const auto has = [main](char32_t c) { return TTF_GlyphIsProvided32(main, static_cast<Uint32>(c)) != 0; };
     for (const TextLayout::Run& run : TextLayout::Split(line, has)) pieces.emplace_back(run, run.fallback ? fallback : main);
     return pieces;
 }
