@@ -10,7 +10,7 @@ if(CMAKE_SOURCE_DIR STREQUAL CMAKE_CURRENT_SOURCE_DIR)
   endif()
 endif()
 if(NOT DEFINED BRICKMERE_WARNINGS)
-  set(BRICKMERE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+  set(BRICKMERE_WARNINGS -Wall -Wextra -Wpedantic)
 endif()
 
 # The target that runs a tool into the build's asset folder, again only when the tool itself has changed

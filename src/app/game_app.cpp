@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+#include "app/data_folder_lock.h"
+#include "app/quit_signals.h"
 #include "app/replay.h"
 #include "app/state_dump.h"
 #include "board/block_controller.h"
@@ -29,6 +31,7 @@
 #include "engine/services/system_language.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
+#include "ui/save_error_notice.h"
 
 namespace fs = std::filesystem;
 using engine::Engine;
@@ -69,6 +72,12 @@ int GameApp::Run(engine::Platform& platform)
 {
     std::string dataDir;
     if (!PrepareDataDir(dataDir)) return 1;
+    DataFolderLock lock;
+    if (std::string error; !lock.Acquire(dataDir, error)) {
+        Log::Error(error);
+        return 3;
+    }
+    QuitSignals::Install();
     if (!Log::OpenFile((fs::path(dataDir) / "game.log").string())) Log::Warning("Cannot open game.log in " + dataDir);
 
     std::optional<Replay> replay;
@@ -102,6 +111,7 @@ int GameApp::Run(engine::Platform& platform)
     engine::Analytics::Open((fs::path(dataDir) / "analytics.jsonl").string());
     if (_options.language >= 0) engine::SystemLanguage::SetOverride(_options.language);
     GameManager::GetSharedInstance();
+    SaveErrorNotice::Create(dataDir);
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);
     InGameScene::Register();
@@ -116,8 +126,9 @@ int GameApp::Run(engine::Platform& platform)
         frames = std::max<int64_t>(DEFAULT_HEADLESS_FRAMES, replay ? static_cast<int64_t>(replay->LastFrame()) + 60 : 0);
     }
 
+    int code = 0;
     auto last = std::chrono::steady_clock::now();
-    for (int64_t f = 1; (frames < 0 || f <= frames) && !platform.QuitRequested(); ++f) {
+    for (int64_t f = 1; (frames < 0 || f <= frames) && !platform.QuitRequested() && !QuitSignals::Received(); ++f) {
         std::vector<const Replay::Action*> afterFrame;
         const auto [from, to] = script.equal_range(static_cast<uint64_t>(f));
         for (auto it = from; it != to; ++it) {
@@ -142,17 +153,24 @@ int GameApp::Run(engine::Platform& platform)
         }
         for (const Replay::Action* a : afterFrame) {
             if (a->kind == Replay::Action::Kind::Dump) {
-                StateDump::Write(a->text);
+                if (!StateDump::Write(a->text)) code = 1;
             } else if (!platform.SaveScreenshot(a->text)) {
                 Log::Error("Cannot write the screenshot to " + a->text);
+                code = 1;
             }
         }
     }
+    if (const int signal = QuitSignals::Received()) Log::Info(std::string("Quit on ") + QuitSignals::Name(signal));
 
-    int code = 0;
     if (!_options.dumpState.empty() && !StateDump::Write(_options.dumpState)) code = 1;
     if (!_options.screenshot.empty() && !platform.SaveScreenshot(_options.screenshot)) {
         Log::Error("Cannot write the screenshot to " + _options.screenshot);
+        code = 1;
+    }
+    // However the run ends, it saves what going to the background saves.
+    engine.SetApplicationPause(true);
+    if (const engine::PrefsStore& store = engine::PlayerPrefs::Store(); !store.Ok()) {
+        Log::Error("The progress of this run could not be saved: " + store.Error());
         code = 1;
     }
     PrintBoard();

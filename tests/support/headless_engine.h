@@ -1,8 +1,10 @@
 #pragma once
 // The engine on its headless backend for a test: a 540 x 960 screen, a quiet log, and a clean shutdown.
+// An exception that the frame loop caught fails the test: the catch keeps a player's game going, not a bug hidden.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/fault_guard.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless/headless_platform.h"
 
@@ -11,10 +13,12 @@ protected:
     void SetUp() override
     {
         engine::Log::SetEcho(false);
+        engine::FaultGuard::ResetFaultCount();
         engine::Engine::Instance().SetPlatform(&_platform);
     }
     void TearDown() override
     {
+        EXPECT_EQ(engine::FaultGuard::FaultCount(), 0u) << "the frame loop caught an exception; see the log";
         engine::Engine::Instance().Shutdown();
         engine::Engine::Instance().SetPlatform(nullptr);
     }

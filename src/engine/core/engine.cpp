@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/fault_guard.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -58,14 +59,14 @@ void Engine::RunPosted()
 {
     std::vector<std::function<void()>> posted;
     posted.swap(_posted);
-    for (auto& callback : posted) callback();
+    for (auto& callback : posted) FaultGuard::Run("a posted callback", nullptr, callback);
 }
 
 void Engine::SetApplicationPause(bool paused)
 {
     for (size_t i = 0; i < _behaviours.size(); ++i) {
         Behaviour* b = _behaviours[i];
-        if (b && b->_awoken) b->OnApplicationPause(paused);
+        if (b && b->_awoken) FaultGuard::Run("OnApplicationPause", b->gameObject(), [&] { b->OnApplicationPause(paused); });
     }
 }
 
@@ -104,7 +105,7 @@ void Engine::BuildPendingScene()
     awaiting.swap(_awaitingAwake);
     for (Behaviour* b : awaiting) {
         b->_awoken = true;
-        b->Awake();
+        FaultGuard::Run("Awake", b->gameObject(), [b] { b->Awake(); });
     }
 }
 
@@ -162,7 +163,7 @@ void Engine::DestroyNow(std::vector<GameObject*> objects)
             auto* b = dynamic_cast<Behaviour*>(component.get());
             if (!b) continue;
             StopRoutines(b);
-            if (b->_awoken) b->OnDestroy();
+            if (b->_awoken) FaultGuard::Run("OnDestroy", object, [b] { b->OnDestroy(); });
         }
         Tween::Kill(object);
     }
@@ -184,7 +185,7 @@ void Engine::RegisterBehaviour(Behaviour* behaviour)
         return;
     }
     behaviour->_awoken = true;
-    behaviour->Awake();
+    FaultGuard::Run("Awake", behaviour->gameObject(), [behaviour] { behaviour->Awake(); });
 }
 
 void Engine::UnregisterBehaviour(Behaviour* behaviour)
@@ -200,7 +201,7 @@ void Engine::RunStarts()
         Behaviour* b = _behaviours[i];
         if (b && b->_awoken && !b->_started && b->isActiveAndEnabled()) {
             b->_started = true;
-            b->Start();
+            FaultGuard::Run("Start", b->gameObject(), [b] { b->Start(); });
         }
     }
 }
@@ -212,9 +213,9 @@ void Engine::RunUpdates(bool late)
         Behaviour* b = _behaviours[i];
         if (!b || !b->_started || !b->isActiveAndEnabled() || b->gameObject()->IsMarkedForDestroy()) continue;
         if (late) {
-            b->LateUpdate();
+            FaultGuard::Run("LateUpdate", b->gameObject(), [b] { b->LateUpdate(); });
         } else {
-            b->Update();
+            FaultGuard::Run("Update", b->gameObject(), [b] { b->Update(); });
         }
     }
 }
@@ -227,7 +228,8 @@ RoutineId Engine::StartRoutine(Behaviour* owner, Routine routine)
     const RoutineId id = _nextRoutineId++;
     _routines.push_back(std::make_unique<RunningRoutine>(RunningRoutine{owner, id, std::move(routine)}));
     RunningRoutine* entry = _routines.back().get();
-    entry->routine.Resume();  // runs up to its first wait, as the caller expects
+    // Runs up to its first wait, as the caller expects.
+    FaultGuard::Run("a routine", owner ? owner->gameObject() : nullptr, [entry] { entry->routine.Resume(); });
     return id;
 }
 
@@ -262,7 +264,9 @@ void Engine::ResumeRoutines(bool endOfFrame)
         return a->routine.WaitSequence() < b->routine.WaitSequence();
     });
     for (RunningRoutine* r : ready) {
-        if (!r->stopped) r->routine.Resume();
+        if (!r->stopped) {
+            FaultGuard::Run("a routine", r->owner ? r->owner->gameObject() : nullptr, [r] { r->routine.Resume(); });
+        }
     }
     CompactRoutines();
 }

@@ -1,18 +1,13 @@
 #include "engine/core/routine.h"
 
 #include <exception>
+#include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception()
-{
-    // Game code does not throw across routines; a stray exception is a bug worth stopping on.
-    Log::Error("Routine ended by an exception");
-    std::terminate();
-}
+void Routine::promise_type::unhandled_exception() { exception = std::current_exception(); }
 
 Routine& Routine::operator=(Routine&& other) noexcept
 {
@@ -55,6 +50,7 @@ void Routine::Resume()
     if (Done()) return;
     _handle.promise().wait = RoutineWait{};
     _handle.resume();
+    if (std::exception_ptr thrown = std::exchange(_handle.promise().exception, nullptr)) std::rethrow_exception(thrown);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // its first wait and is resumed by the engine when the wait is over. Routines end with their owner.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace engine {
@@ -21,6 +22,7 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
+        std::exception_ptr exception;  // what ended the routine, passed on by Resume
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -41,7 +43,7 @@ public:
     bool IsReady() const;  // the wait is over (EndOfFrame waits are resumed separately)
     bool WaitsForEndOfFrame() const;
     uint64_t WaitSequence() const;
-    void Resume();
+    void Resume();  // rethrows what the routine threw; it is done then
 
 private:
     Handle _handle;

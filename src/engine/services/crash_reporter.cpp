@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/core/fault_guard.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ bool g_started = false;
 
 [[noreturn]] void OnTerminate()
 {
-    Log::Error("CrashReporter: the game stopped on an unhandled error");
+    Log::Error("CrashReporter: the game stopped on an unhandled error (" + FaultGuard::DescribeCurrentException() + ")");
     std::abort();
 }
 }  // namespace

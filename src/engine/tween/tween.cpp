@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fault_guard.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 
@@ -199,7 +200,7 @@ void Tween::AdvanceAll()
             t->killed = true;
             if (t->onComplete) {
                 auto done = std::move(t->onComplete);
-                done();
+                FaultGuard::Run("a tween's OnComplete", t->target, done);
             }
         }
     }

@@ -1,9 +1,11 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/fault_guard.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -50,6 +52,13 @@ bool Alive(PointerHandler* handler)
     }
     return false;
 }
+
+// A handler that throws loses only its own call; the routing stays consistent.
+template <class Fn>
+void Guard(const char* hook, PointerHandler* handler, Fn&& fn)
+{
+    FaultGuard::Run(hook, handler->gameObject(), std::forward<Fn>(fn));
+}
 }  // namespace
 
 GameObject* EventSystem::RaycastTopmost(glm::vec2 screenPosition)
@@ -90,23 +99,25 @@ void EventSystem::HandlePointerEvent(const InputEvent& event)
             d.delta = glm::vec2(0.0f);
             s.pressed = HandlerFor(RaycastTopmost(event.position));
             s.dragging = nullptr;
-            if (s.pressed) s.pressed->OnPointerDown(d);
+            if (s.pressed) Guard("OnPointerDown", s.pressed, [&] { s.pressed->OnPointerDown(d); });
             break;
         case InputEvent::Type::PointerMove:
             if (!s.pressed || d.delta == glm::vec2(0.0f)) break;
             if (!s.dragging && s.pressed->HandlesDrag()) {
                 s.dragging = s.pressed;
-                s.dragging->OnBeginDrag(d);
+                Guard("OnBeginDrag", s.dragging, [&] { s.dragging->OnBeginDrag(d); });
             }
-            if (s.dragging) s.dragging->OnDrag(d);
+            if (s.dragging) Guard("OnDrag", s.dragging, [&] { s.dragging->OnDrag(d); });
             break;
         case InputEvent::Type::PointerUp: {
             PointerHandler* pressed = s.pressed;
             PointerHandler* dragging = s.dragging;
             s.pressed = s.dragging = nullptr;
-            if (pressed) pressed->OnPointerUp(d);
-            if (dragging) dragging->OnEndDrag(d);
-            if (pressed && !dragging && HandlerFor(RaycastTopmost(event.position)) == pressed) pressed->OnPointerClick(d);
+            if (pressed) Guard("OnPointerUp", pressed, [&] { pressed->OnPointerUp(d); });
+            if (dragging) Guard("OnEndDrag", dragging, [&] { dragging->OnEndDrag(d); });
+            if (pressed && !dragging && HandlerFor(RaycastTopmost(event.position)) == pressed) {
+                Guard("OnPointerClick", pressed, [&] { pressed->OnPointerClick(d); });
+            }
             break;
         }
         default: break;

@@ -23,7 +23,7 @@ constexpr glm::vec3 TERRACOTTA = H::Hex(0xC0663E);
 constexpr glm::vec3 SHADOW = H::Hex(0x4A3426);
 constexpr glm::vec3 RED = H::Hex(0xC9463A);
 constexpr glm::vec3 CAMEL = H::Hex(0xC9995E);
-constexpr glm::vec3 FRONT(0, 0, -1), LEFT(-1, 0, 0), RIGHT(1, 0, 0);
+constexpr glm::vec3 FRONT(0, 0, -1), LEFT(-1, 0, 0);
 
 void Obelisk(ArtKit& kit, glm::vec3 base, float height)
 {

@@ -93,7 +93,7 @@ void MergePage(Transform* page)
     constexpr float y = PICTURE_Y + 70.0f;
     TutorialLayout::Block(page, {-170.0f, y}, 96.0f, 1);
     engine::Label* plus = Text("Plus", page, {-85.0f, y}, {60.0f, 80.0f}, {});
-    plus->text = "+";
+    plus->text.assign(1, '+');  // a one-letter literal trips a false -Wrestrict in GCC 12 at -O3
     plus->font = DIGITS_FONT;
     TutorialLayout::Block(page, {0.0f, y}, 96.0f, 1);
     Glyph("Arrow", page, UiIcon::ARROW_RIGHT, {92.0f, y}, 70.0f, ARROW_COLOR);
