@@ -41,7 +41,7 @@ bool DataFolderLock::Acquire(const std::string& folder, std::string& error)
         if (why == EWOULDBLOCK) {
             error = "Brickmere World is already running with the data folder " + folder +
                     (holder.empty() ? std::string() : " (process " + holder + ")") +
-                    "; close it first, or start with another --data-dir";
+                    "; close it first";
         } else {
             error = "Cannot lock " + path + ": " + std::strerror(why);
         }

@@ -1,11 +1,16 @@
 #include "app/save_tool.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <span>
 #include <variant>
 
+#include "app/data_folder_lock.h"
 #include "app/game_app.h"
 #include "data/nrbf/base64.h"
 #include "data/nrbf/record_codec.h"
@@ -14,15 +19,42 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 
+using engine::PlayerPrefs;
+using engine::PrefEntry;
+using engine::PrefValue;
 using nlohmann::ordered_json;
 
 namespace {
+constexpr int USAGE_FAILURE = 2;  // the command line is wrong
+constexpr int DATA_FAILURE = 1;   // the input, a record or the store is
+
 constexpr const char* USAGE =
     "usage: brickmere-save decode|encode  (stdin to stdout)\n"
     "       brickmere-save [--data-dir DIR] prefs list | prefs get KEY | prefs set KEY VALUE [int|float|string] | prefs delete KEY\n"
     "       brickmere-save [--data-dir DIR] export | import  (JSON on stdout / stdin)\n";
 
-const char* RECORD_KEYS[] = {"GameData", "PrevData"};
+constexpr const char* INT_RANGE = "out of range -2147483648..2147483647";
+
+// The keys that hold a stored record, with the record type each one takes.
+struct RecordKey {
+    const char* key;
+    const char* type;
+};
+constexpr RecordKey RECORD_KEYS[] = {{"GameData", "PlayerStatistics"}, {"PrevData", "PrevData"}};
+
+const char* RecordTypeOf(std::string_view key)
+{
+    for (const RecordKey& record : RECORD_KEYS) {
+        if (key == record.key) return record.type;
+    }
+    return nullptr;
+}
+
+int Usage(std::ostream& err, const std::string& problem)
+{
+    err << "brickmere-save: " << problem << "\n" << USAGE;
+    return USAGE_FAILURE;
+}
 
 std::string ReadAll(std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); }
 
@@ -33,22 +65,144 @@ std::string Trim(std::string text)
     return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
 }
 
-// A stored record (Base64) as JSON; null with a message when it is not one of ours.
-std::optional<ordered_json> RecordToJson(const std::string& base64, std::string& error)
+// Stored strings may hold any bytes; JSON text must be UTF-8, and nlohmann's plain dump throws on anything else.
+std::string Dump(const ordered_json& json, int indent = -1)
 {
-    auto bytes = nrbf::Base64::Decode(Trim(base64), &error);
-    if (!bytes) return std::nullopt;
-    std::string playerError, prevError;
-    if (auto player = nrbf::RecordCodec::DecodePlayerStatistics(*bytes, &playerError)) return RecordJson::ToJson(*player);
-    if (auto prev = nrbf::RecordCodec::DecodePrevData(*bytes, &prevError)) return RecordJson::ToJson(*prev);
-    error = "not a player record (" + playerError + ") nor a snapshot record (" + prevError + ")";
+    return json.dump(indent, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+// A key or value as it appears in a message: quoted and escaped, so that no byte of it can garble the line.
+std::string Quote(std::string_view text) { return Dump(ordered_json(std::string(text))); }
+
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = 1;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// from_chars takes a leading '-' but not '+'; "+-1" stays refused.
+std::string_view WithoutPlus(std::string_view text)
+{
+    if (text.size() >= 2 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    return text;
+}
+
+// The whole text as an Int32: an optional sign and decimal digits, nothing else.
+std::optional<int32_t> ParseInt(std::string_view text, std::string& error)
+{
+    const std::string_view digits = WithoutPlus(text);
+    const char* last = digits.data() + digits.size();
+    int32_t value = 0;
+    const auto [end, code] = std::from_chars(digits.data(), last, value);
+    if (digits.empty() || end != last || (code != std::errc() && code != std::errc::result_out_of_range)) {
+        error = Quote(text) + " is not a whole number";
+        return std::nullopt;
+    }
+    if (code == std::errc::result_out_of_range) {
+        error = Quote(text) + " is " + INT_RANGE;
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The whole text as a finite float in decimal or exponent form.
+std::optional<float> ParseFloat(std::string_view text, std::string& error)
+{
+    const std::string_view digits = WithoutPlus(text);
+    const char* last = digits.data() + digits.size();
+    float value = 0.0f;
+    const auto [end, code] = std::from_chars(digits.data(), last, value, std::chars_format::general);
+    if (digits.empty() || end != last || (code != std::errc() && code != std::errc::result_out_of_range)) {
+        error = Quote(text) + " is not a number";
+    } else if (code == std::errc::result_out_of_range) {
+        error = Quote(text) + " is out of the float range";
+    } else if (!std::isfinite(value)) {
+        error = Quote(text) + " is not a finite number";
+    } else {
+        return value;
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> JsonToRecord(const ordered_json& json, std::string& error)
+// JSON has no number for these; export writes and import reads the names, so that such a stored float survives.
+std::optional<std::string> NonFiniteName(float value)
+{
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return std::nullopt;
+}
+
+std::string FloatText(float value) { return NonFiniteName(value).value_or(Dump(ordered_json(value))); }
+
+std::string ValueText(const PrefValue& value)
+{
+    if (const auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+    if (const auto* real = std::get_if<float>(&value)) return FloatText(*real);
+    return Quote(std::get<std::string>(value));
+}
+
+// Decoded bytes of a record of `type` as JSON; nullopt with a message when they are not one.
+std::optional<ordered_json> RecordBytesToJson(std::span<const uint8_t> bytes, std::string_view type, std::string& error)
+{
+    if (type == "PlayerStatistics") {
+        if (auto record = nrbf::RecordCodec::DecodePlayerStatistics(bytes, &error)) return RecordJson::ToJson(*record);
+    } else if (auto record = nrbf::RecordCodec::DecodePrevData(bytes, &error)) {
+        return RecordJson::ToJson(*record);
+    }
+    return std::nullopt;
+}
+
+// Stored text (exactly as the game reads it: strict Base64, no white space) of a record of `type` as JSON.
+std::optional<ordered_json> StoredRecordToJson(std::string_view text, std::string_view type, std::string& error)
+{
+    const auto bytes = nrbf::Base64::Decode(text, &error);
+    if (!bytes) return std::nullopt;
+    return RecordBytesToJson(*bytes, type, error);
+}
+
+// Whether text may be stored under a record key: empty (the key's "nothing stored yet") or a record of its type.
+bool CheckRecordText(std::string_view key, const std::string& text, std::string& error)
+{
+    const char* type = RecordTypeOf(key);
+    if (type == nullptr || text.empty() || StoredRecordToJson(text, type, error)) return true;
+    error = Quote(key) + " takes a " + type + " record (" + error + ")";
+    return false;
+}
+
+// A record's JSON to its stored text; expectedType (when set) is the only type accepted.
+std::optional<std::string> JsonToRecord(const ordered_json& json, const char* expectedType, std::string& error)
 {
     const std::string type = json.is_object() && json.contains("type") && json["type"].is_string() ? json["type"].get<std::string>() : "";
-    if (type == "PlayerStatistics") {
+    if (expectedType != nullptr && (type == "PlayerStatistics" || type == "PrevData") && type != expectedType) {
+        error = "a " + type + " record where a " + expectedType + " record belongs";
+    } else if (type == "PlayerStatistics") {
         if (auto r = RecordJson::FromJson<PlayerStatistics>(json, &error)) return nrbf::Base64::Encode(nrbf::RecordCodec::EncodePlayerStatistics(*r));
     } else if (type == "PrevData") {
         if (auto r = RecordJson::FromJson<PrevData>(json, &error)) return nrbf::Base64::Encode(nrbf::RecordCodec::EncodePrevData(*r));
@@ -58,62 +212,244 @@ std::optional<std::string> JsonToRecord(const ordered_json& json, std::string& e
     return std::nullopt;
 }
 
-ordered_json ValueToJson(const engine::PrefValue& value)
+// The VALUE of `prefs set KEY VALUE KIND`. A record key takes only the stored text of its own record type, white
+// space around it dropped (the game's reader allows none).
+std::optional<PrefValue> ParseSetValue(const std::string& key, const std::string& text, const std::string& kind, std::string& error)
 {
-    return std::visit([](const auto& v) { return ordered_json(v); }, value);
+    const char* recordType = RecordTypeOf(key);
+    if (kind != "int" && kind != "float" && kind != "string") {
+        error = "kind must be int, float or string, not " + Quote(kind);
+    } else if (recordType != nullptr && kind != "string") {
+        error = Quote(key) + " holds a " + recordType + " record (a string), not an " + kind;
+    } else if (kind == "int") {
+        if (auto number = ParseInt(text, error)) return *number;
+    } else if (kind == "float") {
+        if (auto real = ParseFloat(text, error)) return *real;
+    } else if (recordType == nullptr) {
+        return text;
+    } else if (std::string record = Trim(text); CheckRecordText(key, record, error)) {
+        return record;
+    }
+    return std::nullopt;
+}
+
+// One preference as an export entry, {"kind", "value"}; the two records decoded under kind "record". What JSON
+// cannot hold exactly is carried so that import gives it back unchanged: a float that is not finite by name, a text
+// that is not UTF-8 by its bytes in "bytes" (Base64), beside a "value" that shows it with U+FFFD.
+ordered_json ExportEntry(const PrefEntry& e, std::ostream& err)
+{
+    ordered_json entry = {{"kind", std::string(engine::KindName(engine::KindOf(e.value)))}};
+    if (const auto* number = std::get_if<int32_t>(&e.value)) {
+        entry["value"] = *number;
+    } else if (const auto* real = std::get_if<float>(&e.value)) {
+        const auto name = NonFiniteName(*real);
+        entry["value"] = name ? ordered_json(*name) : ordered_json(*real);
+    } else {
+        const std::string& text = std::get<std::string>(e.value);
+        if (const char* type = RecordTypeOf(e.key); type != nullptr && !text.empty()) {
+            std::string error;
+            if (auto record = StoredRecordToJson(text, type, error)) return {{"kind", "record"}, {"value", std::move(*record)}};
+            err << "warning: export: " << Quote(e.key) << " is not a readable " << type << " record (" << error
+                << "): exported as its stored text, which import refuses\n";
+        }
+        entry["value"] = text;
+        if (!IsUtf8(text)) {
+            const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+            entry["bytes"] = nrbf::Base64::Encode(std::span<const uint8_t>(bytes, text.size()));
+            err << "warning: export: " << Quote(e.key)
+                << " is not valid UTF-8: \"value\" shows it with U+FFFD, \"bytes\" keeps it exactly\n";
+        }
+    }
+    return entry;
+}
+
+std::optional<int32_t> ImportInt(const ordered_json& value, std::string& error)
+{
+    if (!value.is_number_integer()) {
+        error = "value " + Dump(value) + " is not a whole number";
+        return std::nullopt;
+    }
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                          : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!fits) {
+        error = "value " + Dump(value) + " is " + INT_RANGE;
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value.get<int64_t>());
+}
+
+std::optional<float> ImportFloat(const ordered_json& value, std::string& error)
+{
+    if (value.is_string()) {
+        const std::string name = value.get<std::string>();
+        constexpr float INF = std::numeric_limits<float>::infinity();
+        if (name == "NaN") return std::numeric_limits<float>::quiet_NaN();
+        if (name == "Infinity") return INF;
+        if (name == "-Infinity") return -INF;
+    } else if (value.is_number()) {
+        // Checked before the conversion: a double beyond the float range does not convert.
+        const double number = value.get<double>();
+        if (std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())) return static_cast<float>(number);
+        error = "value " + Dump(value) + " is out of the float range";
+        return std::nullopt;
+    }
+    error = "value " + Dump(value) + " is not a number (nor \"NaN\", \"Infinity\", \"-Infinity\")";
+    return std::nullopt;
+}
+
+// One entry of an import document as the value to store; nullopt with a message when it does not fit its key.
+std::optional<PrefValue> ImportValue(const std::string& key, const ordered_json& entry, std::string& error)
+{
+    if (!entry.is_object()) {
+        error = "not an entry {\"kind\": ..., \"value\": ...}";
+        return std::nullopt;
+    }
+    for (const auto& [member, unused] : entry.items()) {
+        if (member != "kind" && member != "value" && member != "bytes") {
+            error = "unknown member " + Quote(member);
+            return std::nullopt;
+        }
+    }
+    const std::string kind = entry.contains("kind") && entry["kind"].is_string() ? entry["kind"].get<std::string>() : "";
+    const ordered_json value = entry.contains("value") ? entry["value"] : ordered_json();
+    const char* recordType = RecordTypeOf(key);
+    if (kind != "record" && kind != "int" && kind != "float" && kind != "string") {
+        error = "\"kind\" must be \"record\", \"int\", \"float\" or \"string\"";
+    } else if (recordType != nullptr && kind != "record" && kind != "string") {
+        error = "holds a " + std::string(recordType) + " record, not an " + kind;
+    } else if (entry.contains("bytes") && kind != "string") {
+        error = "\"bytes\" belongs to a string entry";
+    } else if (kind == "record") {
+        if (auto text = JsonToRecord(value, recordType, error)) return *text;
+    } else if (kind == "int") {
+        if (auto number = ImportInt(value, error)) return *number;
+    } else if (kind == "float") {
+        if (auto real = ImportFloat(value, error)) return *real;
+    } else if (!value.is_string()) {
+        error = "value " + Dump(value) + " is not a string";
+    } else if (!entry.contains("bytes")) {
+        if (CheckRecordText(key, value.get<std::string>(), error)) return value.get<std::string>();
+    } else {
+        const ordered_json& bytes = entry["bytes"];
+        std::optional<std::vector<uint8_t>> decoded;
+        if (bytes.is_string()) decoded = nrbf::Base64::Decode(bytes.get<std::string>(), &error);
+        if (!decoded) {
+            error = "\"bytes\" is not Base64" + (error.empty() ? "" : " (" + error + ")");
+            return std::nullopt;
+        }
+        std::string text(decoded->begin(), decoded->end());
+        if (CheckRecordText(key, text, error)) return text;
+    }
+    return std::nullopt;
+}
+
+// Held while a command writes: the game would overwrite the edit with its next save, so it must not be running.
+std::unique_ptr<DataFolderLock> g_writeLock;
+
+// A command on a store that could not keep what it was given fails with the store's own account.
+int StoreFailed(const std::string& what, std::ostream& err)
+{
+    err << what << ": " << PlayerPrefs::Store().Error() << "\n";
+    return DATA_FAILURE;
+}
+
+// The tool keeps the store's warnings (rows it cannot read, which list and export then leave out) off the log
+// echo; they are passed on to stderr, where the user of the tool sees them.
+void PassOnWarnings(size_t firstLine, std::ostream& err)
+{
+    const auto& lines = engine::Log::Lines();
+    for (size_t i = firstLine; i < lines.size(); ++i) {
+        if (lines[i].level == engine::Log::Level::Warning) err << "warning: " << lines[i].text << "\n";
+    }
 }
 }  // namespace
 
-int SaveTool::Run(const std::vector<std::string>& argsIn, std::istream& in, std::ostream& out, std::ostream& err)
+int SaveTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     engine::Log::SetEcho(false);
-    std::vector<std::string> args = argsIn;
+    const size_t firstLogLine = engine::Log::Lines().size();
+    int code = DATA_FAILURE;
+    try {
+        code = Dispatch(args, in, out, err);
+    } catch (const std::exception& e) {
+        err << "brickmere-save: " << e.what() << "\n";
+    }
+    PassOnWarnings(firstLogLine, err);
+    PlayerPrefs::UseStore(nullptr);  // the database is held no longer than the command
+    g_writeLock.reset();
+    return code;
+}
+
+int SaveTool::Dispatch(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
+{
     std::string dataDir;
-    if (args.size() >= 2 && args[0] == "--data-dir") {
+    if (!args.empty() && args[0] == "--data-dir") {
+        if (args.size() < 2 || args[1].empty()) return Usage(err, "--data-dir needs a folder");
         dataDir = args[1];
         args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.empty()) {
-        err << USAGE;
-        return 2;
+    if (dataDir.empty()) dataDir = GameApp::DefaultDataDir();
+    if (args.empty()) return Usage(err, "no command");
+    const std::string command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "prefs") return Prefs(rest, dataDir, out, err);
+    if (command != "decode" && command != "encode" && command != "export" && command != "import") {
+        return Usage(err, "unknown command " + Quote(command));
     }
-    const std::string& command = args[0];
+    if (!rest.empty()) return Usage(err, command + " takes no arguments, not " + Quote(rest[0]));
     if (command == "decode") return Decode(in, out, err);
     if (command == "encode") return Encode(in, out, err);
-    if (command != "prefs" && command != "export" && command != "import") {
-        err << USAGE;
-        return 2;
-    }
-    if (!OpenDataDir(dataDir.empty() ? GameApp::DefaultDataDir() : dataDir, err)) return 1;
-    if (command == "prefs") return Prefs({args.begin() + 1, args.end()}, out, err);
-    if (command == "export") return Export(out);
-    return Import(in, err);
+    if (command == "export") return Export(dataDir, out, err);
+    return Import(in, dataDir, err);
 }
 
-bool SaveTool::OpenDataDir(const std::string& dir, std::ostream& err)
+bool SaveTool::OpenDataDir(const std::string& command, const std::string& dir, bool create, std::ostream& err)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     const std::filesystem::path path = std::filesystem::path(dir) / "prefs.sqlite3";
+    std::error_code ec;
+    if (!create && !std::filesystem::exists(path, ec)) {
+        // Reading must not leave a new, empty store behind in a mistyped folder.
+        err << command << ": no preferences file " << Quote(path.string()) << (ec ? " (" + ec.message() + ")" : "") << "\n";
+        return false;
+    }
+    if (create && (std::filesystem::create_directories(dir, ec), ec)) {
+        err << command << ": cannot create the data folder " << Quote(dir) << " (" << ec.message() << ")\n";
+        return false;
+    }
+    if (create) {
+        g_writeLock = std::make_unique<DataFolderLock>();
+        if (std::string error; !g_writeLock->Acquire(dir, error)) {
+            err << command << ": " << error << "\n";
+            return false;
+        }
+    }
     auto store = std::make_unique<engine::SqlitePrefsStore>(path.string());
     if (!store->Ok()) {
         // Never write to a database we could not open properly: the store would only keep it in memory.
-        err << "cannot use " << path.string() << ": " << store->Error() << "\n";
+        err << command << ": " << store->Error() << "\n";
         return false;
     }
-    engine::PlayerPrefs::UseStore(std::move(store));
+    PlayerPrefs::UseStore(std::move(store));
     return true;
 }
 
 int SaveTool::Decode(std::istream& in, std::ostream& out, std::ostream& err)
 {
-    std::string error;
-    const auto json = RecordToJson(ReadAll(in), error);
+    std::string error, playerError, prevError;
+    const auto bytes = nrbf::Base64::Decode(Trim(ReadAll(in)), &error);
+    std::optional<ordered_json> json;
+    if (bytes) {
+        json = RecordBytesToJson(*bytes, "PlayerStatistics", playerError);
+        if (!json) json = RecordBytesToJson(*bytes, "PrevData", prevError);
+        error = "not a player record (" + playerError + ") nor a snapshot record (" + prevError + ")";
+    }
     if (!json) {
         err << "decode: " << error << "\n";
-        return 1;
+        return DATA_FAILURE;
     }
-    out << json->dump(2) << "\n";
+    out << Dump(*json, 2) << "\n";
     return 0;
 }
 
@@ -122,112 +458,119 @@ int SaveTool::Encode(std::istream& in, std::ostream& out, std::ostream& err)
     std::string error;
     const auto json = RecordJson::Parse(ReadAll(in), &error);
     std::optional<std::string> base64;
-    if (json) base64 = JsonToRecord(*json, error);
+    if (json) base64 = JsonToRecord(*json, nullptr, error);
     if (!base64) {
         err << "encode: " << error << "\n";
-        return 1;
+        return DATA_FAILURE;
     }
     out << *base64 << "\n";
     return 0;
 }
 
-int SaveTool::Prefs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int SaveTool::Prefs(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out, std::ostream& err)
 {
-    using engine::PlayerPrefs;
     const std::string verb = args.empty() ? "" : args[0];
-    if (verb == "list" && args.size() == 1) {
-        for (const engine::PrefEntry& e : PlayerPrefs::All()) {
-            out << e.key << "\t" << engine::KindName(engine::KindOf(e.value)) << "\t" << ValueToJson(e.value).dump() << "\n";
-        }
-        return 0;
+    const size_t count = args.size();
+    if (verb != "list" && verb != "get" && verb != "set" && verb != "delete") {
+        return Usage(err, verb.empty() ? "prefs needs list, get, set or delete" : "unknown prefs command " + Quote(verb));
     }
-    if (verb == "get" && args.size() == 2) {
-        const auto value = PlayerPrefs::Store().Get(args[1]);
-        if (!value) {
-            err << "no preference " << args[1] << "\n";
-            return 1;
-        }
-        if (const auto* text = std::get_if<std::string>(&*value)) {
-            out << *text << "\n";
-        } else {
-            out << ValueToJson(*value).dump() << "\n";
-        }
-        return 0;
-    }
-    if (verb == "set" && (args.size() == 3 || args.size() == 4)) {
-        const std::string kind = args.size() == 4 ? args[3] : "string";
-        try {
-            if (kind == "int") {
-                PlayerPrefs::SetInt(args[1], std::stoi(args[2]));
-            } else if (kind == "float") {
-                PlayerPrefs::SetFloat(args[1], std::stof(args[2]));
-            } else if (kind == "string") {
-                PlayerPrefs::SetString(args[1], args[2]);
-            } else {
-                err << "kind must be int, float or string\n";
-                return 2;
-            }
-        } catch (const std::exception&) {
-            err << "\"" << args[2] << "\" is not a " << kind << "\n";
-            return 2;
-        }
-        return PlayerPrefs::Store().Ok() ? 0 : 1;
-    }
-    if (verb == "delete" && args.size() == 2) {
-        PlayerPrefs::DeleteKey(args[1]);
-        return 0;
-    }
-    err << USAGE;
-    return 2;
-}
+    const std::string command = "prefs " + verb;
+    const bool fits = verb == "list" ? count == 1 : verb == "set" ? count == 3 || count == 4 : count == 2;
+    if (!fits) return Usage(err, command + ": wrong number of arguments");
+    if (verb != "list" && args[1].empty()) return Usage(err, command + ": the key is empty");
+    const std::string key = verb == "list" ? "" : args[1];
 
-int SaveTool::Export(std::ostream& out)
-{
-    ordered_json prefs = ordered_json::object();
-    for (const engine::PrefEntry& e : engine::PlayerPrefs::All()) {
-        ordered_json entry = {{"kind", engine::KindName(engine::KindOf(e.value))}, {"value", ValueToJson(e.value)}};
-        for (const char* key : RECORD_KEYS) {
-            std::string error;
-            if (e.key != key) continue;
-            if (auto record = RecordToJson(std::get<std::string>(e.value), error)) entry = {{"kind", "record"}, {"value", *record}};
+    // The value is checked before the store is touched: a refused value leaves no trace.
+    std::optional<PrefValue> value;
+    if (verb == "set") {
+        std::string error;
+        value = ParseSetValue(key, args[2], count == 4 ? args[3] : "string", error);
+        if (!value) {
+            err << command << ": " << error << "\n";
+            return USAGE_FAILURE;
         }
-        prefs[e.key] = entry;
     }
-    out << ordered_json{{"prefs", prefs}}.dump(2) << "\n";
+    if (!OpenDataDir(command, dataDir, verb == "set" || verb == "delete", err)) return DATA_FAILURE;
+    engine::PrefsStore& store = PlayerPrefs::Store();
+
+    if (verb == "list") {
+        const std::vector<PrefEntry> entries = store.All();
+        if (!store.Ok()) return StoreFailed(command, err);
+        for (const PrefEntry& e : entries) {
+            out << e.key << "\t" << engine::KindName(engine::KindOf(e.value)) << "\t" << ValueText(e.value) << "\n";
+            const auto* text = std::get_if<std::string>(&e.value);
+            if (text != nullptr && !IsUtf8(*text)) {
+                err << "warning: " << command << ": " << Quote(e.key)
+                    << " is not valid UTF-8: shown with U+FFFD (prefs get prints its bytes)\n";
+            }
+        }
+        return 0;
+    }
+    if (verb == "get") {
+        const auto stored = store.Get(key);
+        if (!store.Ok()) return StoreFailed(command, err);
+        if (!stored) {
+            err << command << ": no preference " << Quote(key) << "\n";
+            return DATA_FAILURE;
+        }
+        // A string as its exact bytes, so that `prefs get GameData | brickmere-save decode` works.
+        const auto* text = std::get_if<std::string>(&*stored);
+        out << (text != nullptr ? *text : ValueText(*stored)) << "\n";
+        return 0;
+    }
+    if (verb == "set") {
+        store.Set(key, *value);
+    } else {
+        store.Delete(key);
+    }
+    // A store that could not commit keeps the change only in memory, which ends with this process.
+    if (!store.Ok()) return StoreFailed(command + ": " + Quote(key) + " was not " + (verb == "set" ? "stored" : "deleted"), err);
     return 0;
 }
 
-int SaveTool::Import(std::istream& in, std::ostream& err)
+int SaveTool::Export(const std::string& dataDir, std::ostream& out, std::ostream& err)
+{
+    if (!OpenDataDir("export", dataDir, false, err)) return DATA_FAILURE;
+    const std::vector<PrefEntry> entries = PlayerPrefs::Store().All();
+    if (!PlayerPrefs::Store().Ok()) return StoreFailed("export", err);
+    ordered_json prefs = ordered_json::object();
+    for (const PrefEntry& e : entries) {
+        if (!IsUtf8(e.key)) {
+            err << "warning: export: a key is not valid UTF-8: exported as " << Quote(e.key) << ", with U+FFFD\n";
+        }
+        prefs[e.key] = ExportEntry(e, err);
+    }
+    out << Dump(ordered_json{{"prefs", prefs}}, 2) << "\n";
+    return 0;
+}
+
+int SaveTool::Import(std::istream& in, const std::string& dataDir, std::ostream& err)
 {
     std::string error;
     const auto json = RecordJson::Parse(ReadAll(in), &error);
     if (!json || !json->is_object() || !json->contains("prefs") || !(*json)["prefs"].is_object()) {
         err << "import: expected {\"prefs\": {KEY: {\"kind\": ..., \"value\": ...}}}" << (json ? "" : " (" + error + ")") << "\n";
-        return 1;
+        return DATA_FAILURE;
     }
     // Check everything first so that a bad entry changes nothing.
-    std::vector<engine::PrefEntry> entries;
+    std::vector<PrefEntry> entries;
     for (const auto& [key, entry] : (*json)["prefs"].items()) {
-        const std::string kind = entry.is_object() && entry.contains("kind") && entry["kind"].is_string() ? entry["kind"].get<std::string>() : "";
-        const ordered_json value = entry.is_object() && entry.contains("value") ? entry["value"] : ordered_json();
-        if (kind == "record") {
-            auto base64 = JsonToRecord(value, error);
-            if (!base64) {
-                err << "import: " << key << ": " << error << "\n";
-                return 1;
-            }
-            entries.push_back({key, *base64});
-        } else if (kind == "int" && value.is_number_integer()) {
-            entries.push_back({key, value.get<int32_t>()});
-        } else if (kind == "float" && value.is_number()) {
-            entries.push_back({key, value.get<float>()});
-        } else if (kind == "string" && value.is_string()) {
-            entries.push_back({key, value.get<std::string>()});
-        } else {
-            err << "import: " << key << ": kind and value do not fit\n";
-            return 1;
+        if (key.empty()) error = "the key is empty";
+        auto value = key.empty() ? std::optional<PrefValue>() : ImportValue(key, entry, error);
+        if (!value) {
+            err << "import: " << Quote(key) << ": " << error << "\n";
+            return DATA_FAILURE;
+        }
+        entries.push_back({key, std::move(*value)});
+    }
+    if (!OpenDataDir("import", dataDir, true, err)) return DATA_FAILURE;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        PlayerPrefs::Store().Set(entries[i].key, entries[i].value);
+        if (!PlayerPrefs::Store().Ok()) {
+            return StoreFailed("import: stopped at " + Quote(entries[i].key) + " with " + std::to_string(i) + " of " +
+                                   std::to_string(entries.size()) + " entries stored",
+                               err);
         }
     }
-    for (const engine::PrefEntry& e : entries) engine::PlayerPrefs::Store().Set(e.key, e.value);
-    return engine::PlayerPrefs::Store().Ok() ? 0 : 1;
+    return 0;
 }
