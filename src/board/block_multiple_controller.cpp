@@ -1,5 +1,6 @@
 #include "board/block_multiple_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/block_controller.h"
@@ -72,9 +73,15 @@ void BlockMultipleController::LateUpdate()
             rt->anchoredPosition = ProjectToCanvas(b->transform()->position());
         }
         if (b->GetTier() >= 1) {
-            label->text = std::to_string(World_Constans::MULTIPLE_NUMBER.at(static_cast<size_t>(b->GetTier())));
+            label->text = std::to_string(GetMultipleNumber(b->GetTier()));
         }
     }
+}
+
+int32_t BlockMultipleController::GetMultipleNumber(int64_t tier)
+{
+    const auto& numbers = World_Constans::MULTIPLE_NUMBER;
+    return numbers[static_cast<size_t>(std::clamp<int64_t>(tier, 0, static_cast<int64_t>(numbers.size()) - 1))];
 }
 
 void BlockMultipleController::StartRewardFXFromPos(engine::GameObject* target)

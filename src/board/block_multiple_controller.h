@@ -1,6 +1,7 @@
 #pragma once
 // The numbers floating over the blocks (2 to the power of the tier) and the reward spark that flies
 // from a newly found building. Labels follow lent blocks by index, repositioned after every frame's updates.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,6 +37,9 @@ public:
     void InitMultipleText(int32_t size);
     void SetOnDisplay();
     void StartRewardFXFromPos(engine::GameObject* target);
+
+    // The number shown for a tier: 2 to its power, held to the table's range for any tier it is given.
+    static int32_t GetMultipleNumber(int64_t tier);
 
 private:
     glm::vec2 ProjectToCanvas(const glm::vec3& world) const;

@@ -15,6 +15,8 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/services/analytics.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "play/background_manager.h"
 #include "play_ui/minimap_ui_controller.h"
 #include "play_ui/no_more_move_ui_controller.h"
@@ -267,15 +269,18 @@ TileController* PlaySceneManager::RaycastTile(bool& hitAnything) const
     return object->tag() == "TileTag" ? object->GetComponent<TileController>() : nullptr;
 }
 
+// A tap in an item mode counts only where a swipe would: on the uncovered board, with no move under way.
 void PlaySceneManager::HandleItemTarget()
 {
     const bool itemMode = _isEvolveMode || _isDestroyMode;
-    if (Input::GetMouseButtonDown(0) && itemMode) {
+    const bool onBoard = _isInputEnable && IsBoardUncovered(Input::mousePosition());
+    if (Input::GetMouseButtonDown(0) && itemMode && onBoard) {
         bool hitAnything = false;
         if (TileController* tile = RaycastTile(hitAnything)) _touchedTile = tile;
         if (hitAnything) _skillModeTouchDown = true;
     }
-    if (!Input::GetMouseButtonUp(0) || !_skillModeTouchDown || !itemMode || !_touchedTile || !_touchedTile->GetBlock()) {
+    if (!Input::GetMouseButtonUp(0) || !onBoard || !_skillModeTouchDown || !itemMode || !_touchedTile ||
+        !_touchedTile->GetBlock()) {
         return;
     }
     bool hitAnything = false;
@@ -304,6 +309,9 @@ void PlaySceneManager::ApplyTierUp(BlockController* block)
     _isSwipeStart = false;
     _isEvolveMode = false;
     board->PlusOneTier(block);
+    // The wand holds the board for its half second, as the broom does: a move begun now would still be sliding
+    // when the wand's clear test hands input back, letting an undo or a second move in before its spawn.
+    _isInputEnable = false;
     StartRoutine(DelayApplyMagicStick(block));
     board->SaveCurrentBlockState();
     board->SetOffMode();
@@ -337,12 +345,30 @@ void PlaySceneManager::HandleKeyboard()
         {Key::Up, Direction::Upper}, {Key::Down, Direction::Lower}, {Key::Left, Direction::Left}, {Key::Right, Direction::Right}};
     for (const auto& [key, dir] : ARROWS) {
         if (Input::GetKeyDown(key)) {
-            if (_isInputEnable) ProcessSwipe(dir);
+            if (CanTakeBoardKeys()) ProcessSwipe(dir);
             return;
         }
     }
-    if (Input::GetKeyUp(Key::E)) {
+    // Unlike the HUD's button, E neither tints the board nor shows the hint; it still needs a wand to spend.
+    if (Input::GetKeyUp(Key::E) && CanTakeBoardKeys() && GameData::GetItemCount(Enums::ItemType::TierUp) > 0) {
         _isSwipeStart = false;
         _isEvolveMode = true;
     }
+}
+
+// The touch area takes a pointer only where no screen, overlay or button lies over it (the UI routes a
+// pointer to the topmost widget), so this is the gate of every swipe.
+bool PlaySceneManager::IsBoardUncovered(glm::vec2 screenPoint) const
+{
+    return !_touchArea || engine::EventSystem::RaycastTopmost(screenPoint) == _touchArea->gameObject();
+}
+
+// Keys act only when a swipe across the board would: no move or item lock, no item armed, nothing over the
+// board. The camera looks at the board's centre, which is the centre of the full-screen touch area.
+bool PlaySceneManager::CanTakeBoardKeys() const
+{
+    if (!_isInputEnable || _isEvolveMode || _isDestroyMode) return false;
+    if (!_touchArea) return true;
+    const engine::Rect r = _touchArea->ScreenRect();
+    return IsBoardUncovered({r.x + 0.5f * r.width, r.y + 0.5f * r.height});
 }

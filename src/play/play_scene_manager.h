@@ -8,7 +8,8 @@
 
 namespace engine {
 class Camera;
-}
+class RectTransform;
+}  // namespace engine
 class BlockController;
 class TileController;
 
@@ -18,6 +19,7 @@ public:
 
     // --- set by the scene
     engine::Camera* _mainCam = nullptr;
+    engine::RectTransform* _touchArea = nullptr;  // takes the swipes; a screen over the board covers it
 
     // --- state
     glm::vec3 _startPos{0.0f};
@@ -62,6 +64,8 @@ public:
 private:
     void HandleItemTarget();
     void HandleKeyboard();
+    bool IsBoardUncovered(glm::vec2 screenPoint) const;
+    bool CanTakeBoardKeys() const;
     TileController* RaycastTile(bool& hitAnything) const;
     void ApplyTierUp(BlockController* block);
     void ApplyCleaner(BlockController* block);

@@ -1,8 +1,8 @@
 #include "play_ui/minimap_ui_controller.h"
 
-#include <algorithm>
 #include <string>
 
+#include "board/block_multiple_controller.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
@@ -18,11 +18,10 @@ using Type = Enums::MINIMAP_OBJECT_TYPE;
 MinimapUIController* MinimapUIController::Instance = nullptr;
 
 namespace {
-// The number of a tier: 2 to its power.
-int32_t Level(int32_t tier)
+// The number of the tier steps above a tier, added in 64 bits: a stored tier may be the largest int.
+int32_t Level(int32_t tier, size_t steps)
 {
-    const auto& numbers = World_Constans::MULTIPLE_NUMBER;
-    return numbers[static_cast<size_t>(std::clamp<int32_t>(tier, 0, static_cast<int32_t>(numbers.size()) - 1))];
+    return BlockMultipleController::GetMultipleNumber(int64_t{tier} + static_cast<int64_t>(steps));
 }
 
 int32_t BoardMaxTier()
@@ -64,7 +63,7 @@ void MinimapUIController::Start()
             return;
         }
         rect->anchoredPosition = _minimapPosList[i]->anchoredPosition;
-        icon->SetType(Type::NORMAL, Level(_currentTier + static_cast<int32_t>(i)));
+        icon->SetType(Type::NORMAL, Level(_currentTier, i));
         _minimapList.push_back(icon);
     }
 }
@@ -121,7 +120,7 @@ void MinimapUIController::OnWalkedBack()
     MinimapObject* icon = _minimapList.front();
     _minimapList.erase(_minimapList.begin());
     _minimapList.push_back(icon);
-    icon->SetType(Type::NORMAL, Level(_currentTier + 2));
+    icon->SetType(Type::NORMAL, Level(_currentTier, 2));
     if (!_minimapPosList.empty()) RectOf(icon)->anchoredPosition = _minimapPosList.back()->anchoredPosition;
     icon->gameObject()->SetActive(true);
 }
@@ -144,7 +143,7 @@ void MinimapUIController::LayOut()
     for (size_t i = 0; i < _minimapList.size(); ++i) {
         MinimapObject* icon = _minimapList[i];
         if (i < _minimapPosList.size()) RectOf(icon)->anchoredPosition = _minimapPosList[i]->anchoredPosition;
-        icon->SetType(Type::NORMAL, Level(_currentTier + static_cast<int32_t>(i)));
+        icon->SetType(Type::NORMAL, Level(_currentTier, i));
         icon->gameObject()->SetActive(true);
     }
     if (engine::RectTransform* character = CharacterRect(); character && _characterPos) {

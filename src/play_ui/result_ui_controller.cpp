@@ -31,6 +31,7 @@
 #include "scenes/in_game_scene.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
+#include "ui/open_panel_list.h"
 
 ResultUIController* ResultUIController::Instance = nullptr;
 
@@ -205,7 +206,19 @@ void ResultUIController::CloseUI()
     AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &ResultUIController::BackButtonEvent});
 }
 
-void ResultUIController::BackButtonEvent() { CloseUI(); }
+// The game is over behind this screen: the HUD is away and the board may hold no move, so closing it would leave
+// nothing to click. The back key keeps it open (its entry goes back on the stack); its buttons lead on. An entry
+// left over from a screen already closed is only dropped.
+void ResultUIController::BackButtonEvent()
+{
+    if (!OpenPanelList::IsShown(this)) {
+        CloseUI();
+        return;
+    }
+    AndroidBackButtonManager* back = AndroidBackButtonManager::GetSharedInstance();
+    back->RemoveBackButtonEvent({this, &ResultUIController::BackButtonEvent});
+    back->SetBackButtonEvent({this, &ResultUIController::BackButtonEvent});
+}
 
 // --- the drag area
 

@@ -178,6 +178,7 @@ void BuildInterface(PlaySceneManager* driver)
     GameObject* touch = AddRect("TouchArea", &canvasObject->transform());
     touch->GetComponent<engine::RectTransform>()->Stretch();
     touch->AddComponent<engine::Image>()->color = glm::vec4(0.0f);
+    driver->_touchArea = touch->GetComponent<engine::RectTransform>();
     auto* handler = touch->AddComponent<engine::PointerHandler>();
     handler->onPointerDown = [driver](const engine::PointerEventData&) { driver->PointerDown(); };
     handler->onPointerUp = [driver](const engine::PointerEventData&) { driver->PointerUp(); };

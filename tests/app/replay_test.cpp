@@ -274,7 +274,7 @@ TEST(Replay, EveryPlayScreenOpensAndClosesByMouseAndByTheBackKey)
         {"tap-widget _adSortButton", {"NoMoreMoveUI", "PopupUI"}},  // no video here: a notice
         {"key Escape", {"NoMoreMoveUI"}},                         // the popup goes first
         {"tap-widget _goToWorldButton", {"ResultUI"}},
-        {"key Escape", {}},
+        {"key Escape", {"ResultUI"}},  // the game is over: the result screen stays, its buttons lead on
     };
     constexpr int GAP = 90;  // frames: the screen's pop and any camera move are over
     std::ofstream replay(dir / "play.txt");

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "board/effect_manager.h"
 #include "board/tile_controller.h"
 #include "data/game_data.h"
+#include "data/world_constans.h"
 #include "engine/core/engine.h"
+#include "engine/core/fault_guard.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
@@ -110,6 +113,19 @@ TEST_F(BoardConstruction, NumberLabelsFollowLentBlocksAndObeyTheToggle)
     Step();
     EXPECT_FALSE(BlockMultipleController::Instance->BLOCK_MULTIPLE_TEXT_TRANSFORM->activeSelf());
     for (const engine::Label* label : labels) EXPECT_TRUE(label->text.empty());
+}
+
+TEST_F(BoardConstruction, ATierBeyondTheNumbersShowsTheLargestOne)
+{
+    const uint64_t faults = engine::FaultGuard::FaultCount();
+    SetBoard(FromRows({{{1, 0, 0, 0}, {0, INT32_MAX, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));  // as a stored board may hold
+    Step();
+    std::multiset<std::string> shown;
+    for (const engine::Label* label : BlockMultipleController::Instance->_multipleTextList) {
+        if (!label->text.empty()) shown.insert(label->text);
+    }
+    EXPECT_EQ(shown, (std::multiset<std::string>{"2", std::to_string(World_Constans::MULTIPLE_NUMBER.back())}));
+    EXPECT_EQ(engine::FaultGuard::FaultCount(), faults);
 }
 
 TEST_F(BoardConstruction, ClearLowTierEffectsTakeTurns)

@@ -56,7 +56,9 @@ TEST_F(BoardItems, ClearLowTierLeavesTheHighBlocksAndTakesOneSnapshot)
     for (const engine::ParticleSystem* p : EffectManager::_instance->_clearLowTierEffect) played += p->playCount();
     EXPECT_EQ(played, 3u);
     EXPECT_FALSE(PlaySceneManager::_instance->_isInputEnable);  // locked for half a second
-    StepSeconds(0.5);
+    Step(29);
+    EXPECT_FALSE(PlaySceneManager::_instance->_isInputEnable);
+    Step(1);
     EXPECT_TRUE(PlaySceneManager::_instance->_isInputEnable);
 }
 

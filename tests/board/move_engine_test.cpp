@@ -154,20 +154,26 @@ TEST_F(MoveEngine, SpawnOfTierTwoRaisesTheFoundTier)
     EXPECT_EQ(GameData::_playerStat->_countryFoundTier[0], 2);
 }
 
-TEST_F(MoveEngine, SlidesLandOnTheirTilesAndMergedBlocksPop)
+TEST_F(MoveEngine, SlidesLandOnTheirTilesAtATenthAndShowTheirTierAtFifteenHundredths)
 {
     SetRow({1, 1, 0, 0});
     Board().MoveTileDirection(Direction::Right);
     BlockController* survivor = Board().GetTile(3, 0)->GetBlock();
     ASSERT_NE(survivor, nullptr);
     EXPECT_EQ(survivor->GetTier(), 2);
-    EXPECT_TRUE(survivor->GetTierAnchor(1)->activeSelf());  // the model changes only when the slide lands
-    StepSeconds(0.1);
+    const glm::vec3 from = survivor->transform()->position();
     const glm::vec3 target = Board().GetTile(3, 0)->transform()->position() + glm::vec3(0.0f, 0.2f, 0.0f);
+    Step(5);  // a frame short of 0.1 s: five sixths of the way, at an even pace
+    EXPECT_NEAR(glm::distance(survivor->transform()->position(), glm::mix(from, target, 5.0f / 6.0f)), 0.0f, 1e-4f);
+    Step(1);
     EXPECT_NEAR(glm::distance(survivor->transform()->position(), target), 0.0f, 1e-4f);
-    StepSeconds(0.06);
+    Step(2);  // a frame short of 0.15 s: the model changes only then
+    EXPECT_TRUE(survivor->GetTierAnchor(1)->activeSelf());
+    EXPECT_EQ(survivor->transform()->localScale().x, 1.0f);
+    Step(1);
     EXPECT_TRUE(survivor->GetTierAnchor(2)->activeSelf());
     EXPECT_FALSE(survivor->GetTierAnchor(1)->activeSelf());
+    Step(1);
     EXPECT_GT(survivor->transform()->localScale().x, 1.0f);  // popping
     StepSeconds(0.12);
     EXPECT_FLOAT_EQ(survivor->transform()->localScale().x, 1.0f);

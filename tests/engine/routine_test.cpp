@@ -32,6 +32,12 @@ public:
         co_await engine::EndOfFrame{};
         marks.push_back(static_cast<int>(engine::Time::frameCount()));
     }
+    // Started from Update on the given frame: before this frame's routines resume.
+    int startFramesInUpdateAt = -1;
+    void Update() override
+    {
+        if (static_cast<int>(engine::Time::frameCount()) == startFramesInUpdateAt) StartRoutine(Frames());
+    }
     Routine Until(const bool* flag)
     {
         co_await engine::WaitUntil{[flag] { return *flag; }};
@@ -75,6 +81,15 @@ TEST_F(Routines, FramesAndEndOfFrame)
     EXPECT_EQ(_host->marks, std::vector<int>{1});
     Step(1);
     EXPECT_EQ(_host->marks, (std::vector<int>{1, 2, 2}));  // next frame, then the end of that same frame
+}
+
+TEST_F(Routines, NextFrameNeverResumesInTheFrameItWasAwaitedIn)
+{
+    _host->startFramesInUpdateAt = 3;
+    Step(3);
+    EXPECT_EQ(_host->marks, std::vector<int>{3});  // this frame's routines ran after it began waiting, and left it
+    Step(1);
+    EXPECT_EQ(_host->marks, (std::vector<int>{3, 4, 4}));
 }
 
 TEST_F(Routines, RealtimeIgnoresTheTimeScale)

@@ -36,6 +36,13 @@ TEST(Ease, CurvesKeepTheirEndsAndShapes)
     EXPECT_LT(engine::Evaluate(Ease::InBack, 0.2f), 0.0f);
 }
 
+// Penner's back curves with the overshoot 1.70158: at the middle u^2 * ((s + 1) * u + s) + 1 with u = -0.5.
+TEST(Ease, BackCurvesOvershootByTheStandardAmount)
+{
+    EXPECT_NEAR(engine::Evaluate(Ease::OutBack, 0.5f), 1.0876975f, 1e-6f);
+    EXPECT_NEAR(engine::Evaluate(Ease::InBack, 0.5f), -0.0876975f, 1e-6f);
+}
+
 TEST_F(Tweens, MoveReachesItsTargetAtTheDurationAndCompletesOnce)
 {
     int completed = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "board/block_controller.h"
 #include "board/tile_controller.h"
 #include "audio/audio_manager.h"
@@ -10,7 +14,14 @@
 #include "engine/core/random.h"
 #include "engine/prefs/player_prefs.h"
 #include "play/play_scene_manager.h"
+#include "play_ui/in_game_pause_ui_controller.h"
+#include "play_ui/no_more_move_ui_controller.h"
+#include "play_ui/play_scene_ui_controller.h"
+#include "play_ui/result_ui_controller.h"
+#include "play_ui/tutorial_ui_controller.h"
 #include "support/headless_game.h"
+#include "ui/loading_ui_controller.h"
+#include "ui/popup_ui_controller.h"
 
 using Direction = PlayBoardController::Direction;
 using Difficulty = Enums::DifficultyState;
@@ -59,6 +70,110 @@ TEST_F(PlayDriver, DragStartsOneMoveOnceFiftyPixelsAwayChosenByTheLastStep)
     StepSeconds(0.2);
     EXPECT_EQ(Board().GetPrevStateCount(), 2);
     Release(_centre);
+}
+
+TEST_F(PlayDriver, ADragStartsAMoveOnlyBeyondFiftyPixels)
+{
+    const struct {
+        glm::vec2 drag;  // up-left: Upper
+        bool moves;
+    } cases[] = {{{-30.0f, 40.0f}, false}, {{-24.0f, 45.0f}, true}};  // 50 and 51 pixels
+    for (const auto& c : cases) {
+        SetBoard(_spread);
+        Press(_centre);
+        MoveTo(_centre + c.drag);
+        Release(_centre + c.drag);
+        StepSeconds(0.3);
+        EXPECT_EQ(Board().GetPrevStateCount(), c.moves ? 2 : 1) << glm::length(c.drag) << " px";
+    }
+}
+
+// --- keys obey the gate of swipes
+
+TEST_F(PlayDriver, KeysMoveAndArmOnlyWhileNothingCoversTheBoard)
+{
+    const struct {
+        const char* cover;
+        std::function<void()> open;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"pause menu", [] { InGamePauseUIController::Instance->SetOnUI(); }},
+        {"collection", [] { PlaySceneUIController::_instance->OnClickBuildingInfoButton(); }},
+        {"tutorial", [] { TutorialUIController::Instance->SetOnUI(); }},
+        {"loading overlay", [] { LoadingUIController::Instance->SetOnUI(); }},
+        {"no-more-move screen", [] { NoMoreMoveUIController::Instance->SetOnUI(false); }},
+        {"result screen", [] { ResultUIController::Instance->SetOnUI(); }},
+        {"popup", [] { PopupUIController::Instance->SetOnPopupUI("Title", "Text", "OK", nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        StartPlayScene();
+        StepSeconds(0.5);  // every screen has closed itself
+        SetBoard(_spread);
+        c.open();
+        const bool open = std::string(c.cover) == "nothing";
+        Key(Key::Right);
+        StepSeconds(0.3);
+        EXPECT_EQ(Board().GetPrevStateCount(), open ? 2 : 1);
+        Key(Key::E);
+        EXPECT_EQ(Driver()._isEvolveMode, open);
+    }
+}
+
+TEST_F(PlayDriver, EArmsTheWandOnlyWithOneToSpendAndNoMoveOrOtherItemUnderWay)
+{
+    SetBoard(_spread);
+    GameData::_playerStat->_magicStickItemCount = 0;
+    Key(Key::E);
+    EXPECT_FALSE(Driver()._isEvolveMode);
+
+    GameData::_playerStat->_magicStickItemCount = 1;
+    Driver().ProcessSwipe(Direction::Right);
+    Key(Key::E);  // during the move
+    EXPECT_FALSE(Driver()._isEvolveMode);
+    StepSeconds(0.2);
+    Driver().SetOnOffDestroyMode(true);
+    Key(Key::E);  // the hammer is armed
+    EXPECT_FALSE(Driver()._isEvolveMode);
+    Driver().SetOnOffDestroyMode(false);
+    Key(Key::E);
+    EXPECT_TRUE(Driver()._isEvolveMode);
+
+    // Armed, the arrows wait as swipes do; the one wand is spent by one tap and the count stays at 0.
+    const int32_t snapshots = Board().GetPrevStateCount();
+    Key(Key::Left);
+    StepSeconds(0.3);
+    EXPECT_EQ(Board().GetPrevStateCount(), snapshots);
+    GameData::_playerStat->_countryFoundTier.Set(0, 7);
+    for (int tap = 0; tap < 2; ++tap) {
+        const glm::vec2 p = ScreenPointOfTile(3, 0);
+        Press(p);
+        Release(p);
+        StepSeconds(0.6);
+        Key(Key::E);
+    }
+    EXPECT_EQ(GameData::GetItemCount(Enums::ItemType::TierUp), 0);
+    EXPECT_FALSE(Driver()._isEvolveMode);
+}
+
+TEST_F(PlayDriver, AnItemTapThroughAScreenOverTheBoardDoesNothing)
+{
+    GameData::_playerStat->_countryFoundTier.Set(0, 5);
+    SetBoard(_spread);
+    Key(Key::E);
+    ASSERT_TRUE(Driver()._isEvolveMode);
+    InGamePauseUIController::Instance->SetOnUI();  // the back key does this while E's mode is on
+    const glm::vec2 p = ScreenPointOfTile(0, 3);
+    Press(p);
+    Release(p);
+    EXPECT_EQ(BoardTiers(), _spread);
+    EXPECT_TRUE(Driver()._isEvolveMode);
+
+    InGamePauseUIController::Instance->CloseUI();
+    StepSeconds(0.3);
+    Press(p);
+    Release(p);
+    EXPECT_EQ(Board().GetTile(0, 3)->GetBlock()->GetTier(), 2);
 }
 
 TEST_F(PlayDriver, DiagonalsMapToBoardAxesAndStraightStepsStartNothing)
@@ -194,6 +309,54 @@ TEST_F(PlayDriver, TierUpTapRaisesAnEligibleBlockOnce)
     EXPECT_TRUE(raised->GetTierAnchor(4)->activeSelf());  // the new model shows half a second later
     StepSeconds(0.5);
     EXPECT_TRUE(raised->GetTierAnchor(5)->activeSelf());
+}
+
+namespace {
+// Every lent block stands where its own tile is, showing its tier's model: what the player sees is the board.
+::testing::AssertionResult BoardStandsAsItIs(const PlayBoardController& board)
+{
+    for (const BlockController* b : board.GetLendBlockList()) {
+        const int32_t tier = b->GetTier();
+        if (!b->_tile || b->_tile->GetBlock() != b) {
+            return ::testing::AssertionFailure() << "a tier-" << tier << " block is on no tile";
+        }
+        const glm::vec3 off = b->transform()->position() - b->_tile->transform()->position();
+        if (glm::length(glm::vec2(off.x, off.z)) > 1e-3f) {
+            return ::testing::AssertionFailure() << "the tier-" << tier << " block of " << b->_tile->gameObject()->name()
+                                                 << " stands " << off.x << ", " << off.z << " away from it";
+        }
+        for (size_t i = 0; i < b->_tierAnchor.size(); ++i) {
+            if (b->_tierAnchor[i]->activeSelf() != (static_cast<int32_t>(i) == tier)) {
+                return ::testing::AssertionFailure() << "the tier-" << tier << " block shows the model of tier " << i;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+TEST_F(PlayDriver, TheWandsHalfSecondHoldsTheBoardSoThatNothingRunsInsideAMove)
+{
+    // Nearly full, so that an undo puts blocks still sliding back on the board.
+    GameData::_playerStat->_countryFoundTier.Set(0, 5);
+    const Tiers before = FromRows({{{1, 0, 2, 3}, {4, 5, 2, 1}, {2, 1, 4, 3}, {0, 0, 4, 1}}});
+    const Tiers raised = FromRows({{{1, 0, 2, 3}, {4, 5, 2, 1}, {2, 1, 4, 3}, {0, 0, 4, 2}}});
+    SetBoard(before);
+    Driver().SetOnOffEvolveMode(true);
+    Press(ScreenPointOfTile(3, 0));
+    Release(ScreenPointOfTile(3, 0));  // its model follows half a second later
+    ASSERT_EQ(BoardTiers(), raised);
+
+    Step(29);  // one frame before the wand lands: a move now would still be sliding when it does
+    Driver().ProcessSwipe(Direction::Right);
+    EXPECT_EQ(BoardTiers(), raised);
+    Step(1);
+    EXPECT_TRUE(Driver()._isInputEnable);
+    // The undo that such a move would have let in between its slides and its spawn.
+    PlaySceneUIController::_instance->OnClickItemButton(Enums::ItemType::Undo);
+    StepSeconds(1.0);
+    EXPECT_EQ(BoardTiers(), before);
+    EXPECT_TRUE(BoardStandsAsItIs(Board()));
 }
 
 TEST_F(PlayDriver, CleanerTapRemovesTheBlock)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "data/world_constans.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -97,6 +99,19 @@ TEST_F(Minimap, ALowerTierLaysTheRowOutAgainAtOnce)
     EXPECT_TRUE(AtRest());
     Step(61);
     EXPECT_TRUE(AtRest());
+}
+
+TEST_F(Minimap, TheLargestStoredTierIsNumberedWithinTheTable)
+{
+    Open();
+    const int32_t top = World_Constans::MULTIPLE_NUMBER.back();
+    BoardUpTo(INT32_MAX);  // a stored board may hold any tier
+    Strip().RefreshMinimap();
+    Step(61);  // the hop and the walk back: the new last icon numbers two tiers above
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{4, 8, top}));
+    BoardUpTo(INT32_MAX - 1);  // laid out again from there
+    Strip().RefreshMinimap();
+    EXPECT_EQ(Levels(), (std::vector<int32_t>{top, top, top}));
 }
 
 TEST_F(Minimap, AnUnknownIconTypeKeepsTheIconsLook)

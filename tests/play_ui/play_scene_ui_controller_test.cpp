@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -8,18 +10,23 @@
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
 #include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
 #include "play_ui/in_game_pause_ui_controller.h"
+#include "play_ui/no_more_move_ui_controller.h"
+#include "play_ui/pause_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/play_ui_scene.h"
+#include "play_ui/tutorial_ui_controller.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/open_panel_list.h"
 #include "ui/sprite_change_controller.h"
@@ -200,6 +207,88 @@ TEST_F(PlayHud, AfterTheArmedHammerIsUsedTheFirstBackOpensThePauseMenu)
     EXPECT_EQ(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(), 1u);
     Key(engine::Key::Escape);
     EXPECT_TRUE(PauseShown());
+}
+
+// --- every back press leaves a way on
+
+namespace {
+// A way on by mouse: an interactable button on screen that a click reaches; with no screen open, the HUD's
+// settings button among them and the board taking swipes.
+::testing::AssertionResult WayForward(const PlaySceneManager& driver, const PlaySceneUIController& hud)
+{
+    std::vector<const engine::GameObject*> reachable;
+    for (const auto& object : engine::Engine::Instance().Objects()) {
+        const auto* button = object->GetComponent<engine::Button>();
+        if (!button || !button->interactable || !object->activeInHierarchy()) continue;
+        const engine::Rect r = object->GetComponent<engine::RectTransform>()->ScreenRect();
+        const glm::vec2 p(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
+        if (p.x < 0.0f || p.y < 0.0f || p.x > static_cast<float>(engine::Screen::width()) ||
+            p.y > static_cast<float>(engine::Screen::height())) {
+            continue;
+        }
+        for (const engine::GameObject* hit = engine::EventSystem::RaycastTopmost(p); hit;
+             hit = hit->transform().parent() ? hit->transform().parent()->gameObject() : nullptr) {
+            if (hit == object.get()) reachable.push_back(hit);
+        }
+    }
+    if (reachable.empty()) return ::testing::AssertionFailure() << "no button on screen to click";
+    if (!OpenPanelList::Names().empty()) return ::testing::AssertionSuccess();
+    if (std::find(reachable.begin(), reachable.end(), hud._settingButton->gameObject()) == reachable.end()) {
+        return ::testing::AssertionFailure() << "no screen open and the HUD away";
+    }
+    if (!driver._isInputEnable) return ::testing::AssertionFailure() << "the HUD is back but the board takes no swipe";
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+TEST_F(PlayHud, EveryBackPressLeavesAScreenToClickOrThePlayableHud)
+{
+    const Tiers stuck = FromRows({{{1, 2, 1, 2}, {2, 1, 2, 1}, {1, 2, 1, 2}, {2, 1, 2, 1}}});
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+    } cases[] = {
+        {"nothing but the HUD", [] {}},
+        {"pause menu", [this] { Tap(Hud()._settingButton); }},
+        {"popup over the pause menu",
+         [this] {
+             Tap(Hud()._settingButton);
+             StepSeconds(0.3);
+             Tap(InGamePauseUIController::Instance->_restartButton);
+         }},
+        {"pause overlay", [] { PauseUIController::_instance->SetOnUI(); }},
+        {"collection", [this] { Tap(Hud()._newBuildingInfoButton); }},
+        {"tutorial", [] { TutorialUIController::Instance->SetOnUI(); }},
+        {"armed hammer", [this] { Tap(ItemButton(Item::Cleaner)); }},
+        {"no-more-move screen",
+         [this, stuck] {
+             SetBoard(stuck);
+             Driver().ProcessSwipe(PlayBoardController::Direction::Left);
+         }},
+        {"result screen after giving up",
+         [this, stuck] {
+             SetBoard(stuck);
+             Driver().ProcessSwipe(PlayBoardController::Direction::Left);
+             StepSeconds(0.6);
+             Tap(NoMoreMoveUIController::Instance->_goToWorldButton);
+         }},
+        {"clear screen",
+         [this] {
+             SetBoard(FromRows({{{7, 7, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+             Driver().ProcessSwipe(PlayBoardController::Direction::Left);
+             StepSeconds(3.5);  // the landmark's celebration, then the screen
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Open();
+        SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 0}}}));
+        c.open();
+        StepSeconds(0.6);
+        Key(engine::Key::Escape);
+        StepSeconds(0.6);  // slides and closing screens come to rest
+        EXPECT_TRUE(WayForward(Driver(), Hud()));
+    }
 }
 
 TEST_F(PlayHud, MagicStickArmsWithItsHintAndCancelDisarms)

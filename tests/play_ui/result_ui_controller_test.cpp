@@ -24,6 +24,7 @@
 #include "play_ui/result_ui_controller.h"
 #include "scenes/in_game_scene.h"
 #include "play_ui/play_ui_scene.h"
+#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 
@@ -219,18 +220,19 @@ TEST_F(Result, GoingToAMissingWorldSceneLeavesTheScreenUsable)
     EXPECT_TRUE(Logged("result", "result_flow", "go_to_world"));
 }
 
-TEST_F(Result, RestartLoadsAFreshPlaySceneAndTheBackKeyOnlyHides)
+TEST_F(Result, TheBackKeyKeepsTheScreenAndRestartLoadsAFreshPlayScene)
 {
     Start(Difficulty::Normal);
     Screen().SetOnUI();
     StepSeconds(0.5);
-    Key(engine::Key::Escape);
-    StepSeconds(0.5);
-    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    for (int press = 0; press < 2; ++press) {
+        Key(engine::Key::Escape);
+        StepSeconds(0.5);
+        EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
+        EXPECT_EQ(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(), 2u);  // the HUD's and its own
+    }
     EXPECT_EQ(engine::Engine::Instance().ActiveSceneName(), InGameScene::NAME);
 
-    Screen().SetOnUI();
-    StepSeconds(0.5);
     Screen().gameObject()->SetName("OldResultUI");
     Tap(Screen()._restartButton);
     EXPECT_TRUE(Logged("result", "result_flow", "restart"));
