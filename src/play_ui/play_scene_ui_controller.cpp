@@ -275,6 +275,7 @@ void PlaySceneUIController::SetOffSkillInfoUI()
 
 void PlaySceneUIController::SetOnOffMainUI(bool isOn)
 {
+    _isMainUIOn = isOn;
     const std::pair<engine::RectTransform*, glm::vec2> groups[] = {
         {_topUIAnchor, TOP_OUT}, {_centerUIAnchor, CENTER_OUT}, {_bottomUIAnchor, BOTTOM_OUT}};
     for (const auto& [group, out] : groups) {
@@ -286,7 +287,12 @@ void PlaySceneUIController::SetOnOffMainUI(bool isOn)
 
 // --- back key
 
-void PlaySceneUIController::BackButtonEvent() { OpenPauseMenu(); }
+// While the HUD is away (a landmark's celebration before the clear screen) its settings button cannot be pressed
+// either: a pause menu then would let a restart run under the clear screen that is on its way.
+void PlaySceneUIController::BackButtonEvent()
+{
+    if (_isMainUIOn) OpenPauseMenu();
+}
 
 void PlaySceneUIController::SkillButtonAndroidBackButtonEvent() { DisarmItem(); }
 

@@ -114,4 +114,6 @@ private:
     void RemoveSkillBackButtonEvent();
     void ShowToggle(bool isOn);
     bool IsItemOfferAvailable() const;
+
+    bool _isMainUIOn = true;  // the three groups are in (or sliding in)
 };

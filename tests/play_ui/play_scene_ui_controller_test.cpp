@@ -25,6 +25,7 @@
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/pause_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
+#include "play_ui/result_ui_controller.h"
 #include "play_ui/play_ui_scene.h"
 #include "play_ui/tutorial_ui_controller.h"
 #include "ui/android_back_button_manager.h"
@@ -289,6 +290,20 @@ TEST_F(PlayHud, EveryBackPressLeavesAScreenToClickOrThePlayableHud)
         StepSeconds(0.6);  // slides and closing screens come to rest
         EXPECT_TRUE(WayForward(Driver(), Hud()));
     }
+}
+
+TEST_F(PlayHud, TheBackKeyWaitsOutTheLandmarksCelebration)
+{
+    Open();
+    SetBoard(FromRows({{{7, 7, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));
+    Driver().ProcessSwipe(PlayBoardController::Direction::Left);
+    StepSeconds(1.0);  // the camera flies to the landmark; the HUD has slid away
+    Key(engine::Key::Escape);
+    StepSeconds(0.5);
+    EXPECT_FALSE(PauseShown());  // no pause menu to restart from while the clear screen is on its way
+    StepSeconds(2.0);
+    EXPECT_TRUE(OpenPanelList::IsShown(ResultUIController::Instance));
+    EXPECT_FALSE(PauseShown());
 }
 
 TEST_F(PlayHud, MagicStickArmsWithItsHintAndCancelDisarms)
