@@ -1,11 +1,19 @@
 // brickmere-world: the game. See README.md for the options.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
 #include "app/game_app.h"
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/platform/headless/headless_platform.h"
 #ifdef BRICKMERE_HAVE_SDL
 #include "engine/audio/audio_device.h"
@@ -13,7 +21,55 @@
 #include "engine/platform/sdl/sdl_platform.h"
 #endif
 
+namespace fs = std::filesystem;
+
 namespace {
+// Numbers on the command line are read whole, and a wrong one is named plainly: "12abc" is not 12.
+CLI::Validator WholeNumber(uint64_t min, uint64_t max)
+{
+    const std::string range = std::to_string(min) + ".." + std::to_string(max);
+    return CLI::Validator(
+        [min, max, range](std::string& input) -> std::string {
+            uint64_t value = 0;
+            switch (engine::NumberText::ParseWhole(input, min, max, value)) {
+                case engine::NumberText::Result::Ok: return {};
+                case engine::NumberText::Result::NotANumber: return "\"" + input + "\" is not a whole number";
+                case engine::NumberText::Result::OutOfRange: break;
+            }
+            return "must be " + range + ", not " + input;
+        },
+        range);
+}
+
+const CLI::Validator NOT_EMPTY(
+    [](std::string& input) { return input.empty() ? std::string("must not be empty") : std::string(); }, "");
+
+// "540x960": two whole numbers of pixels, nothing before, between or after them.
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    glm::ivec2 size{0, 0};
+    const std::string_view parts[2] = {text.substr(0, x), text.substr(x + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const char* end = parts[i].data() + parts[i].size();
+        const auto [at, ec] = std::from_chars(parts[i].data(), end, size[i]);
+        if (ec != std::errc() || at != end || size[i] < 64 || size[i] > 16384) return std::nullopt;
+    }
+    return size;
+}
+
+// An asset folder is the game's when it holds the English texts, which every language falls back to.
+std::string CheckAssetsDir(const std::string& dir)
+{
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return "--assets: " + dir + " is not a folder";
+    if (!fs::is_regular_file(fs::path(dir) / "Language" / "BKMW_en.xml", ec)) {
+        return "--assets: " + dir + " does not hold the game's assets (no Language/BKMW_en.xml)";
+    }
+    return {};
+}
+
 std::unique_ptr<engine::Platform> CreatePlatform(const GameOptions& options)
 {
 #ifdef BRICKMERE_HAVE_SDL
@@ -35,29 +91,49 @@ int main(int argc, char** argv)
     GameOptions options;
     uint64_t seed = 0;
     std::string window = "540x960";
-    cli.add_option("--data-dir", options.dataDir, "Folder of the save data (default: the user's data folder)");
-    cli.add_option("--config", options.configFile, "Settings of the build (default: config/settings.json next to the program)");
-    cli.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: next to the program)");
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw");
+    cli.add_option("--data-dir", options.dataDir, "Folder of the save data (default: the user's data folder)")->check(NOT_EMPTY);
+    cli.add_option("--config", options.configFile, "Settings of the build (default: config/settings.json next to the program)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: next to the program)")->check(NOT_EMPTY);
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw")
+                           ->check(WholeNumber(0, std::numeric_limits<uint64_t>::max()));
     cli.add_option("--window", window, "Window size WxH");
     cli.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s step");
-    cli.add_option("--replay", options.replayFile, "Replay file of input events");
-    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--dump-state", options.dumpState, "Write the final state as JSON to this file");
-    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file (window only)");
+    cli.add_option("--replay", options.replayFile, "Replay file of input events")->check(CLI::ExistingFile);
+    cli.add_option("--frames", options.frames, "Stop after this many frames (at most 1000000)")
+        ->check(WholeNumber(0, std::numeric_limits<int64_t>::max()).description(""));
+    cli.add_option("--dump-state", options.dumpState, "Write the final state as JSON to this file")->check(NOT_EMPTY);
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file (window only)")->check(NOT_EMPTY);
     cli.add_option("--platform", options.platform, "Platform the game behaves as")->check(CLI::IsMember({"desktop", "android", "ios"}));
     cli.add_option("--language", options.language, "Language number the device reports (10 English, 23 Korean, ...)")
-        ->check(CLI::Range(0, 42));
-    cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"");
-    CLI11_PARSE(cli, argc, argv);
+        ->check(WholeNumber(0, 42));
+    cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"")->check(NOT_EMPTY);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help is a success; every mistake is a usage error, as the checks below.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
 
+    // Far more frames than any run needs would look like a hang: the run stops at the bound replays share.
+    if (options.frames > static_cast<int64_t>(Replay::MAX_FRAME)) {
+        engine::Log::Warning("--frames " + std::to_string(options.frames) + " is more than " +
+                             std::to_string(Replay::MAX_FRAME) + ": the run stops after " + std::to_string(Replay::MAX_FRAME));
+        options.frames = static_cast<int64_t>(Replay::MAX_FRAME);
+    }
+    if (!options.assetsDir.empty()) {
+        if (const std::string fault = CheckAssetsDir(options.assetsDir); !fault.empty()) {
+            std::fprintf(stderr, "%s\n", fault.c_str());
+            return 2;
+        }
+    }
     if (seedOption->count() > 0) options.seed = seed;
-    int w = 0, h = 0;
-    if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
-        std::fprintf(stderr, "--window wants WxH, for example 540x960\n");
+    const std::optional<glm::ivec2> size = ParseWindowSize(window);
+    if (!size) {
+        std::fprintf(stderr, "--window wants WxH from 64x64 to 16384x16384, for example 540x960, not %s\n", window.c_str());
         return 2;
     }
-    options.window = {w, h};
+    options.window = *size;
     auto platform = CreatePlatform(options);
 #ifdef BRICKMERE_HAVE_SDL
     // A window plays sound; a headless run stays silent (what was played is still recorded).

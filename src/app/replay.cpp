@@ -1,116 +1,183 @@
 #include "app/replay.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
-#include <sstream>
+#include <string_view>
+
+#include "engine/core/number_text.h"
+#include "engine/ui/utf8.h"
 
 using engine::InputEvent;
 using engine::Key;
 
 namespace {
-const std::map<std::string, Key> KEYS = {{"Up", Key::Up},         {"Down", Key::Down}, {"Left", Key::Left},
-                                         {"Right", Key::Right},   {"Escape", Key::Escape}, {"E", Key::E}};
+const std::map<std::string, Key, std::less<>> KEYS = {{"Up", Key::Up},       {"Down", Key::Down},
+                                                      {"Left", Key::Left},   {"Right", Key::Right},
+                                                      {"Escape", Key::Escape}, {"E", Key::E}};
 
-bool ReadPoint(std::istringstream& in, glm::vec2& p) { return static_cast<bool>(in >> p.x >> p.y); }
+constexpr std::string_view BLANKS = " \t\r";
 
-// The rest of the line without its surrounding blanks: a widget path or a file name may hold spaces.
-std::string ReadRest(std::istringstream& in)
+std::string_view Trim(std::string_view s)
 {
-    std::string rest;
-    std::getline(in, rest);
-    const size_t start = rest.find_first_not_of(" \t\r");
-    const size_t end = rest.find_last_not_of(" \t\r");
-    return start == std::string::npos ? std::string() : rest.substr(start, end - start + 1);
+    const size_t start = s.find_first_not_of(BLANKS);
+    if (start == std::string_view::npos) return {};
+    return s.substr(start, s.find_last_not_of(BLANKS) - start + 1);
+}
+
+std::vector<std::string_view> Tokens(std::string_view line)
+{
+    std::vector<std::string_view> tokens;
+    for (size_t at = line.find_first_not_of(BLANKS); at != std::string_view::npos; at = line.find_first_not_of(BLANKS, at)) {
+        const size_t end = std::min(line.find_first_of(BLANKS, at), line.size());
+        tokens.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return tokens;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// A whole number in [min, max], all of the token; what is wrong with it otherwise.
+std::optional<std::string> ParseWhole(std::string_view token, uint64_t min, uint64_t max, const char* what, uint64_t& value)
+{
+    switch (engine::NumberText::ParseWhole(token, min, max, value)) {
+        case engine::NumberText::Result::Ok: return std::nullopt;
+        case engine::NumberText::Result::NotANumber: return std::string(what) + " " + Quoted(token) + " is not a whole number";
+        case engine::NumberText::Result::OutOfRange: break;
+    }
+    return std::string(what) + " " + std::string(token) + " is not in the range " + std::to_string(min) + " to " +
+           std::to_string(max);
+}
+
+std::optional<std::string> ParseCoordinate(std::string_view token, float& value)
+{
+    float parsed = 0;
+    if (engine::NumberText::ParseFloat(token, parsed) != engine::NumberText::Result::Ok) {
+        return "coordinate " + Quoted(token) + " is not a number of pixels";
+    }
+    if (std::abs(parsed) > Replay::MAX_COORDINATE) {
+        return "coordinate " + std::string(token) + " is beyond " + std::to_string(static_cast<int>(Replay::MAX_COORDINATE)) +
+               " pixels either way";
+    }
+    value = parsed;
+    return std::nullopt;
+}
+
+// The points in tokens[from, from + 2 * count), each x then y.
+std::optional<std::string> ParsePoints(const std::vector<std::string_view>& tokens, size_t from, size_t count,
+                                       glm::vec2* points)
+{
+    for (size_t i = 0; i < 2 * count; ++i) {
+        if (auto fault = ParseCoordinate(tokens[from + i], points[i / 2][static_cast<int>(i % 2)])) return fault;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
 std::optional<Replay> Replay::Load(const std::string& path, int32_t screenHeight, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot open replay file " + path;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "replay file " + path + (std::filesystem::exists(path, ec) ? " is not a file" : " does not exist");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), screenHeight, error);
+    if (const uintmax_t size = std::filesystem::file_size(path, ec); ec || size > MAX_FILE_BYTES) {
+        error = "replay file " + path + (ec ? " cannot be read: " + ec.message()
+                                            : " is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB");
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file && !file.eof()) {
+        error = "cannot read replay file " + path;
+        return std::nullopt;
+    }
+    return Parse(text, screenHeight, error);
 }
 
 std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeight, std::string& error)
 {
     Replay replay;
-    std::istringstream lines(text);
-    std::string line;
-    int lineNumber = 0;
     const auto flip = [screenHeight](glm::vec2 p) { return glm::vec2(p.x, static_cast<float>(screenHeight) - p.y); };
-    while (std::getline(lines, line)) {
+    const auto add = [&replay](uint64_t f, InputEvent::Type type, glm::vec2 p) {
+        replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, p, Key::Count}, {}});
+    };
+    size_t lineNumber = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t newline = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, newline - start);
+        start = newline + 1;
         ++lineNumber;
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        long long frameValue = 0;
-        std::string verb;
-        if (!(in >> frameValue)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            error = "replay line " + std::to_string(lineNumber) + ": expected a frame number";
+        const auto fail = [&](const std::string& why) {
+            error = "replay line " + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;
-        }
-        if (frameValue < 1 || !(in >> verb)) {
-            error = "replay line " + std::to_string(lineNumber) + ": expected a frame of at least 1 and an event";
-            return std::nullopt;
-        }
-        const auto frame = static_cast<uint64_t>(frameValue);
-        const auto add = [&replay](uint64_t f, InputEvent::Type type, glm::vec2 p) {
-            replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, p, Key::Count}, {}});
         };
-        bool ok = true;
-        glm::vec2 a{0.0f}, b{0.0f};
+        if (!engine::Utf8::IsValid(line) || line.find('\0') != std::string_view::npos) {
+            return fail("is not UTF-8 text");
+        }
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const std::vector<std::string_view> tokens = Tokens(line);
+        if (tokens.empty()) continue;
+        uint64_t frame = 0;
+        if (auto fault = ParseWhole(tokens[0], 1, MAX_FRAME, "frame", frame)) return fail(*fault);
+        if (tokens.size() < 2) return fail("expected an event after the frame");
+        const std::string_view verb = tokens[1];
+        const size_t args = tokens.size() - 2;
+        const auto expect = [&](size_t wanted, size_t most, const char* form) -> std::optional<std::string> {
+            if (args >= wanted && args <= most) return std::nullopt;
+            return Quoted(verb) + " wants " + form + (args < wanted ? "; the line ends early" : "; " +
+                   Quoted(tokens[2 + most]) + " is one too many");
+        };
+        glm::vec2 points[2]{glm::vec2(0.0f), glm::vec2(0.0f)};
         if (verb == "key") {
-            std::string name;
-            ok = static_cast<bool>(in >> name) && KEYS.count(name) > 0;
-            if (ok) {
-                replay._actions.push_back({frame, Action::Kind::Input, InputEvent{InputEvent::Type::KeyDown, {}, KEYS.at(name)}, {}});
-                replay._actions.push_back({frame + 1, Action::Kind::Input, InputEvent{InputEvent::Type::KeyUp, {}, KEYS.at(name)}, {}});
-            }
-        } else if (verb == "press" || verb == "move" || verb == "release") {
-            ok = ReadPoint(in, a);
-            const auto type = verb == "press"  ? InputEvent::Type::PointerDown
-                              : verb == "move" ? InputEvent::Type::PointerMove
-                                               : InputEvent::Type::PointerUp;
-            if (ok) add(frame, type, flip(a));
-        } else if (verb == "tap") {
-            ok = ReadPoint(in, a);
-            if (ok) {
-                add(frame, InputEvent::Type::PointerDown, flip(a));
-                add(frame + 1, InputEvent::Type::PointerUp, flip(a));
+            if (auto fault = expect(1, 1, "a key name")) return fail(*fault);
+            const auto key = KEYS.find(tokens[2]);
+            if (key == KEYS.end()) return fail("unknown key " + Quoted(tokens[2]) + " (Up, Down, Left, Right, Escape or E)");
+            replay._actions.push_back({frame, Action::Kind::Input, InputEvent{InputEvent::Type::KeyDown, {}, key->second}, {}});
+            replay._actions.push_back({frame + 1, Action::Kind::Input, InputEvent{InputEvent::Type::KeyUp, {}, key->second}, {}});
+        } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
+            if (auto fault = expect(2, 2, "<x> <y>")) return fail(*fault);
+            if (auto fault = ParsePoints(tokens, 2, 1, points)) return fail(*fault);
+            const glm::vec2 at = flip(points[0]);
+            if (verb == "tap") {
+                add(frame, InputEvent::Type::PointerDown, at);
+                add(frame + 1, InputEvent::Type::PointerUp, at);
+            } else {
+                add(frame, verb == "press"  ? InputEvent::Type::PointerDown
+                           : verb == "move" ? InputEvent::Type::PointerMove
+                                            : InputEvent::Type::PointerUp,
+                    at);
             }
         } else if (verb == "swipe") {
-            ok = ReadPoint(in, a) && ReadPoint(in, b);
-            int32_t steps = DEFAULT_SWIPE_FRAMES;
-            if (ok && !(in >> steps)) steps = DEFAULT_SWIPE_FRAMES;
-            ok = ok && steps >= 1 && steps <= 600;
-            if (ok) {
-                add(frame, InputEvent::Type::PointerDown, flip(a));
-                for (int32_t i = 1; i <= steps; ++i) {
-                    const float k = static_cast<float>(i) / static_cast<float>(steps);
-                    add(frame + static_cast<uint64_t>(i), InputEvent::Type::PointerMove, flip(glm::mix(a, b, k)));
-                }
-                add(frame + static_cast<uint64_t>(steps), InputEvent::Type::PointerUp, flip(b));
+            if (auto fault = expect(4, 5, "<x0> <y0> <x1> <y1> [frames]")) return fail(*fault);
+            if (auto fault = ParsePoints(tokens, 2, 2, points)) return fail(*fault);
+            uint64_t steps = DEFAULT_SWIPE_FRAMES;
+            if (args == 5) {
+                if (auto fault = ParseWhole(tokens[6], 1, MAX_SWIPE_FRAMES, "swipe frames", steps)) return fail(*fault);
             }
+            add(frame, InputEvent::Type::PointerDown, flip(points[0]));
+            for (uint64_t i = 1; i <= steps; ++i) {
+                const float k = static_cast<float>(i) / static_cast<float>(steps);
+                add(frame + i, InputEvent::Type::PointerMove, flip(glm::mix(points[0], points[1], k)));
+            }
+            add(frame + steps, InputEvent::Type::PointerUp, flip(points[1]));
         } else if (verb == "pause" || verb == "resume") {
+            if (auto fault = expect(0, 0, "nothing after it")) return fail(*fault);
             replay._actions.push_back({frame, verb == "pause" ? Action::Kind::Pause : Action::Kind::Resume, {}, {}});
         } else if (verb == "tap-widget" || verb == "screenshot" || verb == "dump") {
-            const std::string text = ReadRest(in);
-            ok = !text.empty();
+            // The rest of the line: a widget path or a file name may hold spaces.
+            const std::string_view rest = Trim(line.substr(static_cast<size_t>(verb.data() + verb.size() - line.data())));
+            if (rest.empty()) return fail(Quoted(verb) + (verb == "tap-widget" ? " wants a widget path" : " wants a file name"));
             const Action::Kind kind = verb == "tap-widget"   ? Action::Kind::TapWidget
                                       : verb == "screenshot" ? Action::Kind::Screenshot
                                                              : Action::Kind::Dump;
-            if (ok) replay._actions.push_back({frame, kind, {}, text});
+            replay._actions.push_back({frame, kind, {}, std::string(rest)});
         } else {
-            ok = false;
-        }
-        if (!ok) {
-            error = "replay line " + std::to_string(lineNumber) + ": cannot read \"" + line + "\"";
-            return std::nullopt;
+            return fail("unknown event " + Quoted(verb));
         }
     }
     return replay;

@@ -1,6 +1,5 @@
 #include "app/save_tool.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -16,8 +15,10 @@
 #include "data/nrbf/record_codec.h"
 #include "data/record_json.h"
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/ui/utf8.h"
 
 using engine::PlayerPrefs;
 using engine::PrefEntry;
@@ -74,79 +75,26 @@ std::string Dump(const ordered_json& json, int indent = -1)
 // A key or value as it appears in a message: quoted and escaped, so that no byte of it can garble the line.
 std::string Quote(std::string_view text) { return Dump(ordered_json(std::string(text))); }
 
-// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 1;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-        if (lead < 0x80) {
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (text.size() - i < length) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
-// from_chars takes a leading '-' but not '+'; "+-1" stays refused.
-std::string_view WithoutPlus(std::string_view text)
-{
-    if (text.size() >= 2 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-    return text;
-}
-
 // The whole text as an Int32: an optional sign and decimal digits, nothing else.
 std::optional<int32_t> ParseInt(std::string_view text, std::string& error)
 {
-    const std::string_view digits = WithoutPlus(text);
-    const char* last = digits.data() + digits.size();
     int32_t value = 0;
-    const auto [end, code] = std::from_chars(digits.data(), last, value);
-    if (digits.empty() || end != last || (code != std::errc() && code != std::errc::result_out_of_range)) {
-        error = Quote(text) + " is not a whole number";
-        return std::nullopt;
+    switch (engine::NumberText::ParseWhole(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), value)) {
+        case engine::NumberText::Result::Ok: return value;
+        case engine::NumberText::Result::NotANumber: error = Quote(text) + " is not a whole number"; break;
+        case engine::NumberText::Result::OutOfRange: error = Quote(text) + " is " + INT_RANGE; break;
     }
-    if (code == std::errc::result_out_of_range) {
-        error = Quote(text) + " is " + INT_RANGE;
-        return std::nullopt;
-    }
-    return value;
+    return std::nullopt;
 }
 
 // The whole text as a finite float in decimal or exponent form.
 std::optional<float> ParseFloat(std::string_view text, std::string& error)
 {
-    const std::string_view digits = WithoutPlus(text);
-    const char* last = digits.data() + digits.size();
     float value = 0.0f;
-    const auto [end, code] = std::from_chars(digits.data(), last, value, std::chars_format::general);
-    if (digits.empty() || end != last || (code != std::errc() && code != std::errc::result_out_of_range)) {
-        error = Quote(text) + " is not a number";
-    } else if (code == std::errc::result_out_of_range) {
-        error = Quote(text) + " is out of the float range";
-    } else if (!std::isfinite(value)) {
-        error = Quote(text) + " is not a finite number";
-    } else {
-        return value;
+    switch (engine::NumberText::ParseFloat(text, value)) {
+        case engine::NumberText::Result::Ok: return value;
+        case engine::NumberText::Result::NotANumber: error = Quote(text) + " is not a finite number"; break;
+        case engine::NumberText::Result::OutOfRange: error = Quote(text) + " is out of the float range"; break;
     }
     return std::nullopt;
 }
@@ -253,7 +201,7 @@ ordered_json ExportEntry(const PrefEntry& e, std::ostream& err)
                 << "): exported as its stored text, which import refuses\n";
         }
         entry["value"] = text;
-        if (!IsUtf8(text)) {
+        if (!engine::Utf8::IsValid(text)) {
             const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
             entry["bytes"] = nrbf::Base64::Encode(std::span<const uint8_t>(bytes, text.size()));
             err << "warning: export: " << Quote(e.key)
@@ -499,7 +447,7 @@ int SaveTool::Prefs(const std::vector<std::string>& args, const std::string& dat
         for (const PrefEntry& e : entries) {
             out << e.key << "\t" << engine::KindName(engine::KindOf(e.value)) << "\t" << ValueText(e.value) << "\n";
             const auto* text = std::get_if<std::string>(&e.value);
-            if (text != nullptr && !IsUtf8(*text)) {
+            if (text != nullptr && !engine::Utf8::IsValid(*text)) {
                 err << "warning: " << command << ": " << Quote(e.key)
                     << " is not valid UTF-8: shown with U+FFFD (prefs get prints its bytes)\n";
             }
@@ -535,7 +483,7 @@ int SaveTool::Export(const std::string& dataDir, std::ostream& out, std::ostream
     if (!PlayerPrefs::Store().Ok()) return StoreFailed("export", err);
     ordered_json prefs = ordered_json::object();
     for (const PrefEntry& e : entries) {
-        if (!IsUtf8(e.key)) {
+        if (!engine::Utf8::IsValid(e.key)) {
             err << "warning: export: a key is not valid UTF-8: exported as " << Quote(e.key) << ", with U+FFFD\n";
         }
         prefs[e.key] = ExportEntry(e, err);

@@ -1,5 +1,7 @@
 #include "app/state_dump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <variant>
 #include <vector>
@@ -150,10 +152,17 @@ std::optional<glm::vec2> StateDump::WidgetCenter(const std::string& path)
 
 bool StateDump::Write(const std::string& path)
 {
-    std::ofstream file(path);
-    if (file) file << Build().dump(2) << '\n';
+    // Texts from outside (stored strings, file names, log lines) may hold broken UTF-8: written as U+FFFD, never thrown.
+    const std::string text = Build().dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
-        engine::Log::Error("Cannot write the state dump to " + path);
+        engine::Log::Error("Cannot write the state dump to " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    file << text;
+    file.close();
+    if (!file) {
+        engine::Log::Error("Cannot write the state dump to " + path + ": the write did not complete");
         return false;
     }
     return true;

@@ -10,7 +10,9 @@
 class StateDump {
 public:
     static nlohmann::ordered_json Build();
-    static bool Write(const std::string& path);  // false (and a log line) when the file cannot be written
+    // False, with an error line giving the reason, when the file cannot be written; broken UTF-8 in any text is
+    // written as U+FFFD, so building the dump never throws.
+    static bool Write(const std::string& path);
     // The centre, in engine coordinates, of the first active widget whose path is the given one or ends
     // with "/" and it; none when no widget matches.
     static std::optional<glm::vec2> WidgetCenter(const std::string& path);

@@ -1,5 +1,9 @@
 #include "data/game_data.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
 #include <string>
 
 #include "data/nrbf/base64.h"
@@ -22,10 +26,14 @@ GameData* GameData::_instance = nullptr;
 std::unique_ptr<PlayerStatistics> GameData::_playerStat;
 std::unique_ptr<PrevData> GameData::_prevData;
 bool GameData::_isFirstLanchingAction = false;
+GameData::RecordHome GameData::_recordHome = GameData::RecordHome::Own;
+std::string GameData::_asideSuffix;
+std::vector<std::pair<std::string, std::string>> GameData::_heldRecords;
 
 namespace {
 constexpr const char* GAME_DATA_KEY = "GameData";
 constexpr const char* PREV_DATA_KEY = "PrevData";
+constexpr int32_t BOARD_TILES = 16;  // the play scene's board is 4 x 4
 
 bool ReadBool(const std::string& key, int32_t defaultValue) { return PlayerPrefs::GetInt(key, defaultValue) != 0; }
 std::string Slot(const char* key, int32_t slot) { return key + std::to_string(slot); }
@@ -38,11 +46,145 @@ RecordList<int32_t> DefaultRewardList(WorldManager::Country country)
     return rewards;
 }
 
-// A stored record that cannot be read is set aside, never lost, before anything replaces it.
-void KeepCorrupt(const char* key, const std::string& text, const std::string& why)
+// ".corrupt", ".corrupt.2", ...: the n-th numbered key of copies kept for one reason.
+std::string CopySuffix(const char* reason, int32_t n)
 {
-    Log::Error(std::string("GameData cannot read the stored ") + key + " (" + why + "); kept under " + key + ".corrupt");
-    PlayerPrefs::SetString(std::string(key) + ".corrupt", text);
+    const std::string suffix = std::string(".") + reason;
+    return n == 1 ? suffix : suffix + "." + std::to_string(n);
+}
+
+bool HasRow(const std::string& key) { return PlayerPrefs::Store().GetRow(key).has_value(); }
+
+// A stored record that cannot be used is set aside, never lost, before anything replaces it. A copy is never
+// overwritten: it takes the first free numbered key, a text kept already is not kept twice (a record that is
+// not replaced at once would otherwise be copied at every start), and once every key is taken the first copies
+// stay and this one is only logged.
+void KeepAside(const char* key, const std::string& text, const std::string& why)
+{
+    const std::string what = std::string("GameData cannot use the stored ") + key + " (" + why + ")";
+    for (int32_t n = 1; n <= GameData::MAX_KEPT_COPIES; ++n) {
+        const std::string copy = key + CopySuffix("corrupt", n);
+        const std::optional<engine::PrefRow> held = PlayerPrefs::Store().GetRow(copy);
+        if (!held) {
+            PlayerPrefs::SetString(copy, text);
+            Log::Error(what + "; kept under " + copy);
+            return;
+        }
+        if (held->kind == "string" && held->text == text) {
+            Log::Error(what + "; kept already under " + copy);
+            return;
+        }
+    }
+    Log::Error(what + "; " + std::to_string(GameData::MAX_KEPT_COPIES) + " copies are kept already (" + key +
+               CopySuffix("corrupt", 1) + " to " + key + CopySuffix("corrupt", GameData::MAX_KEPT_COPIES) +
+               "): no more copies are kept, this one is not");
+}
+
+// What a record key holds: its text, or (with a problem) a row of another kind whose text is to be kept aside.
+struct StoredRecord {
+    std::string text;
+    std::string problem;
+};
+
+StoredRecord ReadStoredRecord(const char* key)
+{
+    engine::PrefsStore& store = PlayerPrefs::Store();
+    std::optional<engine::PrefValue> value = store.Get(key);
+    if (value && std::holds_alternative<std::string>(*value)) return {std::get<std::string>(std::move(*value)), {}};
+    std::optional<engine::PrefRow> row = store.GetRow(key);
+    if (!row) return {};
+    return {row->text, "a preference of kind \"" + row->kind + "\" that does not read as a string"};
+}
+
+// A stored value the game cannot use, read as `sound`, with a log line when the two differ.
+int32_t ReadAs(const std::string& what, int32_t value, int32_t sound)
+{
+    if (sound != value) {
+        Log::Warning("GameData " + what + " holds " + std::to_string(value) + ", which the game cannot use; read as " +
+                     std::to_string(sound));
+    }
+    return sound;
+}
+
+int32_t Nearest(const std::string& what, int32_t value, int32_t low, int32_t high)
+{
+    return ReadAs(what, value, std::clamp(value, low, high));
+}
+
+// The same for a preference: the game reads some every second, so each key and value is logged once.
+int32_t ReadPrefAs(const std::string& key, int32_t value, int32_t sound)
+{
+    static std::set<std::string> reported;
+    if (sound == value || !reported.insert(key + "=" + std::to_string(value)).second) return sound;
+    return ReadAs("\"" + key + "\"", value, sound);
+}
+
+int32_t ReadInRange(const std::string& key, int32_t defaultValue, int32_t low, int32_t high)
+{
+    const int32_t value = PlayerPrefs::GetInt(key, defaultValue);
+    return ReadPrefAs(key, value, std::clamp(value, low, high));
+}
+
+int32_t ReadCount(const std::string& key) { return ReadInRange(key, 0, 0, std::numeric_limits<int32_t>::max()); }
+
+// Values of the player record that the game cannot use read as the nearest ones it can. In memory only: the
+// record is stored with them at its next save, never for them. Entries past the eighth country are left as they
+// are: nothing reads them.
+void ReadSoundValues(PlayerStatistics& stat)
+{
+    using Country = WorldManager::Country;
+    auto nearest = [](const std::string& what, auto value, auto low, auto high) {
+        const int32_t sound = Nearest(what, static_cast<int32_t>(value), static_cast<int32_t>(low), static_cast<int32_t>(high));
+        return static_cast<decltype(value)>(sound);
+    };
+    stat._selectedCountry = nearest("_selectedCountry", stat._selectedCountry, Country::Egypt, Country::Korea);
+    stat._selectedDifficulty = nearest("_selectedDifficulty", stat._selectedDifficulty, Difficulty::Normal, Difficulty::Master);
+    for (int32_t c = 0; c < std::min(stat._countryDifficulty.Count(), World_Constans::COUNTRY_MAX_COUNT); ++c) {
+        // Egypt is open from the start: without it no country could be played.
+        const Difficulty lowest = c == 0 ? Difficulty::Normal : Difficulty::None;
+        Difficulty& progress = stat._countryDifficulty.At(c);
+        progress = nearest("_countryDifficulty[" + std::to_string(c) + "]", progress, lowest, Difficulty::AllClear);
+    }
+    for (int32_t c = 0; c < std::min(stat._countryFoundTier.Count(), World_Constans::COUNTRY_MAX_COUNT); ++c) {
+        const int32_t top = World_Constans::GetCountryLandmarkTier(static_cast<Country>(c), Difficulty::Master);
+        int32_t& found = stat._countryFoundTier.At(c);
+        found = Nearest("_countryFoundTier[" + std::to_string(c) + "]", found, 0, top);
+    }
+}
+
+// Why the saved game cannot be continued, or empty when it can: every board must be one the play scene can show
+// and undo to (16 tiers from 0 to the landmark of its country and difficulty, at least one block), with a score
+// for each.
+std::string UnplayableReason(const PrevData& prev)
+{
+    const auto& boards = prev._prevRideIndexList;
+    if (boards.Empty()) return {};
+    const auto country = static_cast<int32_t>(prev._prevSelectedCountry);
+    const auto difficulty = static_cast<int32_t>(prev._prevCountryDifficulty);
+    if (country < 0 || country >= World_Constans::COUNTRY_MAX_COUNT) {
+        return "country " + std::to_string(country) + " does not exist";
+    }
+    if (difficulty < static_cast<int32_t>(Difficulty::Normal) || difficulty > static_cast<int32_t>(Difficulty::Master)) {
+        return "difficulty " + std::to_string(difficulty) + " cannot be played";
+    }
+    if (prev._prevScoreList.Count() < boards.Count()) {
+        return std::to_string(prev._prevScoreList.Count()) + " scores for " + std::to_string(boards.Count()) + " boards";
+    }
+    const int32_t landmark = World_Constans::GetCountryLandmarkTier(prev._prevSelectedCountry, prev._prevCountryDifficulty);
+    for (int32_t i = 0; i < boards.Count(); ++i) {
+        const std::string board = "board " + std::to_string(i);
+        if (!boards[i]) return board + " is null";
+        if (boards[i]->Count() != BOARD_TILES) return board + " has " + std::to_string(boards[i]->Count()) + " tiles";
+        bool any = false;
+        for (int32_t tier : boards[i]->Items()) {
+            if (tier < 0 || tier > landmark) {
+                return board + " holds tier " + std::to_string(tier) + ", outside 0.." + std::to_string(landmark);
+            }
+            any = any || tier > 0;
+        }
+        if (!any) return board + " is empty";
+    }
+    return {};
 }
 }  // namespace
 
@@ -80,21 +222,33 @@ std::optional<PrevData> GameData::ByteArrayToPrevData(std::span<const uint8_t> b
 
 void GameData::LoadData()
 {
-    const std::string text = PlayerPrefs::GetString(GAME_DATA_KEY);
-    if (text.empty()) {
+    const StoredRecord stored = ReadStoredRecord(GAME_DATA_KEY);
+    // A store still locked at start-up that gives no player may yet hold one: what this run makes must not
+    // replace it unseen.
+    const bool unseen = PlayerPrefs::Store().IsWaitingForLock() && stored.text.empty() && stored.problem.empty();
+    _recordHome = unseen ? RecordHome::Held : RecordHome::Own;
+    _asideSuffix.clear();
+    _heldRecords.clear();
+    if (!stored.problem.empty()) {
+        KeepAside(GAME_DATA_KEY, stored.text, stored.problem);
+        CreateNewPlayer();
+        return;
+    }
+    if (stored.text.empty()) {
         CreateNewPlayer();
         return;
     }
     std::string error;
     std::optional<PlayerStatistics> loaded;
-    if (auto bytes = nrbf::Base64::Decode(text, &error)) loaded = ByteArrayToPlayerStatistics(*bytes, &error);
+    if (auto bytes = nrbf::Base64::Decode(stored.text, &error)) loaded = ByteArrayToPlayerStatistics(*bytes, &error);
     if (!loaded) {
-        KeepCorrupt(GAME_DATA_KEY, text, error);
+        KeepAside(GAME_DATA_KEY, stored.text, error);
         CreateNewPlayer();
         return;
     }
     _playerStat = std::make_unique<PlayerStatistics>(std::move(*loaded));
     const bool countries = RepairCountries(*_playerStat);
+    ReadSoundValues(*_playerStat);
     const bool unlocks = RepairUnlocks(*_playerStat);
     if (countries || unlocks) SaveData(false);
 }
@@ -164,9 +318,61 @@ std::optional<std::string> GameData::BackupUserName()
 void GameData::SaveData(bool isCloud)
 {
     if (!_playerStat) return;
-    const std::string text = nrbf::Base64::Encode(ObjectToByteArray(*_playerStat));
-    PlayerPrefs::SetString(GAME_DATA_KEY, text);
+    WriteRecord(GAME_DATA_KEY, nrbf::Base64::Encode(ObjectToByteArray(*_playerStat)));
     if (isCloud && BackupUserName()) Log::Info("GameData SaveData: no cloud backup in this build; saved locally");
+}
+
+bool GameData::IsRunKeptAside() { return _recordHome == RecordHome::Aside || _recordHome == RecordHome::Nowhere; }
+
+void GameData::WriteRecord(const char* key, std::string text)
+{
+    if (_recordHome == RecordHome::Held) {
+        std::erase_if(_heldRecords, [key](const auto& held) { return held.first == key; });
+        _heldRecords.emplace_back(key, std::move(text));
+        if (!SettleRecordHome()) return;
+        for (const auto& [heldKey, heldText] : _heldRecords) WriteRecordNow(heldKey, heldText);
+        _heldRecords.clear();
+        return;
+    }
+    WriteRecordNow(key, text);
+}
+
+void GameData::WriteRecordNow(const std::string& key, const std::string& text)
+{
+    switch (_recordHome) {
+        case RecordHome::Own: PlayerPrefs::SetString(key, text); break;
+        case RecordHome::Aside: PlayerPrefs::SetString(key + _asideSuffix, text); break;
+        case RecordHome::Held:
+        case RecordHome::Nowhere: break;
+    }
+}
+
+// Once a store that was locked at start-up can be read: a store without a player takes this run's records as
+// its own; a store with one keeps it as it is (the player sees it at the next start) and this run's records go
+// under the first pair of free "lockedrun" keys.
+bool GameData::SettleRecordHome()
+{
+    engine::PrefsStore& store = PlayerPrefs::Store();
+    if (store.IsWaitingForLock()) store.Retry();
+    if (store.IsWaitingForLock()) return false;
+    if (!store.Ok() || (!HasRow(GAME_DATA_KEY) && !HasRow(PREV_DATA_KEY))) {
+        _recordHome = RecordHome::Own;  // nothing stored to protect, or a store that no longer writes its file
+        return true;
+    }
+    for (int32_t n = 1; n <= MAX_KEPT_COPIES; ++n) {
+        const std::string suffix = CopySuffix("lockedrun", n);
+        if (HasRow(GAME_DATA_KEY + suffix) || HasRow(PREV_DATA_KEY + suffix)) continue;
+        _recordHome = RecordHome::Aside;
+        _asideSuffix = suffix;
+        Log::Warning(std::string("GameData: the preferences hold a player this run could not read at start-up; it stays as "
+                                 "it is, and this run's records are kept under ") +
+                     GAME_DATA_KEY + suffix + " and " + PREV_DATA_KEY + suffix);
+        return true;
+    }
+    _recordHome = RecordHome::Nowhere;
+    Log::Error("GameData: the preferences hold a player this run could not read at start-up, and the records of " +
+               std::to_string(MAX_KEPT_COPIES) + " such runs are kept already: this run's records are not saved");
+    return true;
 }
 
 void GameData::OverwriteData(std::span<const uint8_t> loadedData)
@@ -186,6 +392,7 @@ void GameData::OverwriteData(std::span<const uint8_t> loadedData)
     }
     _playerStat = std::make_unique<PlayerStatistics>(std::move(*loaded));
     RepairCountries(*_playerStat);
+    ReadSoundValues(*_playerStat);
     for (int32_t i = 1; i < World_Constans::COUNTRY_MAX_COUNT; ++i) {
         if (keep[i]) _playerStat->_countryDifficulty.Set(i, Difficulty::Normal);
     }
@@ -194,14 +401,23 @@ void GameData::OverwriteData(std::span<const uint8_t> loadedData)
 
 void GameData::LoadPrevData()
 {
-    const std::string text = PlayerPrefs::GetString(PREV_DATA_KEY);
     _prevData = std::make_unique<PrevData>();
-    if (text.empty()) return;
+    const StoredRecord stored = ReadStoredRecord(PREV_DATA_KEY);
+    if (!stored.problem.empty()) {
+        KeepAside(PREV_DATA_KEY, stored.text, stored.problem);
+        return;
+    }
+    if (stored.text.empty()) return;
     std::string error;
     std::optional<PrevData> loaded;
-    if (auto bytes = nrbf::Base64::Decode(text, &error)) loaded = ByteArrayToPrevData(*bytes, &error);
+    if (auto bytes = nrbf::Base64::Decode(stored.text, &error)) loaded = ByteArrayToPrevData(*bytes, &error);
     if (!loaded) {
-        KeepCorrupt(PREV_DATA_KEY, text, error);
+        KeepAside(PREV_DATA_KEY, stored.text, error);
+        return;
+    }
+    // A saved game that cannot be played would lock the player out at every start: it goes aside, a new game starts.
+    if (const std::string reason = UnplayableReason(*loaded); !reason.empty()) {
+        KeepAside(PREV_DATA_KEY, stored.text, "the saved game cannot be played: " + reason);
         return;
     }
     *_prevData = std::move(*loaded);
@@ -211,7 +427,7 @@ void GameData::SavePrevData()
 {
     _prevData->_prevSelectedCountry = _playerStat->_selectedCountry;
     _prevData->_prevCountryDifficulty = _playerStat->_selectedDifficulty;
-    PlayerPrefs::SetString(PREV_DATA_KEY, nrbf::Base64::Encode(ObjectToByteArray(*_prevData)));
+    WriteRecord(PREV_DATA_KEY, nrbf::Base64::Encode(ObjectToByteArray(*_prevData)));
 }
 
 void GameData::ClearPrevData()
@@ -239,14 +455,21 @@ void GameData::UseItem(Enums::ItemType type)
 
 // --- account
 
-Enums::LogInType GameData::GetLogInType() { return static_cast<Enums::LogInType>(PlayerPrefs::GetInt("LogInType", 0)); }
+Enums::LogInType GameData::GetLogInType()
+{
+    return static_cast<Enums::LogInType>(ReadInRange("LogInType", 0, 0, static_cast<int32_t>(Enums::LogInType::Guest)));
+}
 void GameData::SetLogInType(Enums::LogInType type) { PlayerPrefs::SetInt("LogInType", static_cast<int32_t>(type)); }
 
 // --- mission slots
 
+// A kind the game does not know reads as an empty slot, which the mission check refills at its refresh time.
 Enums::MissionType GameData::GetMissionType(int32_t slot)
 {
-    return static_cast<Enums::MissionType>(PlayerPrefs::GetInt(Slot("MissionType", slot), static_cast<int32_t>(Enums::MissionType::None)));
+    const std::string key = Slot("MissionType", slot);
+    const int32_t none = static_cast<int32_t>(Enums::MissionType::None);
+    const int32_t kind = PlayerPrefs::GetInt(key, none);
+    return static_cast<Enums::MissionType>(ReadPrefAs(key, kind, kind >= 0 && kind <= none ? kind : none));
 }
 void GameData::SetMissionType(int32_t slot, Enums::MissionType type) { PlayerPrefs::SetInt(Slot("MissionType", slot), static_cast<int32_t>(type)); }
 
@@ -259,20 +482,21 @@ void GameData::SetMissionParam(int32_t slot, int32_t index, int32_t value)
     PlayerPrefs::SetInt(Slot("MissionParam", slot) + "_" + std::to_string(index), value);
 }
 
-int32_t GameData::GetMissionProgress(int32_t slot) { return PlayerPrefs::GetInt(Slot("MissionProgress", slot), 0); }
+int32_t GameData::GetMissionProgress(int32_t slot) { return ReadCount(Slot("MissionProgress", slot)); }
 void GameData::SetMissionProgress(int32_t slot, int32_t value) { PlayerPrefs::SetInt(Slot("MissionProgress", slot), value); }
-int32_t GameData::GetMaxMissionProgress(int32_t slot) { return PlayerPrefs::GetInt(Slot("MaxMissionProgress", slot), 0); }
+int32_t GameData::GetMaxMissionProgress(int32_t slot) { return ReadCount(Slot("MaxMissionProgress", slot)); }
 void GameData::SetMaxMissionProgress(int32_t slot, int32_t value) { PlayerPrefs::SetInt(Slot("MaxMissionProgress", slot), value); }
 
 Enums::ItemType GameData::GetMissionRewardItemType(int32_t slot)
 {
-    return static_cast<Enums::ItemType>(PlayerPrefs::GetInt(Slot("MissionRewardItemType", slot), 0));
+    const auto last = static_cast<int32_t>(Enums::ItemType::TierUp);
+    return static_cast<Enums::ItemType>(ReadInRange(Slot("MissionRewardItemType", slot), 0, 0, last));
 }
 void GameData::SetMissionRewardItemType(int32_t slot, Enums::ItemType type)
 {
     PlayerPrefs::SetInt(Slot("MissionRewardItemType", slot), static_cast<int32_t>(type));
 }
-int32_t GameData::GetMissionRewardCount(int32_t slot) { return PlayerPrefs::GetInt(Slot("MissionRewardCount", slot), 0); }
+int32_t GameData::GetMissionRewardCount(int32_t slot) { return ReadCount(Slot("MissionRewardCount", slot)); }
 void GameData::SetMissionRewardCount(int32_t slot, int32_t value) { PlayerPrefs::SetInt(Slot("MissionRewardCount", slot), value); }
 
 engine::DateTime GameData::GetMissionRefreshTime(int32_t slot)
@@ -302,7 +526,7 @@ void GameData::SetItemAdTime(const engine::DateTime& time) { PlayerPrefs::SetStr
 
 // --- flags and settings
 
-int32_t GameData::GetEcoLevel() { return PlayerPrefs::GetInt("EcoLevel", 0); }
+int32_t GameData::GetEcoLevel() { return ReadInRange("EcoLevel", 0, 0, 2); }
 void GameData::SetEcoLevel(int32_t level) { PlayerPrefs::SetInt("EcoLevel", level); }
 bool GameData::GetIsFirstMission() { return ReadBool("IsFirstMission", 0); }
 void GameData::SetIsFirstMissionClear() { PlayerPrefs::SetInt("IsFirstMission", 1); }

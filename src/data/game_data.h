@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/enums.h"
@@ -38,6 +39,10 @@ public:
     static std::optional<PrevData> ByteArrayToPrevData(std::span<const uint8_t> bytes, std::string* error);
     // Who a save with cloud backup would be sent for; empty when nobody is.
     static std::optional<std::string> BackupUserName();
+    // True when the store could not be read at start-up (locked) and, once it could, held a player of its own:
+    // that player stays as stored, and this run's records go under "GameData.lockedrun" and "PrevData.lockedrun"
+    // (numbered), or nowhere once MAX_KEPT_COPIES of those are taken.
+    static bool IsRunKeptAside();
 
     // --- items (the wrappers save)
     static int32_t GetItemCount(Enums::ItemType type);
@@ -89,8 +94,23 @@ public:
     // The text form of "ItemAdTime" (the runtime's default date-time text).
     static constexpr const char* ITEM_AD_TIME_PATTERN = "MM/dd/yyyy HH:mm:ss";
 
+    // Copies of stored records kept aside are never overwritten; at most this many per key and reason.
+    static constexpr int32_t MAX_KEPT_COPIES = 5;
+
 private:
+    // Where this run writes its records. Held: the store was locked at start-up and gave no player, so the
+    // records wait in memory until it can be read; then Own if it holds no player, else Aside (numbered
+    // "lockedrun" keys), or Nowhere once every such key is taken.
+    enum class RecordHome { Own, Held, Aside, Nowhere };
+
     static void CreateNewPlayer();
     static bool RepairCountries(PlayerStatistics& stat);
     static bool RepairUnlocks(PlayerStatistics& stat);
+    static void WriteRecord(const char* key, std::string text);
+    static void WriteRecordNow(const std::string& key, const std::string& text);
+    static bool SettleRecordHome();
+
+    static RecordHome _recordHome;
+    static std::string _asideSuffix;                          // ".lockedrun", ".lockedrun.2", ... when Aside
+    static std::vector<std::pair<std::string, std::string>> _heldRecords;  // key and text, while Held
 };

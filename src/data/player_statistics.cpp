@@ -1,5 +1,7 @@
 #include "data/player_statistics.h"
 
+#include "data/utility.h"
+
 int32_t* PlayerStatistics::ItemField(Enums::ItemType type)
 {
     switch (type) {
@@ -19,10 +21,10 @@ int32_t PlayerStatistics::GetItemCount(Enums::ItemType type) const
 
 void PlayerStatistics::AddItem(Enums::ItemType type, int32_t count)
 {
-    if (int32_t* field = ItemField(type)) *field += count;
+    if (int32_t* field = ItemField(type)) *field = Utility::AddSaturated(*field, count);
 }
 
 void PlayerStatistics::UseItem(Enums::ItemType type)
 {
-    if (int32_t* field = ItemField(type)) *field -= 1;
+    if (int32_t* field = ItemField(type)) *field = Utility::AddSaturated(*field, -1);
 }

@@ -21,7 +21,7 @@ public:
     int32_t _magicStickItemCount = 0;
     bool _isShowSortAd = false;
 
-    // --- items (no save here; GameData's wrappers save)
+    // --- items (no save here; GameData's wrappers save); counts stop at the ends of the Int32 range
     int32_t GetItemCount(Enums::ItemType type) const;
     void AddItem(Enums::ItemType type, int32_t count);
     void UseItem(Enums::ItemType type);

@@ -16,6 +16,7 @@ namespace {
 template <typename T, typename Item>
 Json ListJson(const RecordList<T>& list, Item item)
 {
+    if (list.IsNull()) return Json(nullptr);
     Json items = Json::array();
     for (const T& entry : list.Items()) items.push_back(item(entry));
     Json out = Json::object();
@@ -132,13 +133,13 @@ public:
 
     RecordList<Enums::DifficultyState> DifficultyList(const Json& j, const std::string& path)
     {
-        if (j.is_null()) return {};
+        if (j.is_null()) return RecordList<Enums::DifficultyState>::Null();
         return Read<Enums::DifficultyState>(j, path, [](const Json& e, const std::string& where) { return static_cast<Enums::DifficultyState>(ReadInt(e, where)); });
     }
 
     RecordList<std::optional<RecordList<int32_t>>> ListOfIntLists(const Json& j, const std::string& path)
     {
-        if (j.is_null()) return {};
+        if (j.is_null()) return RecordList<std::optional<RecordList<int32_t>>>::Null();
         return Read<std::optional<RecordList<int32_t>>>(j, path, [this](const Json& e, const std::string& where) { return IntList(e, where, true); });
     }
 
@@ -227,7 +228,7 @@ std::optional<PlayerStatistics> RecordJson::FromJson<PlayerStatistics>(const Jso
             ListReader lists;
             ReadFields(json, "PlayerStatistics", [&](const std::string& name, const Json& v) {
                 if (name == "_countryDifficulty") r._countryDifficulty = lists.DifficultyList(v, name);
-                else if (name == "_countryFoundTier") r._countryFoundTier = lists.IntList(v, name, true).value_or(RecordList<int32_t>{});
+                else if (name == "_countryFoundTier") r._countryFoundTier = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
                 else if (name == "_countryFoundTierReward") r._countryFoundTierReward = lists.ListOfIntLists(v, name);
                 else if (name == "_selectedCountry") r._selectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
                 else if (name == "_selectedDifficulty") r._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
@@ -255,7 +256,7 @@ std::optional<PrevData> RecordJson::FromJson<PrevData>(const Json& json, std::st
                 if (name == "_prevSelectedCountry") r._prevSelectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
                 else if (name == "_prevCountryDifficulty") r._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
                 else if (name == "_prevRideIndexList") r._prevRideIndexList = lists.ListOfIntLists(v, name);
-                else if (name == "_prevScoreList") r._prevScoreList = lists.IntList(v, name, true).value_or(RecordList<int32_t>{});
+                else if (name == "_prevScoreList") r._prevScoreList = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
                 else return false;
                 return true;
             });

@@ -1,8 +1,8 @@
 #pragma once
 // The JSON form of the two records (tests/fixtures/nrbf, README "JSON schema"):
 //   {"type": "PlayerStatistics" | "PrevData", "fields": {<every field in declaration order>: <value>}}
-// Enumerations and ints are JSON integers, bool true/false; a list is null or
-// {"capacity": C, "size": S, "version": V, "items": [S entries]}, an inner list may be null.
+// Enumerations and ints are JSON integers, bool true/false; a list is null (a list field the runtime stored as null,
+// kept as null both ways) or {"capacity": C, "size": S, "version": V, "items": [S entries]}; an inner list may be null.
 // Objects keep their keys in declaration order (nlohmann::ordered_json), as the schema lists them.
 //
 // Reading also accepts what the runtime's peer tool accepts: "capacity", "size" and "version" may be left out

@@ -1,6 +1,8 @@
 #pragma once
 // A list as the stored records know it: content plus the backing capacity and the change counter
 // that the runtime's generic list keeps, so a record read and written back keeps its exact shape.
+// A list field may also be stored as null (never created): such a list reads as empty, is written back as null,
+// and becomes a list at its first change.
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +17,15 @@ public:
         if (_capacity < static_cast<int32_t>(_items.size())) _capacity = static_cast<int32_t>(_items.size());
     }
 
+    // --- a list field stored as null
+    static RecordList Null()
+    {
+        RecordList list;
+        list._null = true;
+        return list;
+    }
+    bool IsNull() const { return _null; }
+
     // --- content
     int32_t Count() const { return static_cast<int32_t>(_items.size()); }
     bool Empty() const { return _items.empty(); }
@@ -27,23 +38,23 @@ public:
     {
         if (Count() == _capacity) _capacity = _capacity == 0 ? 4 : _capacity * 2;
         _items.push_back(std::move(value));
-        ++_version;
+        Changed();
     }
     void Set(int32_t i, T value)
     {
         _items.at(static_cast<size_t>(i)) = std::move(value);
-        ++_version;
+        Changed();
     }
     void RemoveAt(int32_t i)
     {
         if (i < 0 || i >= Count()) throw std::out_of_range("RecordList::RemoveAt");
         _items.erase(_items.begin() + i);
-        ++_version;
+        Changed();
     }
     void Clear()
     {
         _items.clear();
-        ++_version;
+        Changed();
     }
 
     // --- stored shape
@@ -53,7 +64,15 @@ public:
     bool operator==(const RecordList& other) const = default;
 
 private:
+    // The counter wraps like the runtime's (a stored record may hold any value in it).
+    void Changed()
+    {
+        _version = static_cast<int32_t>(static_cast<uint32_t>(_version) + 1u);
+        _null = false;
+    }
+
     std::vector<T> _items;
     int32_t _capacity = 0;
     int32_t _version = 0;
+    bool _null = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -14,7 +15,11 @@ engine::DateTime Utility::StringToDateTime(const std::string& text)
     const engine::DateTime fallback = engine::Clock::Now().Date().AddDays(-10);
     if (text.empty()) return fallback;
     if (auto parsed = engine::DateTime::Parse(text, DATE_PATTERN)) return *parsed;
-    engine::Log::Error("Utility StringToDateTime cannot read \"" + text + "\"");
+    // The mission check reads its dates every second: one line per bad text is enough.
+    static std::set<std::string> reported;
+    if (reported.insert(text).second) {
+        engine::Log::Error("Utility StringToDateTime cannot read \"" + text + "\"; taken as 10 days ago");
+    }
     return fallback;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/label.h"
+#include "engine/ui/utf8.h"
 #include "locale/game_text.h"
 #include "locale/localization_manager_prefab.h"
 
@@ -46,17 +47,38 @@ LanguageFonts FontsOf(int32_t language)
     }
 }
 
-// The text content of an entry and everything inside it, references already resolved by the parser.
-void AppendInnerText(const pugi::xml_node& node, std::string& out)
+// The text content of an entry and everything inside it, references already resolved by the parser. Walked
+// without recursion: a file may nest elements deeper than the stack reaches.
+void AppendInnerText(const pugi::xml_node& entry, std::string& out)
 {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendInnerText(child, out);
+    for (pugi::xml_node node = entry.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
         }
+        while (node != entry && !node.next_sibling()) node = node.parent();
+        if (node == entry) break;
+        node = node.next_sibling();
     }
 }
+
+// Texts that had to be mended while a file was read, reported once per file and kind.
+struct Mended {
+    size_t count = 0;
+    std::string firstId;
+
+    void Add(std::string_view id)
+    {
+        if (count++ == 0) firstId = id;
+    }
+    void Report(const std::string& path, const std::string& fault, const std::string& remedy) const
+    {
+        if (count == 0) return;
+        Log::Warning("Language file " + path + ": " + std::to_string(count) + (count == 1 ? " text " : " texts ") +
+                     fault + " (first: " + firstId + "): " + remedy);
+    }
+};
 
 std::string_view LocalName(std::string_view name)
 {
@@ -77,8 +99,9 @@ std::string ReplaceAll(std::string text, std::string_view oldValue, std::string_
 std::optional<std::string> ReadLanguageFile(const std::string& path,
                                             std::map<std::string, std::string, std::less<>>& table)
 {
-    const std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) return "is missing";
+    std::string fault;
+    const std::optional<std::string> text = engine::Resources::LoadText(path, &fault);
+    if (!text) return fault;
     pugi::xml_document document;
     // Whitespace-only text is kept: spaces and line breaks inside an entry belong to its string.
     const pugi::xml_parse_result parsed =
@@ -89,15 +112,30 @@ std::optional<std::string> ReadLanguageFile(const std::string& path,
     }
     const pugi::xml_node entries = document.first_element_by_path("text/BKMW");
     if (!entries) return "has no text/BKMW table";
+    Mended broken, cut;
     for (const pugi::xml_node& entry : entries.children()) {
         if (entry.type() != pugi::node_element) continue;  // layout whitespace between entries
         std::string value;
         AppendInnerText(entry, value);
-        const std::string_view id = LocalName(entry.name());
+        // The parser passes bytes through as they are: broken UTF-8 would reach labels and every JSON writer.
+        std::string id(LocalName(entry.name()));
+        if (!engine::Utf8::IsValid(id) || !engine::Utf8::IsValid(value)) {
+            id = engine::Utf8::Sanitize(id);
+            value = engine::Utf8::Sanitize(value);
+            broken.Add(id);
+        }
+        // Every label shapes and measures its whole text, each frame it is fitted: keep that bounded.
+        if (value.size() > LocalizationManager::MAX_TEXT_BYTES) {
+            value.resize(engine::Utf8::Truncate(value, LocalizationManager::MAX_TEXT_BYTES).size());
+            cut.Add(id);
+        }
         if (!table.emplace(id, std::move(value)).second) {
-            Log::Warning("Language file " + path + " repeats the id " + std::string(id) + ": the first text is kept");
+            Log::Warning("Language file " + path + " repeats the id " + id + ": the first text is kept");
         }
     }
+    const std::string limit = std::to_string(LocalizationManager::MAX_TEXT_BYTES) + " bytes";
+    broken.Report(path, "with invalid UTF-8", "broken bytes read as U+FFFD");
+    cut.Report(path, "longer than " + limit, "cut to " + limit);
     if (table.empty()) return "has no entries";
     return std::nullopt;
 }

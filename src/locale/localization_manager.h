@@ -3,6 +3,7 @@
 // text is looked up here by id. The manager lives on a persistent object for the whole run; the choice of language
 // is stored under "LocalizationIndex" as a language number (engine::SystemLanguage). A language that is not offered
 // reads the English table; a font that is a collection (.ttc) names its face in the asset "Fonts/FontFaces.json".
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@ public:
     static constexpr const char* LOCALIZATION_INDEX_KEY = "LocalizationIndex";
     static constexpr int32_t NO_STORED_LANGUAGE = -1;         // the key's default
     static constexpr const char* BUILTIN_FONT = "Arial.ttf";  // for languages without fonts of their own
+    static constexpr size_t MAX_TEXT_BYTES = 4096;             // a longer text is cut (with a warning) when read
 
     static LocalizationManager* _sharedInstance;
 

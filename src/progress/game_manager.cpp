@@ -5,6 +5,7 @@
 
 #include "audio/audio_manager.h"
 #include "data/game_data.h"
+#include "data/utility.h"
 #include "data/world_constans.h"
 #include "engine/core/build_settings.h"
 #include "engine/core/clock.h"
@@ -45,7 +46,9 @@ int32_t PickUnlockedCountry()
 {
     const auto& progress = GameData::_playerStat->_countryDifficulty;
     std::vector<int32_t> unlocked;
-    for (int32_t c = 0; c < progress.Count(); ++c) {
+    // A record may hold more entries than there are countries; only the countries count.
+    const int32_t countries = std::min(progress.Count(), World_Constans::COUNTRY_MAX_COUNT);
+    for (int32_t c = 0; c < countries; ++c) {
         if (progress[c] != Difficulty::None) unlocked.push_back(c);
     }
     if (unlocked.empty()) return 0;  // cannot happen: Egypt is always open
@@ -125,7 +128,7 @@ void GameManager::ProgressMission(Mission missionType, int32_t param0, int32_t p
             default: break;
         }
         if (!match) continue;
-        const int32_t progress = GameData::GetMissionProgress(i) + 1;
+        const int32_t progress = Utility::AddSaturated(GameData::GetMissionProgress(i), 1);
         GameData::SetMissionProgress(i, progress);
         if (progress == GameData::GetMaxMissionProgress(i) && MissionToastUIController::_instance) {
             MissionToastUIController::_instance->PlayOnAction(i);
@@ -150,7 +153,7 @@ void GameManager::RefillMission(int32_t missionIndex)
         case Mission::TierInCountry: {
             const int32_t c = PickUnlockedCountry();
             const int32_t top = World_Constans::GetCountryLandmarkTier(static_cast<WorldManager::Country>(c), Difficulty::Master);
-            int32_t t = stat._countryFoundTier[c] + engine::Random::Range(-1, 2);
+            int32_t t = Utility::AddSaturated(stat._countryFoundTier[c], engine::Random::Range(-1, 2));
             t = std::max(std::min(t, top), 4);
             GameData::SetMissionParam(missionIndex, 0, c);
             GameData::SetMissionParam(missionIndex, 1, t);
@@ -166,7 +169,8 @@ void GameManager::RefillMission(int32_t missionIndex)
         case Mission::PlayOneTime: GameData::SetMissionParam(missionIndex, 0, PickUnlockedCountry()); break;
         case Mission::ConstructTier: {
             int32_t m = 0;
-            for (int32_t t : stat._countryFoundTier.Items()) m = std::max(m, t);
+            const int32_t countries = std::min(stat._countryFoundTier.Count(), World_Constans::COUNTRY_MAX_COUNT);
+            for (int32_t c = 0; c < countries; ++c) m = std::max(m, stat._countryFoundTier[c]);
             GameData::SetMissionParam(missionIndex, 0, m >= 5 ? engine::Random::Range(4, m) : 4);
             maximum = engine::Random::Range(3, 11);
             break;

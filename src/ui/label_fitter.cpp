@@ -9,22 +9,10 @@
 #include "engine/ui/line_breaks.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/utf8.h"
 
 namespace {
 constexpr float SAFETY = 1.08f;  // estimates err on the wide side
-
-// Decodes one UTF-8 code point at text[i] and advances i; a broken byte reads as itself.
-uint32_t NextCodePoint(std::string_view text, size_t& i)
-{
-    const auto byte = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(text[k])); };
-    const uint32_t b0 = byte(i);
-    size_t length = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 1;
-    if (i + length > text.size()) length = 1;
-    uint32_t cp = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
-    i += length;
-    return cp;
-}
 
 // Advance of one character in font sizes, a little over what the game's fonts take.
 float Advance(uint32_t cp)
@@ -63,7 +51,7 @@ std::vector<Piece> Pieces(std::string_view paragraph, float fontSize)
     std::vector<Piece> pieces(1);
     char32_t previous = 0;
     for (size_t i = 0; i < paragraph.size();) {
-        const auto cp = static_cast<char32_t>(NextCodePoint(paragraph, i));
+        const char32_t cp = engine::Utf8::Decode(paragraph, i);
         const float advance = Advance(cp) * fontSize * SAFETY;
         if (IsSpace(cp)) {
             pieces.back().space += advance;
@@ -95,7 +83,7 @@ void ForEachParagraph(std::string_view text, Visit visit)
 float LabelFitter::EstimateWidth(std::string_view text, float fontSize)
 {
     float width = 0.0f;
-    for (size_t i = 0; i < text.size();) width += Advance(NextCodePoint(text, i));
+    for (size_t i = 0; i < text.size();) width += Advance(static_cast<uint32_t>(engine::Utf8::Decode(text, i)));
     return width * fontSize * SAFETY;
 }
 

@@ -55,15 +55,108 @@ TEST(Replay, KeepsWidgetPathsAndFileNamesWhole)
     EXPECT_EQ(replay->LastFrame(), 7u);
 }
 
-TEST(Replay, RefusesMalformedLinesNamingThem)
+TEST(Replay, RefusesMalformedLinesNamingThemAndWhatIsWrong)
 {
-    const char* bad[] = {"x key Up", "5 key Sideways", "5 swipe 1 2 3", "0 tap 1 1", "5 jump", "5 tap 1", "5 swipe 1 2 3 4 0",
-                         "5 tap-widget", "5 screenshot  ", "5 dump # nothing"};
-    for (const char* text : bad) {
+    struct Case {
+        std::string line;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"x key Up", "frame \"x\" is not a whole number"},
+        {"5x key Up", "frame \"5x\" is not a whole number"},
+        {"1.5 key Up", "frame \"1.5\" is not a whole number"},
+        {"++5 key Up", "frame \"++5\" is not a whole number"},
+        {"0 tap 1 1", "frame 0 is not in the range 1 to 1000000"},
+        {"-3 key Up", "frame -3 is not in the range 1 to 1000000"},
+        {"1000001 key Up", "frame 1000001 is not in the range"},
+        {"99999999999999999999 key Up", "frame 99999999999999999999 is not in the range"},  // beyond 64 bits
+        {"5", "expected an event after the frame"},
+        {"5 jump", "unknown event \"jump\""},
+        {"5 key Sideways", "unknown key \"Sideways\""},
+        {"5 key", "\"key\" wants a key name; the line ends early"},
+        {"5 key Up Down", "\"Down\" is one too many"},
+        {"5 tap 1", "the line ends early"},
+        {"5 tap 1 2 3", "\"3\" is one too many"},
+        {"5 press 1 2 # ok", ""},
+        {"5 release 1 2 x", "\"x\" is one too many"},
+        {"5 pause now", "\"now\" is one too many"},
+        {"5 swipe 1 2 3", "the line ends early"},
+        {"5 swipe 1 2 3 4 5 6", "\"6\" is one too many"},
+        {"5 swipe 1 2 3 4 0", "swipe frames 0 is not in the range 1 to 600"},
+        {"5 swipe 1 2 3 4 601", "swipe frames 601 is not in the range 1 to 600"},
+        {"5 swipe 1 2 3 4 abc", "swipe frames \"abc\" is not a whole number"},
+        {"5 tap abc 1", "coordinate \"abc\" is not a number of pixels"},
+        {"5 tap 1 2px", "coordinate \"2px\" is not a number of pixels"},
+        {"5 tap nan 1", "coordinate \"nan\" is not a number of pixels"},
+        {"5 move inf 1", "coordinate \"inf\" is not a number of pixels"},
+        {"5 move 1 1e39", "coordinate \"1e39\" is not a number of pixels"},  // beyond a float
+        {"5 tap 100000.5 1", "coordinate 100000.5 is beyond 100000 pixels either way"},
+        {"5 tap 1 -100001", "coordinate -100001 is beyond 100000 pixels"},
+        {"5 tap-widget", "\"tap-widget\" wants a widget path"},
+        {"5 screenshot  ", "\"screenshot\" wants a file name"},
+        {"5 dump # nothing", "\"dump\" wants a file name"},
+        {"5 dump out\xFF.json", "is not UTF-8 text"},
+        {"5 key Up # caf\xE9", "is not UTF-8 text"},
+        {std::string("5 key Up\0", 9), "is not UTF-8 text"},
+    };
+    for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(Replay::Parse(std::string("1 key E\n") + text, 960, error)) << text;
-        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+        const auto replay = Replay::Parse("1 key E\n" + c.line + "\n", 960, error);
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(replay) << c.line << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(replay) << c.line;
+        EXPECT_EQ(error.rfind("replay line 2: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.line << " gave: " << error;
     }
+}
+
+TEST(Replay, AcceptsTheEdgesOfEveryRange)
+{
+    std::string error;
+    const auto replay = Replay::Parse("1 tap -100000 100000\n1000000 key Up\n7 swipe 0 0 10 10 600\n8 swipe 0 0 1 1 1\n"
+                                      "9 move 0.25 1e2\r\n  10\tresume  \n",
+                                      960, error);
+    ASSERT_TRUE(replay) << error;
+    const auto& a = replay->actions();
+    EXPECT_EQ(a[0].event.position, glm::vec2(-100000, 960 - 100000));
+    EXPECT_EQ(replay->LastFrame(), Replay::MAX_FRAME + 1);  // the key's release
+    EXPECT_EQ(a[a.size() - 2].event.position, glm::vec2(0.25f, 860));
+    EXPECT_EQ(a.back().kind, Replay::Action::Kind::Resume);
+}
+
+TEST(Replay, LoadRefusesWhatIsNotAReadableReplayFile)
+{
+    const fs::path dir = fs::temp_directory_path() / ("brickmere_replay_files_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.txt");
+    {
+        std::ofstream big(dir / "big.txt", std::ios::binary);
+        const std::string line = "1 pause # " + std::string(1000, 'x') + "\n";
+        for (size_t written = 0; written <= Replay::MAX_FILE_BYTES; written += line.size()) big << line;
+    }
+    std::ofstream(dir / "ok.txt") << "3 key Up\n";
+    struct Case {
+        fs::path path;
+        const char* fault;  // empty: it loads
+    };
+    const Case cases[] = {
+        {dir / "folder.txt", "is not a file"},
+        {dir / "missing.txt", "does not exist"},
+        {dir / "big.txt", "is larger than 16 MiB"},
+        {dir / "ok.txt", ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto replay = Replay::Load(c.path.string(), 960, error);
+        EXPECT_EQ(replay.has_value(), *c.fault == '\0') << c.path;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.path << " gave: " << error;
+        if (*c.fault) {
+            EXPECT_NE(error.find(c.path.string()), std::string::npos) << error;
+        }
+    }
+    fs::remove_all(dir);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/player_statistics.h"
 #include "data/world_constans.h"
 
@@ -28,6 +30,28 @@ TEST(PlayerStatistics, UseItemHasNoLowerBound)
     EXPECT_EQ(stat._magicStickItemCount, -1);
 }
 
+// Stored counts may sit at the ends of the Int32 range: they stop there instead of wrapping round.
+TEST(PlayerStatistics, CountsStopAtTheEndsOfTheRange)
+{
+    constexpr int32_t top = std::numeric_limits<int32_t>::max();
+    constexpr int32_t bottom = std::numeric_limits<int32_t>::min();
+    PlayerStatistics stat;
+    stat._undoItemCount = top - 3;
+    stat.AddItem(Enums::ItemType::Undo, 3);
+    EXPECT_EQ(stat._undoItemCount, top);
+    stat.AddItem(Enums::ItemType::Undo, 1);
+    EXPECT_EQ(stat._undoItemCount, top);
+    stat.UseItem(Enums::ItemType::Undo);
+    EXPECT_EQ(stat._undoItemCount, top - 1);
+
+    stat._cleanerItemCount = bottom + 1;
+    stat.UseItem(Enums::ItemType::Cleaner);
+    EXPECT_EQ(stat._cleanerItemCount, bottom);
+    stat.UseItem(Enums::ItemType::Cleaner);
+    stat.AddItem(Enums::ItemType::Cleaner, -5);
+    EXPECT_EQ(stat._cleanerItemCount, bottom);
+}
+
 TEST(World_Constans, LandmarkTiersAndNumbers)
 {
     if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();
@@ -51,4 +75,9 @@ TEST(RecordList, GrowsLikeTheRuntimeList)
     EXPECT_EQ(capacities, (std::vector<int32_t>{4, 4, 4, 4, 8, 8, 8, 8, 16}));
     list.Set(0, 5);
     EXPECT_EQ(list.Version(), 10);
+
+    // A stored change counter at the top wraps like the runtime's.
+    RecordList<int32_t> stored({1}, 4, std::numeric_limits<int32_t>::max());
+    stored.Add(2);
+    EXPECT_EQ(stored.Version(), std::numeric_limits<int32_t>::min());
 }

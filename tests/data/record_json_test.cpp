@@ -119,9 +119,19 @@ TEST(RecordJson, MalformedJsonIsRefusedWithAMessage)
     EXPECT_FALSE(RecordJson::FromJson<PrevData>(Json::parse(R"({"type": "PrevData", "fields": {"_prevScoreList": {"items": [null]}}})"), &error));
 }
 
-TEST(RecordJson, AcceptsNullListsAsEmptyOnes)
+// A list field stored as null stays null both ways, reads as empty, and is a list again once changed.
+TEST(RecordJson, NullListsStayNull)
 {
     auto record = RecordJson::FromJson<PrevData>(Json::parse(R"({"type": "PrevData", "fields": {"_prevRideIndexList": null, "_prevScoreList": null}})"));
     ASSERT_TRUE(record);
-    EXPECT_EQ(*record, PrevData{});
+    EXPECT_TRUE(record->_prevRideIndexList.IsNull());
+    EXPECT_TRUE(record->_prevScoreList.IsNull());
+    EXPECT_TRUE(record->_prevScoreList.Empty());
+    EXPECT_NE(*record, PrevData{});
+    EXPECT_TRUE(RecordJson::ToJson(*record)["fields"]["_prevRideIndexList"].is_null());
+    EXPECT_TRUE(RecordJson::ToJson(*record)["fields"]["_prevScoreList"].is_null());
+
+    record->_prevScoreList.Add(7);
+    EXPECT_FALSE(record->_prevScoreList.IsNull());
+    EXPECT_EQ(RecordJson::ToJson(*record)["fields"]["_prevScoreList"].dump(), R"({"capacity":4,"size":1,"version":1,"items":[7]})");
 }

@@ -29,3 +29,27 @@ TEST(BuildSettings, FileValuesEnvironmentOverridesAndBadFiles)
     EXPECT_TRUE(engine::Log::Contains("is not a JSON object"));
     std::filesystem::remove(path);
 }
+
+TEST(BuildSettings, ANameThatIsNoUsableFileLeavesTheDefaultsWithALine)
+{
+    engine::Log::SetEcho(false);
+    const auto dir = std::filesystem::temp_directory_path() / ("brickmere_settings_dir_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.json");
+    std::ofstream(dir / "huge.json") << "{\"GameDataServerUrl\": \"" << std::string(BuildSettings::MAX_FILE_BYTES, 'x') << "\"}";
+    struct Case {
+        std::filesystem::path path;
+        const char* line;
+    };
+    const Case cases[] = {
+        {dir / "folder.json", "is not a file: using defaults"},  // once an uncaught exception from the stream
+        {dir / "missing.json", "not found: using defaults"},
+        {dir / "huge.json", "larger than 1 MiB: using defaults"},
+    };
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        BuildSettings::Load(c.path.string());
+        EXPECT_TRUE(engine::Log::Contains(c.line)) << c.path;
+        EXPECT_EQ(BuildSettings::Get("GameDataServerUrl", "default"), "default") << c.path;
+    }
+    std::filesystem::remove_all(dir);
+}

@@ -1,9 +1,12 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "data/world_constans.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/label.h"
 #include "locale/game_text.h"
 #include "locale/locale_fixture.h"
@@ -180,6 +183,73 @@ TEST_F(LocaleTest, EntriesAreTheInnerTextOfEachElementAndTheFirstOfARepeatedIdWi
     EXPECT_EQ(manager->GetLocalizedString("Repeated"), "first");
     EXPECT_TRUE(Logged(Log::Level::Warning, "repeats the id Repeated"));
     EXPECT_FALSE(AnyErrors());
+}
+
+// --- files from outside: broken bytes, huge texts, deep nesting
+
+TEST_F(LocaleTest, BrokenUtf8IsReadAsReplacementCharactersWithOneWarningNamingTheFile)
+{
+    WriteLanguageFile("en", "<text><BKMW><Button_Ok>OK\xFF</Button_Ok><Cut>\xE0\xB8</Cut><Caf\xE9>x</Caf\xE9>"
+                            "<Fine>\xEF\xBF\xBD \xED\x95\x9C</Fine></BKMW></text>");
+    LocalizationManager* manager = LocalizationManager::GetSharedInstance();
+    manager->LoadScript(SystemLanguage::English);
+
+    EXPECT_EQ(manager->GetLocalizedTextCount(), 4);
+    EXPECT_EQ(manager->GetLocalizedString("Button_Ok"), "OK\xEF\xBF\xBD");
+    EXPECT_EQ(manager->GetLocalizedString("Cut"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(manager->GetLocalizedString("Caf\xEF\xBF\xBD"), "x");
+    EXPECT_EQ(manager->GetLocalizedString("Fine"), "\xEF\xBF\xBD 한");
+    EXPECT_TRUE(LoggedLine(Log::Level::Warning, "Language file Language/BKMW_en: 3 texts with invalid UTF-8 "
+                                                "(first: Button_Ok): broken bytes read as U+FFFD"));
+    EXPECT_FALSE(AnyErrors());
+}
+
+TEST_F(LocaleTest, TextsLongerThanTheCapAreCutWholeCharactersFirst)
+{
+    const size_t cap = LocalizationManager::MAX_TEXT_BYTES;
+    std::string korean;
+    while (korean.size() <= cap) korean += "한";  // three bytes each: the cap falls inside one
+    const std::string huge(2u << 20, 'w');
+    WriteLanguageFile("en", "<text><BKMW><AtCap>" + std::string(cap, 'a') + "</AtCap><OverCap>" + std::string(cap + 1, 'b') +
+                                "</OverCap><Korean>" + korean + "</Korean><Huge>" + huge + "</Huge></BKMW></text>");
+    LocalizationManager* manager = LocalizationManager::GetSharedInstance();
+    manager->LoadScript(SystemLanguage::English);
+
+    EXPECT_EQ(manager->GetLocalizedString("AtCap"), std::string(cap, 'a'));
+    EXPECT_EQ(manager->GetLocalizedString("OverCap"), std::string(cap, 'b'));
+    EXPECT_EQ(manager->GetLocalizedString("Korean"), korean.substr(0, cap / 3 * 3));
+    EXPECT_EQ(manager->GetLocalizedString("Huge"), huge.substr(0, cap));
+    EXPECT_TRUE(LoggedLine(Log::Level::Warning, "Language file Language/BKMW_en: 3 texts longer than 4096 bytes "
+                                                "(first: OverCap): cut to 4096 bytes"));
+    EXPECT_FALSE(AnyErrors());
+}
+
+TEST_F(LocaleTest, ElementsNestedFarDeeperThanTheStackAreRead)
+{
+    constexpr int DEPTH = 100000;
+    std::string deep;
+    for (int i = 0; i < DEPTH; ++i) deep += "<i>";
+    deep += "x";
+    for (int i = 0; i < DEPTH; ++i) deep += i == DEPTH / 2 ? "y</i>" : "</i>";
+    WriteLanguageFile("en", "<text><BKMW><Deep>a" + deep + "z</Deep><Button_Ok>OK</Button_Ok></BKMW></text>");
+    LocalizationManager* manager = LocalizationManager::GetSharedInstance();
+    manager->LoadScript(SystemLanguage::English);
+
+    EXPECT_EQ(manager->GetLocalizedString("Deep"), "axyz");
+    EXPECT_EQ(manager->GetLocalizedString("Button_Ok"), "OK");
+    EXPECT_FALSE(AnyErrors());
+}
+
+TEST_F(LocaleTest, AFileLargerThanAnyResourceIsNotReadAndEnglishIsUsed)
+{
+    WriteLanguageFile("en", SMALL_ENGLISH);
+    WriteLanguageFile("ko", "<text><BKMW><Button_Ok>" + std::string(engine::Resources::MAX_TEXT_BYTES, ' ') +
+                                "</Button_Ok></BKMW></text>");
+    LocalizationManager* manager = LocalizationManager::GetSharedInstance();
+    manager->LoadScript(SystemLanguage::Korean);
+
+    EXPECT_TRUE(Logged(Log::Level::Error, "Language file Language/BKMW_ko is larger than 16 MiB: using English"));
+    EXPECT_EQ(manager->GetLocalizedString("Button_Ok"), "OK");
 }
 
 TEST_F(LocaleTest, LoadingAnotherLanguageReplacesTheWholeTable)

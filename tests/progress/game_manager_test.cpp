@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,53 @@ TEST_F(Missions, RefilledParametersFollowTheFoundTiers)
             EXPECT_EQ(GameData::GetMissionParams(0, 1), 4);  // clamped up to 4
         }
     }
+}
+
+TEST_F(Missions, ProgressStopsAtTheTopOfTheRange)
+{
+    GameData::SetIsFirstMissionClear();
+    SetSlot(0, Mission::Share, 0, 0, 1);
+    GameData::SetMissionProgress(0, std::numeric_limits<int32_t>::max() - 1);
+    _manager->ProgressMission(Mission::Share, 0, 0);
+    EXPECT_EQ(GameData::GetMissionProgress(0), std::numeric_limits<int32_t>::max());
+    _manager->ProgressMission(Mission::Share, 0, 0);
+    EXPECT_EQ(GameData::GetMissionProgress(0), std::numeric_limits<int32_t>::max());
+}
+
+// A record may list more than eight countries: missions only ever name and count the eight that exist.
+TEST_F(Missions, RefillsNameOnlyCountriesThatExist)
+{
+    PlayerStatistics& stat = *GameData::_playerStat;
+    stat._countryDifficulty.Add(Enums::DifficultyState::Normal);
+    stat._countryDifficulty.Add(Enums::DifficultyState::Master);
+    stat._countryFoundTier.Set(0, 9);
+    stat._countryFoundTier.Add(30);
+    stat._countryFoundTier.Add(30);
+    auto refill = [this](uint64_t seed) {
+        engine::Random::InitState(seed);
+        SetSlot(1, Mission::PlayOneTime, 0, 0, 1);
+        SetSlot(2, Mission::Share, 0, 0, 1);
+        SetSlot(0, Mission::None, 0, 0, 0);
+        _manager->RefillMission(0);
+        return GameData::GetMissionType(0);
+    };
+    std::set<int32_t> countries, constructs;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const Mission kind = refill(seed);
+        if (kind == Mission::TierInCountry || kind == Mission::PlayInCountry) countries.insert(GameData::GetMissionParams(0, 0));
+        if (kind == Mission::ConstructTier) constructs.insert(GameData::GetMissionParams(0, 0));
+    }
+    EXPECT_EQ(countries, std::set<int32_t>{0});
+    ASSERT_FALSE(constructs.empty());
+    EXPECT_EQ(*constructs.rbegin(), 8);  // below Egypt's 9, not below the 30 of no country
+
+    // A found tier at the top of the range (only ever in memory: loading reads it as 13) asks for the landmark.
+    stat._countryFoundTier.Set(0, std::numeric_limits<int32_t>::max());
+    std::set<int32_t> tiers;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        if (refill(seed) == Mission::TierInCountry) tiers.insert(GameData::GetMissionParams(0, 1));
+    }
+    EXPECT_EQ(tiers, std::set<int32_t>{13});
 }
 
 TEST_F(Missions, CheckRefreshReplacesBalloonsAndRefillsDueSlots)

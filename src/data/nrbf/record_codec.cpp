@@ -145,6 +145,7 @@ public:
 
     Value IntList(const RecordList<int32_t>& list)
     {
+        if (list.IsNull()) return Value::Null();
         if (list.Capacity() == 0) {
             if (_emptyInts == kNone) _emptyInts = _graph.Add(IntArray(list));
             return List(_schema.listInt, _emptyInts, 0, list.Version());
@@ -166,6 +167,7 @@ public:
 
     Value DifficultyList(const RecordList<Enums::DifficultyState>& list)
     {
+        if (list.IsNull()) return Value::Null();
         std::vector<Value> elements;
         elements.reserve(static_cast<size_t>(list.Capacity()));
         for (Enums::DifficultyState state : list.Items()) elements.push_back(Enum(_schema.difficulty, static_cast<int32_t>(state)));
@@ -175,6 +177,7 @@ public:
 
     Value ListOfIntLists(const RecordList<std::optional<RecordList<int32_t>>>& list)
     {
+        if (list.IsNull()) return Value::Null();
         std::vector<Value> elements(static_cast<size_t>(list.Capacity()));  // nulls beyond the size
         for (size_t i = 0; i < list.Items().size(); ++i) {
             if (list.Items()[i]) elements[i] = IntList(*list.Items()[i]);
@@ -330,7 +333,7 @@ const std::vector<Value>* RecordElements(const ListShape& shape, const Where& wh
 
 RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
 {
-    if (value.IsNull()) return {};
+    if (value.IsNull()) return RecordList<Enums::DifficultyState>::Null();
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
     budget.Spend(static_cast<size_t>(shape.size), where);
     std::vector<Enums::DifficultyState> items;
@@ -345,7 +348,7 @@ RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, co
 
 RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
 {
-    if (value.IsNull()) return {};
+    if (value.IsNull()) return RecordList<std::optional<RecordList<int32_t>>>::Null();
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
     budget.Spend(static_cast<size_t>(shape.size), where);
     std::vector<std::optional<RecordList<int32_t>>> items;
@@ -460,7 +463,7 @@ std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const Nrb
                 const Where at{nullptr, name};
                 switch (field) {
                     case 0: out._countryDifficulty = ReadDifficultyList(graph, v, at, budget); break;
-                    case 1: out._countryFoundTier = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>{}); break;
+                    case 1: out._countryFoundTier = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null()); break;
                     case 2: out._countryFoundTierReward = ReadListOfIntLists(graph, v, at, budget); break;
                     case 3: out._selectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at)); break;
                     case 4: out._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at)); break;
@@ -492,7 +495,7 @@ std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, s
                     case 0: out._prevSelectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at)); break;
                     case 1: out._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at)); break;
                     case 2: out._prevRideIndexList = ReadListOfIntLists(graph, v, at, budget); break;
-                    case 3: out._prevScoreList = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>{}); break;
+                    case 3: out._prevScoreList = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null()); break;
                     default: break;
                 }
                 return field;

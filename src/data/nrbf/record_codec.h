@@ -3,9 +3,10 @@
 // to what the runtime's binary formatter writes for the same content and list shapes (capacity, version).
 //
 // Reading matches classes and members by name and ignores library names and versions; members the record does not
-// define are skipped, members the stream lacks keep their freshly constructed values. A list stored as null becomes
-// an empty list (an inner list of a list of lists: std::nullopt). The records are value types: a list object that
-// the stream references twice is read as two equal lists, and is written back as two objects.
+// define are skipped, members the stream lacks keep their freshly constructed values. A list field stored as null is
+// read as a null list (RecordList::IsNull) and written back as null; an inner list of a list of lists stored as null
+// is std::nullopt. The records are value types: a list object that the stream references twice is read as two equal
+// lists, and is written back as two objects.
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -49,6 +50,10 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath)
         clip->_resourcePath = std::string(resourcePath);
         clip->_file = *file;
         clip->_length = WavLength(*file);
+    } else {
+        // Once per path, as the miss is cached: the game plays on without the sound.
+        Log::Warning("Sound " + std::string(resourcePath) + " has no .wav or .ogg file in " + Resources::Root() +
+                     ": not played");
     }
     cache.emplace(std::string(resourcePath), clip);
     return clip;

@@ -8,7 +8,8 @@ namespace engine {
 
 class AudioClip {
 public:
-    // Null when no sound file is behind the path ("Sounds/SFX/move" → assets/Sounds/SFX/move.wav or .ogg).
+    // Null, with one warning naming the path, when no sound file is behind it ("Sounds/SFX/move" →
+    // assets/Sounds/SFX/move.wav or .ogg).
     static std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);
 
     const std::string& resourcePath() const { return _resourcePath; }

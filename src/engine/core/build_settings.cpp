@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -19,12 +21,21 @@ std::map<std::string, std::string, std::less<>>& BuildSettings::Values()
 void BuildSettings::Load(const std::string& path)
 {
     Values().clear();
-    std::ifstream file(path);
-    if (!file) {
-        Log::Warning("Settings file " + path + " not found: using defaults");
+    // Read as text first: parsing straight from a stream throws when the path is a folder.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Warning("Settings file " + path + (std::filesystem::exists(path, ec) ? " is not a file" : " not found") +
+                     ": using defaults");
         return;
     }
-    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    if (std::filesystem::file_size(path, ec) > MAX_FILE_BYTES || ec) {
+        Log::Error("Settings file " + path + " cannot be read or is larger than " + std::to_string(MAX_FILE_BYTES >> 20) +
+                   " MiB: using defaults");
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
         Log::Error("Settings file " + path + " is not a JSON object: using defaults");
         return;

@@ -61,7 +61,10 @@ const char* Log::LevelName(Level level)
 void Log::Write(Level level, std::string_view text)
 {
     LogState& state = State();
-    if (state.lines.size() >= MAX_KEPT_LINES) state.lines.erase(state.lines.begin());
+    // A quarter at a time: a flood of lines must not shift the whole list once per line.
+    if (state.lines.size() >= MAX_KEPT_LINES) {
+        state.lines.erase(state.lines.begin(), state.lines.begin() + MAX_KEPT_LINES / 4);
+    }
     state.lines.push_back({level, std::string(text)});
     if (state.echo) std::cerr << '[' << LevelName(level) << "] " << text << '\n';
     if (state.file.is_open()) state.file << '[' << LevelName(level) << "] " << text << '\n' << std::flush;

@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs_store.h"
 
+#include <cstdio>
+
 namespace engine {
 
 PrefKind KindOf(const PrefValue& value) { return static_cast<PrefKind>(value.index()); }
@@ -20,6 +22,23 @@ std::optional<PrefKind> ParseKind(std::string_view name)
         if (KindName(kind) == name) return kind;
     }
     return std::nullopt;
+}
+
+std::optional<PrefRow> PrefsStore::GetRow(std::string_view key)
+{
+    std::optional<PrefValue> value = Get(key);
+    if (!value) return std::nullopt;
+    PrefRow row{std::string(KindName(KindOf(*value))), {}};
+    if (const auto* number = std::get_if<int32_t>(&*value)) {
+        row.text = std::to_string(*number);
+    } else if (const auto* real = std::get_if<float>(&*value)) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(*real));
+        row.text = buffer;
+    } else {
+        row.text = std::get<std::string>(std::move(*value));
+    }
+    return row;
 }
 
 }  // namespace engine

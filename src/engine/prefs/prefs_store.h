@@ -21,6 +21,13 @@ struct PrefEntry {
     bool operator==(const PrefEntry& other) const = default;
 };
 
+// A key's row as stored, readable as a value or not: the kind as spelled in storage and the value as text.
+struct PrefRow {
+    std::string kind;
+    std::string text;
+    bool operator==(const PrefRow& other) const = default;
+};
+
 PrefKind KindOf(const PrefValue& value);
 std::string_view KindName(PrefKind kind);                     // "int", "float", "string": the stored spelling
 std::optional<PrefKind> ParseKind(std::string_view name);
@@ -36,9 +43,18 @@ public:
     virtual void DeleteAll() = 0;
     virtual std::vector<PrefEntry> All() = 0;                 // sorted by key, byte order
 
+    // The row a key holds even when Get cannot read it (an unknown kind, a value of another type); nullopt when the
+    // key has no row. For keeping a copy of what is stored before it is replaced.
+    virtual std::optional<PrefRow> GetRow(std::string_view key);
+
     // --- health: false when the storage could not be used and values live only in memory
     virtual bool Ok() const = 0;
     virtual const std::string& Error() const = 0;
+    // True while the storage is only locked by another program: the values of this run wait in memory, and every
+    // write (or Retry) tries the storage again until it can take them all.
+    virtual bool IsWaitingForLock() const { return false; }
+    // Tries a locked storage again now; returns Ok().
+    virtual bool Retry() { return Ok(); }
 };
 
 }  // namespace engine

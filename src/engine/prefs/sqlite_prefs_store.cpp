@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 // Long enough to ride out another program's single write, short enough not to freeze the game at start-up.
 constexpr int BUSY_TIMEOUT_MS = 500;
+// A store already waiting for a lock tries again at every write: those tries must not stall a frame.
+constexpr int RETRY_BUSY_TIMEOUT_MS = 0;
 
 constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
@@ -32,6 +34,8 @@ bool IsFreshFile(const std::string& path)
     if (status.type() == std::filesystem::file_type::not_found) return true;
     return std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, error) == 0 && !error;
 }
+
+bool IsLock(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 std::string_view Problem(int code)
 {
@@ -90,24 +94,24 @@ int Run(sqlite3_stmt* statement)
 void SqlitePrefsStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqlitePrefsStore::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqlitePrefsStore::SqlitePrefsStore(std::string path) : _path(std::move(path)) { Open(); }
+SqlitePrefsStore::SqlitePrefsStore(std::string path) : _path(std::move(path)) { Open(BUSY_TIMEOUT_MS); }
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
 // --- opening
 
 // Only a file that is absent, empty or already ours is ever opened for writing.
-bool SqlitePrefsStore::Open()
+bool SqlitePrefsStore::Open(int busyTimeoutMs)
 {
     const bool fresh = IsFreshFile(_path);
-    if (!fresh && !CheckExisting()) return false;
+    if (!fresh && !CheckExisting(busyTimeoutMs)) return false;
 
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (fresh ? SQLITE_OPEN_CREATE : 0);
     const int opened = sqlite3_open_v2(_path.c_str(), &raw, flags, nullptr);
     Database db(raw);
     if (opened != SQLITE_OK) return ReportOpenFailure(db.get(), opened);
-    sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs);
     if (sqlite3_db_readonly(db.get(), "main") == 1) return ReportOpenFailure(db.get(), SQLITE_READONLY);
 
     // WAL keeps a kill between two writes harmless and lets the save tool read while the game runs.
@@ -140,13 +144,13 @@ bool SqlitePrefsStore::Open()
 
 // Looks at an existing file through a read-only connection, so that nothing (not even a journal rollback or
 // a checkpoint on close) can write to a file that turns out not to be ours.
-bool SqlitePrefsStore::CheckExisting()
+bool SqlitePrefsStore::CheckExisting(int busyTimeoutMs)
 {
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(_path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     Database db(raw);
     if (opened != SQLITE_OK) return ReportOpenFailure(db.get(), opened);
-    sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs);
 
     Statement schema;
     int code = Prepare(db.get(),
@@ -191,25 +195,35 @@ int SqlitePrefsStore::Prepare(sqlite3* db, const char* sql, Statement* out)
 
 // --- failures
 
-bool SqlitePrefsStore::ReportOpenFailure(std::string_view problem, std::string_view detail)
+// A lock that is still there at a retry was reported already and changes nothing.
+bool SqlitePrefsStore::ReportOpenFailure(std::string_view problem, std::string_view detail, bool locked)
 {
-    _error = "Preferences file \"" + _path + "\" " + std::string(problem) + " (" + OneLine(detail) +
-             "): keeping preferences in memory for this run and leaving the file as it is";
+    if (locked && _waitingForLock) return false;
+    _waitingForLock = locked;
+    if (!locked) {
+        _unwritten.clear();
+        _unwrittenDeleteAll = false;
+    }
+    _error = "Preferences file \"" + _path + "\" " + std::string(problem) + " (" + OneLine(detail) + "): " +
+             (locked ? "keeping this run's preferences in memory and trying the file again at the next saves"
+                     : "keeping preferences in memory for this run and leaving the file as it is");
     Log::Error(_error);
     return false;
 }
 
 bool SqlitePrefsStore::ReportOpenFailure(sqlite3* db, int code)
 {
-    return ReportOpenFailure(Problem(code), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    return ReportOpenFailure(Problem(code), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code), IsLock(code));
 }
 
-// Stops using the file for the rest of the run, carrying over what it still gives so that the game keeps
-// seeing the values it stored before.
-void SqlitePrefsStore::FallBackToMemory(std::string_view action)
+// Stops using the file, carrying over what it still gives so that the game keeps seeing the values it stored
+// before: for the rest of the run, or, when another program holds a lock, until the file is free again.
+void SqlitePrefsStore::FallBackToMemory(std::string_view action, int code)
 {
-    _error = "Preferences file \"" + _path + "\" failed " + std::string(action) + " (" + sqlite3_errmsg(_db.get()) +
-             "): keeping preferences in memory for the rest of this run";
+    _waitingForLock = IsLock(code);
+    _error = "Preferences file \"" + _path + "\" failed " + std::string(action) + " (" + sqlite3_errmsg(_db.get()) + "): " +
+             (_waitingForLock ? "keeping this run's preferences in memory and trying the file again at the next saves"
+                              : "keeping preferences in memory for the rest of this run");
     Log::Error(_error);
     sqlite3_stmt* list = _list.get();
     sqlite3_reset(list);
@@ -269,46 +283,77 @@ std::optional<PrefValue> SqlitePrefsStore::Get(std::string_view key)
     if (code == SQLITE_ROW) entry = ReadRow(statement);
     sqlite3_reset(statement);
     if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        FallBackToMemory("reading \"" + std::string(key) + "\"");
+        FallBackToMemory("reading \"" + std::string(key) + "\"", code);
         return _memory.Get(key);
     }
     if (!entry) return std::nullopt;
     return std::move(entry->value);
 }
 
+std::optional<PrefRow> SqlitePrefsStore::GetRow(std::string_view key)
+{
+    if (!_db) return _memory.GetRow(key);
+    sqlite3_stmt* statement = _get.get();
+    int code = BindText(statement, 1, key);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    std::optional<PrefRow> row;
+    if (code == SQLITE_ROW) row = PrefRow{ColumnText(statement, 1), ColumnText(statement, 2)};
+    sqlite3_reset(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        FallBackToMemory("reading \"" + std::string(key) + "\"", code);
+        return _memory.GetRow(key);
+    }
+    return row;
+}
+
 void SqlitePrefsStore::Set(std::string_view key, const PrefValue& value)
 {
-    if (!_db) return _memory.Set(key, value);
+    if (!_db) {
+        _memory.Set(key, value);
+        NoteUnwritten(key, value);
+        return;
+    }
     sqlite3_stmt* statement = _set.get();
     int code = BindText(statement, 1, key);
     if (code == SQLITE_OK) code = BindText(statement, 2, KindName(KindOf(value)));
     if (code == SQLITE_OK) code = BindValue(statement, 3, value);
     if (code == SQLITE_OK) code = Run(statement);
     if (code != SQLITE_DONE) {
-        FallBackToMemory("writing \"" + std::string(key) + "\"");
+        FallBackToMemory("writing \"" + std::string(key) + "\"", code);
         _memory.Set(key, value);
+        if (_waitingForLock) _unwritten.insert_or_assign(std::string(key), value);
     }
 }
 
 void SqlitePrefsStore::Delete(std::string_view key)
 {
-    if (!_db) return _memory.Delete(key);
+    if (!_db) {
+        _memory.Delete(key);
+        NoteUnwritten(key, std::nullopt);
+        return;
+    }
     sqlite3_stmt* statement = _delete.get();
     int code = BindText(statement, 1, key);
     if (code == SQLITE_OK) code = Run(statement);
     if (code != SQLITE_DONE) {
-        FallBackToMemory("deleting \"" + std::string(key) + "\"");
+        FallBackToMemory("deleting \"" + std::string(key) + "\"", code);
         _memory.Delete(key);
+        if (_waitingForLock) _unwritten.insert_or_assign(std::string(key), std::nullopt);
     }
 }
 
 void SqlitePrefsStore::DeleteAll()
 {
-    if (!_db) return _memory.DeleteAll();
-    if (Run(_deleteAll.get()) != SQLITE_DONE) {
-        FallBackToMemory("deleting every key");
-        _memory.DeleteAll();
+    if (_db) {
+        const int code = Run(_deleteAll.get());
+        if (code == SQLITE_DONE) return;
+        FallBackToMemory("deleting every key", code);
     }
+    _memory.DeleteAll();
+    if (!_waitingForLock) return;
+    _unwritten.clear();
+    _unwrittenDeleteAll = true;
+    Reconnect();
 }
 
 std::vector<PrefEntry> SqlitePrefsStore::All()
@@ -322,10 +367,65 @@ std::vector<PrefEntry> SqlitePrefsStore::All()
     }
     sqlite3_reset(statement);
     if (code != SQLITE_DONE) {
-        FallBackToMemory("listing the keys");
+        FallBackToMemory("listing the keys", code);
         return _memory.All();
     }
     return entries;
+}
+
+bool SqlitePrefsStore::Retry()
+{
+    if (_waitingForLock) Reconnect();
+    return Ok();
+}
+
+// --- waiting for a lock
+
+void SqlitePrefsStore::NoteUnwritten(std::string_view key, std::optional<PrefValue> value)
+{
+    if (!_waitingForLock) return;
+    _unwritten.insert_or_assign(std::string(key), std::move(value));
+    Reconnect();
+}
+
+void SqlitePrefsStore::Reconnect()
+{
+    if (!Open(RETRY_BUSY_TIMEOUT_MS)) return;  // still locked (said already), or now unusable (reported)
+    const size_t changes = _unwritten.size();
+    const int code = WriteUnwritten();
+    if (code != SQLITE_DONE) {
+        Close();  // the lock came back between the open and the write: the values stay in memory
+        if (!IsLock(code)) ReportOpenFailure(Problem(code), sqlite3_errstr(code));
+        return;
+    }
+    sqlite3_busy_timeout(_db.get(), BUSY_TIMEOUT_MS);  // from now on, as patient as the first open
+    Log::Info("Preferences file \"" + _path + "\" is free again: wrote the " + std::to_string(changes) +
+              " changes of this run");
+    _memory.DeleteAll();
+    _unwritten.clear();
+    _unwrittenDeleteAll = false;
+    _waitingForLock = false;
+    _error.clear();
+}
+
+// All or nothing, so that a lock or a kill in the middle cannot leave half of the run's values in the file.
+int SqlitePrefsStore::WriteUnwritten()
+{
+    sqlite3* db = _db.get();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_extended_errcode(db);
+    int code = _unwrittenDeleteAll ? Run(_deleteAll.get()) : SQLITE_DONE;
+    for (auto it = _unwritten.begin(); it != _unwritten.end() && code == SQLITE_DONE; ++it) {
+        sqlite3_stmt* statement = it->second ? _set.get() : _delete.get();
+        code = BindText(statement, 1, it->first);
+        if (it->second && code == SQLITE_OK) code = BindText(statement, 2, KindName(KindOf(*it->second)));
+        if (it->second && code == SQLITE_OK) code = BindValue(statement, 3, *it->second);
+        if (code == SQLITE_OK) code = Run(statement);
+    }
+    if (code == SQLITE_DONE && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        code = sqlite3_extended_errcode(db);
+    }
+    if (code != SQLITE_DONE) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
 }
 
 }  // namespace engine

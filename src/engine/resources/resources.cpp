@@ -1,8 +1,8 @@
 #include "engine/resources/resources.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -38,15 +38,25 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::initial
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path)
+std::optional<std::string> Resources::LoadText(std::string_view path, std::string* fault)
 {
+    const auto fail = [fault](std::string why) -> std::optional<std::string> {
+        if (fault) *fault = std::move(why);
+        return std::nullopt;
+    };
     const auto file = Locate(path, {".xml", ".txt", ".json"});
-    if (!file) return std::nullopt;
+    if (!file) return fail("is missing");
+    // Read whole into memory, so a size no resource of ours comes near is refused up front.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(*file, ec);
+    if (ec) return fail("cannot be read (" + ec.message() + ")");
+    if (size > MAX_TEXT_BYTES) return fail("is larger than " + std::to_string(MAX_TEXT_BYTES >> 20) + " MiB");
     std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        return fail("cannot be read");
+    }
+    return text;
 }
 
 }  // namespace engine

@@ -16,8 +16,9 @@ namespace nrbf_test {
 // Fixtures written by the runtime from the game's classes (README of the fixtures) and by its peer tool.
 inline const std::vector<std::string> kPlayerFixtures = {"player_new",       "player_progress",          "player_seven",
                                                          "player_empty_lists", "player_null_inner",      "player_shared_ref",
-                                                         "extra_shared_consecutive", "extra_tail",       "extra_odd_values"};
-inline const std::vector<std::string> kPrevFixtures = {"prev_empty", "prev_game", "prev_full", "extra_null_runs"};
+                                                         "extra_shared_consecutive", "extra_tail",       "extra_odd_values",
+                                                         "extra_null_lists"};
+inline const std::vector<std::string> kPrevFixtures = {"prev_empty", "prev_game", "prev_full", "extra_null_runs", "extra_null_snapshots"};
 
 // Fixtures whose content our value-type records cannot hold exactly (shared lists, non-zero tails).
 inline bool IsLossy(const std::string& name)

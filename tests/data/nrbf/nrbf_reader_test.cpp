@@ -345,7 +345,7 @@ TEST(NrbfReader, EnumerationValueThatIsItselfIsRefused)
     EXPECT_NE(error.find("boxed values"), std::string::npos) << error;
 }
 
-TEST(NrbfReader, NullListsReadAsEmptyOrAsNullInnerLists)
+TEST(NrbfReader, NullListsReadAsNullListsOrAsNullInnerLists)
 {
     auto record = RecordCodec::DecodePlayerStatistics(FixtureBytes("player_null_inner"));
     ASSERT_TRUE(record);
@@ -357,7 +357,12 @@ TEST(NrbfReader, NullListsReadAsEmptyOrAsNullInnerLists)
     graph.objects[graph.root].members[2] = nrbf::Value::Null();
     auto decoded = RecordCodec::DecodePlayerStatistics(*nrbf::NrbfWriter::Write(graph));
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(*decoded, PlayerStatistics{});
+    EXPECT_TRUE(decoded->_countryDifficulty.IsNull());
+    EXPECT_FALSE(decoded->_countryFoundTier.IsNull());
+    EXPECT_TRUE(decoded->_countryFoundTierReward.IsNull());
+    EXPECT_TRUE(decoded->_countryFoundTierReward.Empty());
+    // Written back, a null list is null again: the same bytes.
+    EXPECT_EQ(RecordCodec::EncodePlayerStatistics(*decoded), *nrbf::NrbfWriter::Write(graph));
 }
 
 TEST(NrbfReader, LimitsAreOptions)

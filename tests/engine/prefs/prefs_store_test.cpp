@@ -147,6 +147,18 @@ TEST_P(PrefsStoreContract, OddKeysAndValuesStayIntact)
     EXPECT_EQ(Reopened().Get(""), PrefValue(std::string("from an empty view")));
 }
 
+TEST_P(PrefsStoreContract, GivesTheRowOfAKeyAsKindAndText)
+{
+    Store().Set("i", int32_t{-7});
+    Store().Set("f", 0.5f);
+    Store().Set("s", std::string("AAEAAAD/////"));
+    engine::PrefsStore& store = Reopened();
+    EXPECT_EQ(store.GetRow("i"), (engine::PrefRow{"int", "-7"}));
+    EXPECT_EQ(store.GetRow("f"), (engine::PrefRow{"float", "0.5"}));
+    EXPECT_EQ(store.GetRow("s"), (engine::PrefRow{"string", "AAEAAAD/////"}));
+    EXPECT_FALSE(store.GetRow("absent"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrefsStoreContract,
                          ::testing::Values(Backend{"Memory", false,
                                                    [](const std::string&) {

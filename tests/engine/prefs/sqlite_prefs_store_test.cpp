@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/prefs/sqlite_connection.h"
 #include "engine/prefs/temp_dir.h"
 
 namespace {
@@ -30,37 +31,6 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// A second connection to the file, as another program (or a hand edit) would have.
-class Connection {
-public:
-    explicit Connection(const std::string& path) { sqlite3_open(path.c_str(), &_db); }
-    ~Connection() { sqlite3_close(_db); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void Exec(const std::string& sql)
-    {
-        char* message = nullptr;
-        ASSERT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
-    }
-    // The first column of the first row as text.
-    std::string Query(const std::string& sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr);
-        std::string text;
-        if (sqlite3_step(statement) == SQLITE_ROW) {
-            const auto* column = sqlite3_column_text(statement, 0);
-            text = column ? reinterpret_cast<const char*>(column) : "NULL";
-        }
-        sqlite3_finalize(statement);
-        return text;
-    }
-
-private:
-    sqlite3* _db = nullptr;
-};
 
 class SqlitePrefsStoreTest : public ::testing::Test {
 protected:
@@ -244,35 +214,98 @@ TEST_F(SqlitePrefsStoreTest, FileLockedByAnotherProgramIsReportedAndNotWritten)
         other.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
         SqlitePrefsStore store(_path);
         EXPECT_FALSE(store.Ok());
+        EXPECT_TRUE(store.IsWaitingForLock());
         EXPECT_NE(store.Error().find("is locked by another process"), std::string::npos) << store.Error();
         store.Set("GameData", std::string("this run only"));
+        EXPECT_FALSE(store.Retry());
         EXPECT_EQ(store.Get("GameData"), PrefValue(std::string("this run only")));
-    }
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{store.Error()});  // the tries say nothing new
+    }  // the store ends while the file is still locked: its values go with it
     SqlitePrefsStore store(_path);
     EXPECT_TRUE(store.Ok()) << store.Error();
     EXPECT_EQ(store.All(), (std::vector<PrefEntry>{{"GameData", std::string("saved")}}));
 }
 
-TEST_F(SqlitePrefsStoreTest, WriteRefusedMidRunKeepsTheRunConsistentInMemory)
+// Locked at the open: the run plays in memory; once the lock is gone, what the run set or deleted lands in the
+// file and the keys it never touched keep the file's values.
+TEST_F(SqlitePrefsStoreTest, FileLockedAtTheOpenTakesTheRunsChangesOnceFree)
 {
     {
-        SqlitePrefsStore store(_path);
-        store.Set("GameData", std::string("saved"));
-        {
-            Connection other(_path);
-            other.Exec("BEGIN IMMEDIATE");  // holds the write lock past the store's patience
-            store.Set("EcoLevel", int32_t{2});
-            EXPECT_FALSE(store.Ok());
-            EXPECT_NE(store.Error().find("writing \"EcoLevel\""), std::string::npos) << store.Error();
-            EXPECT_NE(store.Error().find("locked"), std::string::npos) << store.Error();
-            EXPECT_EQ(ErrorLines(), std::vector<std::string>{store.Error()});
-        }
+        SqlitePrefsStore before(_path);
+        before.Set("GameData", std::string("stored player"));
+        before.Set("EcoLevel", int32_t{1});
+        before.Set("IsSfxMute", int32_t{1});
+    }
+    auto other = std::make_unique<Connection>(_path);
+    other->Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    SqlitePrefsStore store(_path);
+    ASSERT_TRUE(store.IsWaitingForLock());
+    EXPECT_NE(store.Error().find("trying the file again at the next saves"), std::string::npos) << store.Error();
+    store.Set("MissionType0", int32_t{3});
+    store.Delete("IsSfxMute");
+    store.Set("Volume", 0.5f);
+    EXPECT_FALSE(store.Ok());
+    EXPECT_FALSE(store.Get("EcoLevel").has_value());  // the file could not be read
+    EXPECT_EQ(store.Get("MissionType0"), PrefValue(int32_t{3}));
+
+    other.reset();
+    store.Set("IsBgmMute", int32_t{1});  // the next write finds the file free
+    EXPECT_TRUE(store.Ok()) << store.Error();
+    EXPECT_FALSE(store.IsWaitingForLock());
+    EXPECT_EQ(store.Error(), "");
+    const std::vector<PrefEntry> expected = {{"EcoLevel", int32_t{1}},
+                                             {"GameData", std::string("stored player")},
+                                             {"IsBgmMute", int32_t{1}},
+                                             {"MissionType0", int32_t{3}},
+                                             {"Volume", 0.5f}};
+    EXPECT_EQ(store.All(), expected);
+    EXPECT_EQ(SqlitePrefsStore(_path).All(), expected);
+    EXPECT_EQ(ErrorLines().size(), 1u);
+    EXPECT_TRUE(engine::Log::Contains("is free again: wrote the 4 changes of this run"));
+}
+
+TEST_F(SqlitePrefsStoreTest, DeleteAllWhileLockedEmptiesTheFileOnceFree)
+{
+    SqlitePrefsStore(_path).Set("GameData", std::string("stored player"));
+    auto other = std::make_unique<Connection>(_path);
+    other->Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    SqlitePrefsStore store(_path);
+    store.Set("Early", int32_t{1});
+    store.DeleteAll();
+    store.Set("Late", int32_t{2});
+    other.reset();
+    EXPECT_TRUE(store.Retry());
+    EXPECT_EQ(SqlitePrefsStore(_path).All(), (std::vector<PrefEntry>{{"Late", int32_t{2}}}));
+}
+
+// A lock taken in the middle of the run: the refused write and the later ones wait in memory and reach the file
+// once the other program lets go; what that program wrote to other keys stays.
+TEST_F(SqlitePrefsStoreTest, WriteRefusedMidRunByALockLandsOnceFree)
+{
+    SqlitePrefsStore store(_path);
+    store.Set("GameData", std::string("saved"));
+    {
+        Connection other(_path);
+        other.Exec("BEGIN IMMEDIATE");  // holds the write lock past the store's patience
+        store.Set("EcoLevel", int32_t{2});
+        EXPECT_FALSE(store.Ok());
+        EXPECT_TRUE(store.IsWaitingForLock());
+        EXPECT_NE(store.Error().find("writing \"EcoLevel\""), std::string::npos) << store.Error();
+        EXPECT_NE(store.Error().find("locked"), std::string::npos) << store.Error();
         store.Set("IsBgmMute", int32_t{1});
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{store.Error()});
         EXPECT_EQ(store.All(), (std::vector<PrefEntry>{{"EcoLevel", int32_t{2}},
                                                        {"GameData", std::string("saved")},
                                                        {"IsBgmMute", int32_t{1}}}));
+        other.Exec("INSERT INTO prefs VALUES('ReviewVersion', 'string', '1.2'); COMMIT");
     }
-    EXPECT_EQ(SqlitePrefsStore(_path).All(), (std::vector<PrefEntry>{{"GameData", std::string("saved")}}));
+    EXPECT_TRUE(store.Retry()) << store.Error();
+    const std::vector<PrefEntry> expected = {{"EcoLevel", int32_t{2}},
+                                             {"GameData", std::string("saved")},
+                                             {"IsBgmMute", int32_t{1}},
+                                             {"ReviewVersion", std::string("1.2")}};
+    EXPECT_EQ(store.All(), expected);
+    EXPECT_EQ(SqlitePrefsStore(_path).All(), expected);
 }
 
 // Rows a hand edit may leave: the readable ones read, the others read as absent with one warning each.
@@ -290,6 +323,9 @@ TEST_F(SqlitePrefsStoreTest, RowsOfUnknownOrMismatchedKindReadAsAbsent)
         EXPECT_FALSE(store.Get(key).has_value()) << key;
     }
     EXPECT_EQ(store.All(), (std::vector<PrefEntry>{{"FloatAsInt", 2.0f}, {"Good", int32_t{1}}}));
+    // The rows themselves stay within reach, to be kept aside before anything replaces them.
+    EXPECT_EQ(store.GetRow("Bool"), (engine::PrefRow{"bool", "1"}));
+    EXPECT_EQ(store.GetRow("IntAsText"), (engine::PrefRow{"int", "seven"}));
     size_t warnings = 0;
     for (const auto& line : engine::Log::Lines()) warnings += line.level == engine::Log::Level::Warning;
     EXPECT_EQ(warnings, 5u);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/utf8.h"
+
 namespace {
 
 using engine::TextLayout;
@@ -32,7 +34,7 @@ std::vector<Piece> Pieces(const std::string& text)
 float Measure(std::string_view s)
 {
     float width = 0;
-    for (size_t pos = 0; pos < s.size(); width += 10) TextLayout::Decode(s, pos);
+    for (size_t pos = 0; pos < s.size(); width += 10) engine::Utf8::Decode(s, pos);
     return width;
 }
 
@@ -98,31 +100,8 @@ TEST(TextLayout, ClassifiesTheEdgesOfEachScriptRange)
     }
 }
 
-TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytesOneAtATime)
+TEST(TextLayout, BrokenTextStillSplitsIntoRunsThatCoverEveryByte)
 {
-    struct Case {
-        std::string bytes;
-        char32_t first;
-        size_t used;
-    };
-    const Case cases[] = {
-        {"A", U'A', 1},
-        {"\xC3\xA9", 0xE9, 2},
-        {"\xE0\xB8\xAA", 0x0E2A, 3},
-        {"\xF0\x9F\x98\x80", 0x1F600, 4},
-        {"\xC3", 0xFFFD, 1},              // cut short at the end
-        {"\xE0\xB8" "A", 0xFFFD, 1},      // continuation byte missing
-        {"\xC0\x80", 0xFFFD, 1},          // overlong
-        {"\xED\xA0\x80", 0xFFFD, 1},      // a surrogate
-        {"\x80", 0xFFFD, 1},              // a lone continuation byte
-        {"\xF4\x90\x80\x80", 0xFFFD, 1},  // beyond U+10FFFF
-    };
-    for (const Case& c : cases) {
-        size_t pos = 0;
-        EXPECT_EQ(TextLayout::Decode(c.bytes, pos), c.first) << testing::PrintToString(c.bytes);
-        EXPECT_EQ(pos, c.used) << testing::PrintToString(c.bytes);
-    }
-    // Broken text still splits into runs that cover every byte.
     const std::string broken = "ab\xC3 \xE0\xB8\xAA\xFF";
     size_t covered = 0;
     for (const TextLayout::Run& run : TextLayout::Split(broken)) {

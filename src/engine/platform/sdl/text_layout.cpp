@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/ui/line_breaks.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 
 namespace {
-constexpr char32_t REPLACEMENT = 0xFFFD;
-
 struct Range {
     char32_t first, last;
     TextLayout::Script script;
@@ -42,7 +41,7 @@ std::vector<size_t> BreakOpportunities(std::string_view text)
     char32_t previous = 0;
     while (pos < text.size()) {
         const size_t start = pos;
-        const char32_t c = TextLayout::Decode(text, pos);
+        const char32_t c = Utf8::Decode(text, pos);
         if (start > 0 && LineBreaks::BreakBetween(previous, c) && (breaks.empty() || breaks.back() != start)) {
             breaks.push_back(start);
         }
@@ -94,48 +93,6 @@ void WrapParagraph(std::string_view text, float maxWidth, const std::function<fl
 }
 }  // namespace
 
-char32_t TextLayout::Decode(std::string_view utf8, size_t& pos)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[i]); };
-    const unsigned char lead = byte(pos);
-    size_t extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07;
-    } else {
-        ++pos;
-        return REPLACEMENT;
-    }
-    if (pos + extra >= utf8.size()) {
-        ++pos;
-        return REPLACEMENT;
-    }
-    for (size_t i = 1; i <= extra; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return REPLACEMENT;
-        }
-        c = (c << 6) | (byte(pos + i) & 0x3F);
-    }
-    static constexpr char32_t MIN_FOR_LENGTH[4] = {0, 0x80, 0x800, 0x10000};
-    if (c < MIN_FOR_LENGTH[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++pos;
-        return REPLACEMENT;
-    }
-    pos += extra + 1;
-    return c;
-}
-
 TextLayout::Script TextLayout::Classify(char32_t c)
 {
     for (const Range& r : RANGES) {
@@ -168,7 +125,7 @@ std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8)
     size_t pos = 0;
     while (pos < utf8.size()) {
         const size_t start = pos;
-        const Script s = Classify(Decode(utf8, pos));
+        const Script s = Classify(Utf8::Decode(utf8, pos));
         if (runs.empty()) {
             runs.push_back({start, pos - start, s});
             continue;
@@ -194,7 +151,7 @@ std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8, const std:
         const size_t end = run.begin + run.length;
         while (pos < end) {
             const size_t start = pos;
-            const char32_t c = Decode(utf8, pos);
+            const char32_t c = Utf8::Decode(utf8, pos);
             const bool fallback = c != U' ' && !fontHas(c);
             const bool sameRun = !pieces.empty() && pieces.back().begin + pieces.back().length == start &&
                                  pieces.back().script == run.script;

@@ -1,7 +1,7 @@
 #pragma once
 // Script runs and line breaks of UTF-8 text, free of any font library. SDL_ttf shapes with HarfBuzz
 // only for the script it is told, so a label is drawn run by run, each with its own script; spaces,
-// digits and punctuation join the run around them.
+// digits and punctuation join the run around them. Broken UTF-8 reads as U+FFFD (engine::Utf8).
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -21,7 +21,6 @@ public:
     };
 
     // --- characters
-    static char32_t Decode(std::string_view utf8, size_t& pos);  // U+FFFD for a broken sequence, one byte used
     static Script Classify(char32_t c);
     static const char* Tag(Script script);  // the ISO 15924 name HarfBuzz takes ("Latn", "Thai", ...)
     static bool RightToLeft(Script script);

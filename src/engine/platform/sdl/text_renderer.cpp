@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/sdl/text_layout.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 
@@ -215,7 +216,12 @@ const GlTexture* TextRenderer::Get(const std::string& text, const std::string& f
     const FontFile& fallbackFile = Resolve(FALLBACK_FONT);
     TTF_Font* fallback = fallbackFile.path.empty() ? nullptr : OpenFont(fallbackFile, pixelSize);
 
-    SDL_Surface* surface = RenderText({ttf, fallback}, text, key.wrapWidth, alignment);
+    const std::string_view drawn = Utf8::Truncate(text, MAX_DRAWN_TEXT_BYTES);
+    if (drawn.size() < text.size()) {
+        Log::Warning("A label text of " + std::to_string(text.size()) + " bytes is drawn cut to " +
+                     std::to_string(drawn.size()) + " bytes");
+    }
+    SDL_Surface* surface = RenderText({ttf, fallback}, Utf8::Sanitize(drawn), key.wrapWidth, alignment);
     GlTexture texture = GlTexture::FromSurface(surface);
     if (surface) SDL_FreeSurface(surface);
     _bytes += texture.ByteSize();

@@ -4,7 +4,8 @@
 // font. Characters the font lacks (a Thai font has no Latin figures) come from the Latin fallback
 // font. Every script run is shaped with its own script name (HarfBuzz), lines wrap at the label's
 // width, and the text is drawn white: the label's colour, and any fade of it, tints the same texture
-// when drawn. Textures live in a bounded cache that drops the least recently used.
+// when drawn. Textures live in a bounded cache that drops the least recently used. Broken UTF-8 is
+// drawn as U+FFFD.
 #include <cstddef>
 #include <list>
 #include <optional>
@@ -24,6 +25,8 @@ public:
     static constexpr size_t MAX_TEXTS = 384;
     static constexpr size_t MAX_TEXT_BYTES = 48u << 20;
     static constexpr size_t MAX_OPEN_FONTS = 32;
+    // Shaping costs about 2.5 ms per KiB: a longer text is drawn cut, with a warning, instead of stalling a frame.
+    static constexpr size_t MAX_DRAWN_TEXT_BYTES = 16u << 10;
 
     TextRenderer() = default;
     ~TextRenderer();
