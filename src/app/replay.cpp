@@ -39,7 +39,13 @@ std::vector<std::string_view> Tokens(std::string_view line)
     return tokens;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string(s).
+std::string Quoted(std::string_view s)
+{
+    std::string quoted(1, '"');
+    quoted.append(s).push_back('"');
+    return quoted;
+}
 
 // A whole number in [min, max], all of the token; what is wrong with it otherwise.
 std::optional<std::string> ParseWhole(std::string_view token, uint64_t min, uint64_t max, const char* what, uint64_t& value)

@@ -14,6 +14,7 @@
 
 #include "engine/prefs/temp_dir.h"
 #include "support/game_process.h"
+#include "support/read_file.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ protected:
         }
         arguments.insert(arguments.begin(), {"--headless", "--data-dir", File("data")});
         const int code = GameProcess::Run(arguments, File("output.txt"));
-        std::ifstream file(File("output.txt"));
-        std::stringstream text;
-        text << file.rdbuf();
-        output = text.str();
+        output = ReadFile(File("output.txt"));
         return code;
     }
     std::string File(const std::string& name) const { return _dir.File(name); }

@@ -14,18 +14,11 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/prefs/temp_dir.h"
 #include "support/game_process.h"
+#include "support/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 // The game program on a data folder of its own, with the tutorial already seen so the arrow keys play.

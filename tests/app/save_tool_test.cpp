@@ -13,42 +13,21 @@
 #include "app/data_folder_lock.h"
 #include "app/save_tool.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/prefs/sqlite_connection.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "support/read_file.h"
 
 namespace fs = std::filesystem;
 using engine::PrefEntry;
 using engine::PrefValue;
 
 namespace {
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::string Fixture(const std::string& name) { return ReadFile(fs::path(BRICKMERE_FIXTURES) / "nrbf" / name); }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // Another program's connection to a data folder's database.
-class OtherConnection {
-public:
-    explicit OtherConnection(const fs::path& dir) { sqlite3_open((dir / "prefs.sqlite3").c_str(), &_db); }
-    ~OtherConnection() { sqlite3_close(_db); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    void Exec(const std::string& sql)
-    {
-        char* message = nullptr;
-        ASSERT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
-    }
-
-private:
-    sqlite3* _db = nullptr;
-};
+Connection OtherConnection(const fs::path& dir) { return Connection((dir / "prefs.sqlite3").string()); }
 
 class SaveToolRun : public ::testing::Test {
 protected:
@@ -303,7 +282,7 @@ TEST_F(SaveToolRun, LockedStoreFailsWithTheStoresMessageAndKeepsTheFile)
     };
     for (const Case& c : cases) {
         {
-            OtherConnection other(dir);
+            Connection other = OtherConnection(dir);
             other.Exec(c.lock);
             EXPECT_EQ(RunIn(dir, c.args, import), 1) << c.lock << " " << c.args[0];
         }

@@ -473,7 +473,8 @@ TEST_F(GameDataStore, StoredSettingsOutOfRangeReadAsTheNearestSoundValue)
         PlayerPrefs::SetInt(c.key, c.stored);
         EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
         EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
-        EXPECT_EQ(LinesWith("\"" + std::string(c.key) + "\""), c.stored == c.expected ? 0u : 1u) << c.key << " " << c.stored;
+        const std::string quotedKey = std::string(1, '"').append(c.key).append(1, '"');  // not "\"" + ...: a false -Wrestrict at -O3
+        EXPECT_EQ(LinesWith(quotedKey), c.stored == c.expected ? 0u : 1u) << c.key << " " << c.stored;
         EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored);  // read so, never rewritten for it
     }
 
