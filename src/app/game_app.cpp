@@ -115,7 +115,7 @@ int GameApp::Run(engine::Platform& platform)
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);
     InGameScene::Register();
-    engine.LoadSceneAsync(InGameScene::NAME);
+    engine.LoadSceneAsync(_options.startScene);
 
     std::multimap<uint64_t, Replay::Action> script;
     if (replay) {

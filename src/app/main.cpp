@@ -107,6 +107,8 @@ int main(int argc, char** argv)
     cli.add_option("--platform", options.platform, "Platform the game behaves as")->check(CLI::IsMember({"desktop", "android", "ios"}));
     cli.add_option("--language", options.language, "Language number the device reports (10 English, 23 Korean, ...)")
         ->check(WholeNumber(0, 42));
+    cli.add_option("--start-scene", options.startScene, "The first scene: WorldScene (the game's start) or InGameScene")
+        ->check(CLI::IsMember({"WorldScene", "InGameScene"}));
     cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"")->check(NOT_EMPTY);
     try {
         cli.parse(argc, argv);
