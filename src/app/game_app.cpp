@@ -128,7 +128,11 @@ int GameApp::Run(engine::Platform& platform)
 
     int code = 0;
     auto last = std::chrono::steady_clock::now();
-    for (int64_t f = 1; (frames < 0 || f <= frames) && !platform.QuitRequested() && !QuitSignals::Received(); ++f) {
+    // A closed window, a signal and the game's own quit all end the loop the same way.
+    const auto quitting = [&] {
+        return platform.QuitRequested() || QuitSignals::Received() != 0 || engine::Application::IsQuitRequested();
+    };
+    for (int64_t f = 1; (frames < 0 || f <= frames) && !quitting(); ++f) {
         std::vector<const Replay::Action*> afterFrame;
         const auto [from, to] = script.equal_range(static_cast<uint64_t>(f));
         for (auto it = from; it != to; ++it) {

@@ -8,6 +8,11 @@ public:
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);  // from the command line; desktop by default
+
+    // --- quitting: the frame loop ends after the current frame and quits as a closed window does (saving first)
+    static void Quit();
+    static bool IsQuitRequested();
+    static void ResetQuit();  // for a new run in the same process (tests)
 };
 
 }  // namespace engine
