@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> Arguments(const std::string& replay, int64_t frames) const
     {
         WriteFile(_dir.Path() / "replay.txt", replay);
-        return {"--headless", "--seed", "3", "--data-dir", _dir.Path().string(), "--replay", File("replay.txt"),
+        return {"--headless", "--start-scene", "InGameScene", "--seed", "3", "--data-dir", _dir.Path().string(), "--replay", File("replay.txt"),
                 "--frames", std::to_string(frames)};
     }
     std::string File(const std::string& name) const { return _dir.File(name); }

@@ -220,7 +220,7 @@ TEST(Replay, HeadlessRunPlaysTheRequestedMovesEachFollowedByOneSpawn)
     std::istringstream in;  // a returning player: the tutorial does not cover the board
     ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in, out, err), 0);
     engine::PlayerPrefs::UseStore(nullptr);
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 7 --data-dir " +
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 7 --data-dir " +
                                 (dir / "data").string() + " --replay " + (dir / "play.txt").string() +
                                 " --dump-state " + (dir / "dump.json").string() + " > " + (dir / "out.txt").string() +
                                 " 2>&1";
@@ -272,7 +272,7 @@ TEST(Replay, HeadlessRunRecordsSoundsInOrderAndCountsMissions)
     const char* keys[] = {"Left", "Down", "Right", "Up"};
     for (int i = 0; i < 24; ++i) replay << 5 + i * 20 << " key " << keys[i % 4] << "\n";
     replay.close();
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 3 --language 23 --data-dir " +
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 3 --language 23 --data-dir " +
                                 (dir / "data").string() + " --replay " + (dir / "play.txt").string() + " --dump-state " +
                                 (dir / "dump.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -312,7 +312,7 @@ TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
     replay << "20 tap-widget _topUIAnchor/_settingButton\n60 dump " << (dir / "paused.json").string() << "\n"
            << "70 tap-widget InGamePauseUI/bgImage/Popup/_closeButton\n75 tap-widget _noSuchButton\n";
     replay.close();
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 7 --frames 120 --data-dir " +
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 7 --frames 120 --data-dir " +
                                 (dir / "data").string() + " --replay " + (dir / "play.txt").string() + " --dump-state " +
                                 (dir / "dump.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -376,7 +376,7 @@ TEST(Replay, EveryPlayScreenOpensAndClosesByMouseAndByTheBackKey)
         replay << frame << " " << steps[i].action << "\n" << frame + GAP - 5 << " dump " << (dir / ("step" + std::to_string(i) + ".json")).string() << "\n";
     }
     replay.close();
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 7 --data-dir " + data + " --replay " +
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 7 --data-dir " + data + " --replay " +
                                 (dir / "play.txt").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (size_t i = 0; i < std::size(steps); ++i) {

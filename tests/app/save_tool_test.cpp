@@ -373,7 +373,7 @@ TEST_F(SaveToolRun, GameStartsAsANewPlayerOverGarbageAndKeepsIt)
     const fs::path data = _dir / "data";
     fs::create_directories(data);
     engine::SqlitePrefsStore((data / "prefs.sqlite3").string()).Set("GameData", std::string("!!garbage!!"));
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --headless --seed 1 --frames 5 --data-dir " +
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 1 --frames 5 --data-dir " +
                                 data.string() + " --dump-state " + (_dir / "dump.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const nlohmann::json dump = nlohmann::json::parse(ReadFile(_dir / "dump.json"));

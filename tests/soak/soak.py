@@ -99,7 +99,7 @@ def main():
             script = random_replay(rng, frames)
             with open(replay, "w") as f:
                 f.write(script)
-            command = [game, "--headless", "--data-dir", data, "--seed", str(rng.randint(0, 1 << 30)),
+            command = [game, "--headless", "--start-scene", "InGameScene", "--data-dir", data, "--seed", str(rng.randint(0, 1 << 30)),
                        "--replay", replay, "--frames", str(frames), "--dump-state", dump]
             if os.path.exists(dump):
                 os.remove(dump)
@@ -123,7 +123,7 @@ def main():
             board = stored_board(prefs)
             if board is not None:
                 # The next start must show exactly the stored board.
-                check = subprocess.run([game, "--headless", "--data-dir", data, "--frames", "2", "--dump-state", dump],
+                check = subprocess.run([game, "--headless", "--start-scene", "InGameScene", "--data-dir", data, "--frames", "2", "--dump-state", dump],
                                        capture_output=True, text=True, timeout=120)
                 if check.returncode != 0:
                     raise AssertionError(f"the game did not start after run {runs}: {check.stdout[-2000:]}{check.stderr[-2000:]}")
