@@ -31,6 +31,7 @@
 #include "engine/services/system_language.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
+#include "scenes/world_scene.h"
 #include "ui/save_error_notice.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +115,7 @@ int GameApp::Run(engine::Platform& platform)
     SaveErrorNotice::Create(dataDir);
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);
+    WorldScene::Register();
     InGameScene::Register();
     engine.LoadSceneAsync(_options.startScene);
 

@@ -27,7 +27,7 @@ struct GameOptions {
     std::string screenshot;
     std::string platform = "desktop";
     std::string clock;    // empty: the device clock
-    std::string startScene = "InGameScene";  // the first scene; automation and tests start in either
+    std::string startScene = "WorldScene";  // the first scene; automation and tests may start in the play scene
     int32_t language = -1;  // a language number standing in for the device's; -1: the device's own
 };
 

@@ -24,6 +24,9 @@
 #include "ui/open_panel_list.h"
 #include "engine/services/analytics.h"
 #include "play/play_scene_manager.h"
+#include "world/country_controller.h"
+#include "world/world_main_ui_controller.h"
+#include "world/world_manager.h"
 
 using nlohmann::ordered_json;
 
@@ -116,6 +119,37 @@ ordered_json LogLines()
     }
     return lines;
 }
+bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+// The world row: which country is focused, where the row stands, and per country what the player sees.
+ordered_json World()
+{
+    const WorldManager* world = WorldManager::_instance;
+    if (!world) return ordered_json();
+    const WorldMainUIController* ui = WorldMainUIController::_instance;
+    ordered_json countries = ordered_json::array();
+    for (int32_t c = 0; c < WorldManager::COUNTRY_COUNT; ++c) {
+        const CountryController* model = world->_country[static_cast<size_t>(c)];
+        ordered_json landmarks = ordered_json::array(), medals = ordered_json::array();
+        for (int32_t j = 0; model && j < CountryController::LANDMARK_COUNT; ++j) {
+            landmarks.push_back(Shown(model->_landmarkObj[static_cast<size_t>(j)]));
+            medals.push_back(Shown(model->_medalObj[static_cast<size_t>(j)]));
+        }
+        ordered_json entry = {{"country", c},
+                              {"progress", static_cast<int32_t>(WorldManager::GetCountryProgress(c))},
+                              {"landmarks", landmarks},
+                              {"medals", medals}};
+        // The bottom bar shows the groups of the focused country only.
+        const bool focused = ui && ui->_selectedCountryIndex == c;
+        entry["unlockShown"] = focused && Shown(ui->_countryUnlockObject);
+        entry["playShown"] = focused && Shown(ui->_countryPlayObject);
+        countries.push_back(std::move(entry));
+    }
+    const PlayerStatistics* stat = GameData::_playerStat.get();
+    return {{"focusedCountry", stat ? static_cast<int32_t>(stat->_selectedCountry) : 0},
+            {"anchorX", world->_worldAnchor ? world->_worldAnchor->transform().localPosition().x : 0.0f},
+            {"countries", countries}};
+}
 }  // namespace
 
 ordered_json StateDump::Build()
@@ -134,6 +168,7 @@ ordered_json StateDump::Build()
                             {"texts", localization->GetLocalizedTextCount()},
                             {"Country_0", localization->GetLocalizedString("Country_0")}};
     }
+    dump["world"] = World();
     dump["ui"] = Widgets();
     dump["panels"] = OpenPanelList::Names();
     dump["analytics"] = AnalyticsEvents();

@@ -1,0 +1,109 @@
+#include "settings/log_in_ui_controller.h"
+
+#include "audio/audio_manager.h"
+#include "data/game_data.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/services/game_service.h"
+#include "engine/ui/button.h"
+#include "locale/localization_manager.h"
+#include "ui/loading_ui_controller.h"
+#include "ui/popup_ui_controller.h"
+
+LogInUIController* LogInUIController::Instance = nullptr;
+
+namespace {
+bool IsIos() { return engine::Application::platform() == engine::Application::RuntimePlatform::IPhonePlayer; }
+
+std::string Text(std::string_view id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
+
+void ShowLoading(bool shown)
+{
+    if (!LoadingUIController::Instance) return;
+    if (shown) LoadingUIController::Instance->SetOnUI();
+    else LoadingUIController::Instance->CloseUI();
+}
+}  // namespace
+
+void LogInUIController::Awake()
+{
+    Instance = this;
+    if (_appleLogInButton) _appleLogInButton->gameObject()->SetActive(IsIos());
+    if (_googleLogInButton) _googleLogInButton->gameObject()->SetActive(!IsIos());
+}
+
+void LogInUIController::Start()
+{
+    if (_googleLogInButton) _googleLogInButton->onClickAction = [this] { SocialLoginButtonCallback(); };
+    if (_appleLogInButton) _appleLogInButton->onClickAction = [this] { SocialLoginButtonCallback(); };
+    if (_guestLogInButton) _guestLogInButton->onClickAction = [this] { OnClickGuestButton(); };
+    CloseImmediate();
+}
+
+void LogInUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelController::OnDestroy();
+}
+
+void LogInUIController::SetOnUI(Action onLogIn)
+{
+    _onLogInComplete = std::move(onLogIn);
+    SetOnPanel(true);
+}
+
+void LogInUIController::CloseUI() { ClosePanel(); }
+
+void LogInUIController::OnClickGuestButton()
+{
+    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    if (!PopupUIController::Instance) {
+        engine::Log::Warning("LogInUIController: no popup to confirm guest play; playing as a guest");
+        PlayAsGuest();
+        return;
+    }
+    PopupUIController::Instance->SetOnGoogleLoginPopupUI(Text("Login_Title"), Text("Login_Text"), Text("Login_Guest"),
+                                                         Text(IsIos() ? "Login_Gamecenter" : "Login_Google"),
+                                                         [this] { PlayAsGuest(); }, [this] { SocialLoginButtonCallback(); });
+}
+
+void LogInUIController::SocialLoginButtonCallback()
+{
+    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ShowLoading(true);
+    engine::GameService::Authenticate([this](bool success) {
+        // The answer comes on a later frame: the scene, and this panel with it, may be gone by then.
+        if (Instance != this) return;
+        if (!success) {
+            ShowLoading(false);
+            if (PopupUIController::Instance) {
+                PopupUIController::Instance->SetOnPopupUI(Text("Pop_Notice_Title"),
+                                                          Text(IsIos() ? "Pop_Notice_Text1" : "Pop_Notice_Text2"),
+                                                          Text("Button_Ok"), nullptr);
+            }
+            return;
+        }
+        GameData::SetLogInType(Enums::LogInType::SocialLogIn);
+        // The cloud backup is not built yet: go on as after a failed download, with local progress.
+        engine::Log::Info("LogInUIController: signed in; no cloud backup to download, continuing with local progress");
+        ShowLoading(false);
+        FinishLogIn();
+    });
+}
+
+void LogInUIController::PlayAsGuest()
+{
+    GameData::SetLogInType(Enums::LogInType::Guest);
+    GameData::LoadData();
+    FinishLogIn();
+}
+
+void LogInUIController::FinishLogIn()
+{
+    // Taken out first: the completion may open another screen or reopen this one.
+    Action complete = std::move(_onLogInComplete);
+    _onLogInComplete = nullptr;
+    if (complete) complete();
+    CloseUI();
+}

@@ -1,0 +1,169 @@
+#include "world/difficulty_select_ui_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "audio/audio_manager.h"
+#include "data/game_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/game_text.h"
+#include "locale/localization_manager.h"
+#include "play_ui/anchored_move.h"
+#include "ui/android_back_button_manager.h"
+#include "ui/loading_ui_controller.h"
+#include "ui/popup_ui_controller.h"
+#include "world/difficulty_select_item_controller.h"
+#include "world/world_main_ui_controller.h"
+
+DifficultySelectUIController* DifficultySelectUIController::Instance = nullptr;
+
+namespace {
+constexpr float STRIP_START_X = 875.0f;
+
+int32_t ProgressOf(WorldManager::Country country)
+{
+    return static_cast<int32_t>(WorldManager::GetCountryProgress(static_cast<int32_t>(country)));
+}
+}  // namespace
+
+void DifficultySelectUIController::Awake()
+{
+    PanelPanelController::Awake();
+    Instance = this;
+}
+
+void DifficultySelectUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelPanelController::OnDestroy();
+}
+
+void DifficultySelectUIController::Start()
+{
+    if (_closeButton) {
+        _closeButton->onClickAction = [this] {
+            AudioManager::PlayEffect("Sounds/SFX/UI_button");
+            CloseUI();
+        };
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+        DifficultySelectItemController* card = _difficultyItemUI[static_cast<size_t>(i)];
+        if (card && card->_playButton) card->_playButton->onClickAction = [this, i] { OnClickPlayButton(i); };
+    }
+    if (_foundRibbonObj) _foundRibbonObj->SetActive(false);
+    const engine::Canvas* canvas = _difficultyUIAnchor ? _difficultyUIAnchor->canvas() : nullptr;
+    if (canvas && canvas->ScaleFactor() > 0.0f) _screenWidthRatio = 1.0f / canvas->ScaleFactor();
+    ClosePanel();
+}
+
+void DifficultySelectUIController::SetOnUI(WorldManager::Country country)
+{
+    SetOnPanel(false);
+    engine::Log::Info("DifficultySelect country " + std::to_string(static_cast<int32_t>(country)));
+    _country = country;
+    const int32_t p = ProgressOf(country);
+    if (_findText) {
+        const std::string found = LocalizationManager::GetSharedInstance()->GetLocalizedString("Difficulty_Found");
+        _findText->text = DifficultySelectItemController::ReplaceAll(found, "*", std::to_string(std::max(p - 1, 0)));
+    }
+    if (_foundRibbonObj) _foundRibbonObj->SetActive(true);
+    for (int32_t i = 0; i < 3; ++i) {
+        if (DifficultySelectItemController* card = _difficultyItemUI[static_cast<size_t>(i)]) {
+            card->SetUI(country, static_cast<Enums::DifficultyState>(i + 1));
+        }
+    }
+    _selectedIndex = std::clamp(p - 1, 0, 2);
+    if (_difficultyUIAnchor) _difficultyUIAnchor->anchoredPosition = {STRIP_START_X, 0.0f};
+    SlideTo(_selectedIndex, 0.5f);
+    if (WorldManager* world = WorldManager::_instance) world->SetDifficultyCameraAction(country, p, 1.0f);
+    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &DifficultySelectUIController::BackButtonEvent});
+}
+
+void DifficultySelectUIController::SlideTo(int32_t index, float duration)
+{
+    DifficultySelectItemController* card = _difficultyItemUI[static_cast<size_t>(index)];
+    if (!_difficultyUIAnchor || !card) return;
+    const float x = card->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.x;
+    AnchoredMove::To(_difficultyUIAnchor, {-x, _difficultyUIAnchor->anchoredPosition.y}, duration, engine::Ease::OutQuad);
+}
+
+void DifficultySelectUIController::CloseUI()
+{
+    ClosePanel();
+    if (_foundRibbonObj) _foundRibbonObj->SetActive(false);
+    if (WorldMainUIController* main = WorldMainUIController::_instance) main->SetOnOffUI(true);
+    if (WorldManager* world = WorldManager::_instance) world->WorldStartCameraAction(0.7f, engine::Ease::InOutQuad);
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &DifficultySelectUIController::BackButtonEvent});
+}
+
+void DifficultySelectUIController::BackButtonEvent() { CloseUI(); }
+
+void DifficultySelectUIController::StartDrag() { _oldPosX = engine::Input::mousePosition().x * _screenWidthRatio; }
+
+void DifficultySelectUIController::OnDrag()
+{
+    const float x = engine::Input::mousePosition().x * _screenWidthRatio;
+    _deltaX = _oldPosX - x;
+    if (_difficultyUIAnchor) _difficultyUIAnchor->anchoredPosition.x -= _deltaX;
+    _oldPosX = x;
+}
+
+void DifficultySelectUIController::DragEnd()
+{
+    int32_t index = _selectedIndex;
+    if (_deltaX < -FLICK_DELTA) {
+        index = std::max(index - 1, 0);
+    } else if (_deltaX > FLICK_DELTA) {
+        index = std::min(index + 1, 2);
+    } else {
+        // The card nearest the screen's centre line.
+        float best = 1000000.0f;
+        const float centre = transform()->position().x;
+        for (int32_t i = 0; i < 3; ++i) {
+            const DifficultySelectItemController* card = _difficultyItemUI[static_cast<size_t>(i)];
+            if (!card) continue;
+            const float distance = std::abs(card->transform()->position().x - centre);
+            if (distance < best) {
+                best = distance;
+                index = i;
+            }
+        }
+    }
+    _deltaX = 0.0f;
+    _selectedIndex = index;
+    SlideTo(index, 0.2f);
+    if (WorldManager* world = WorldManager::_instance) world->SetDifficultyCameraAction(_country, index + 1, 0.3f);
+}
+
+void DifficultySelectUIController::OnClickPlayButton(int32_t card)
+{
+    const DifficultySelectItemController* item = _difficultyItemUI[static_cast<size_t>(card)];
+    if (!item) return;
+    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    const int32_t d = static_cast<int32_t>(item->_difficulty);
+    if (item->IsLocked()) {
+        if (PopupUIController* popup = PopupUIController::Instance) {
+            const LocalizationManager* text = LocalizationManager::GetSharedInstance();
+            const std::string easier = text->GetLocalizedString(GameText::_difficultyKey[static_cast<size_t>(d - 1)]);
+            const std::string harder = text->GetLocalizedString(GameText::_difficultyKey[static_cast<size_t>(d)]);
+            std::string script = DifficultySelectItemController::ReplaceAll(text->GetLocalizedString("Pop_Unlock_Text1"), "*", easier);
+            script = DifficultySelectItemController::ReplaceAll(std::move(script), "@", harder);
+            popup->SetOnPopupUI(text->GetLocalizedString("Pop_Unlock_Title"), script, text->GetLocalizedString("Button_Ok"), nullptr);
+        }
+        return;
+    }
+    if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
+    if (PlayerStatistics* stat = GameData::_playerStat.get()) {
+        stat->_selectedCountry = item->_country;
+        stat->_selectedDifficulty = item->_difficulty;
+    }
+    engine::Engine::Instance().LoadSceneAsync(IN_GAME_SCENE);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The difficulty screen of a country: three cards, Normal, Expert and Master, on a strip the player swipes;
+// the camera follows to the matching view of the country model. A card's play button starts the game.
+#include <array>
+#include <cstdint>
+
+#include "engine/core/behaviour.h"
+#include "ui/panel_panel_controller.h"
+#include "world/world_manager.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Label;
+class RectTransform;
+}  // namespace engine
+class DifficultySelectItemController;
+
+class DifficultySelectUIController : public PanelPanelController {
+public:
+    static constexpr float FLICK_DELTA = 20.0f;
+    static constexpr const char* IN_GAME_SCENE = "InGameScene";
+    static DifficultySelectUIController* Instance;
+
+    // --- set in the scene
+    engine::GameObject* _foundRibbonObj = nullptr;
+    engine::Label* _findText = nullptr;
+    engine::RectTransform* _difficultyUIAnchor = nullptr;
+    std::array<DifficultySelectItemController*, 3> _difficultyItemUI{};
+    engine::Button* _closeButton = nullptr;
+    // --- state
+    float _oldPosX = 0.0f;
+    float _deltaX = 0.0f;
+    float _screenWidthRatio = 1.0f;
+    int32_t _selectedIndex = 0;
+    WorldManager::Country _country = WorldManager::Country::Egypt;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SetOnUI(WorldManager::Country country);
+    void CloseUI();
+    void BackButtonEvent();
+    // --- the card swipe, bound to the strip
+    void StartDrag();
+    void OnDrag();
+    void DragEnd();
+    void OnClickPlayButton(int32_t card);
+
+private:
+    void SlideTo(int32_t index, float duration);
+};

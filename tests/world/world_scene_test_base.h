@@ -1,0 +1,102 @@
+#pragma once
+// The world scene as the game builds it, on the headless engine: English texts, a player who has chosen how
+// to sign in, and helpers to reach its controllers and count sounds.
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "data/game_data.h"
+#include "engine/audio/audio_log.h"
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/services/system_language.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
+#include "progress/game_manager.h"
+#include "scenes/in_game_scene.h"
+#include "scenes/world_scene.h"
+#include "support/headless_game.h"
+#include "world/country_controller.h"
+#include "world/world_main_ui_controller.h"
+#include "world/world_manager.h"
+
+class WorldSceneTest : public HeadlessGame {
+protected:
+    static constexpr float LOGO_SECONDS = 2.6f;
+
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        engine::EventSystem::Reset();
+        engine::Application::ResetQuit();
+        LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::English);
+        GameData::SetLogInType(Enums::LogInType::Guest);
+        GameData::_isFirstLanchingAction = false;
+        WorldScene::Register();
+    }
+    void TearDown() override
+    {
+        GameData::_isFirstLanchingAction = false;
+        HeadlessGame::TearDown();
+    }
+
+    // Builds "WorldScene" and runs its first frame.
+    void OpenWorld()
+    {
+        engine::Engine::Instance().LoadSceneAsync(WorldScene::NAME);
+        Step();
+    }
+    // A return from a game: no logo, the opening starts on the first frame.
+    void ReturnToWorld()
+    {
+        GameData::_isFirstLanchingAction = true;
+        OpenWorld();
+    }
+    // Ends the scene and every object, as between two runs of the game; the scenes stay registered.
+    void Restart()
+    {
+        engine::Engine::Instance().Shutdown();
+        engine::AudioLog::Clear();
+        GameManager::GetSharedInstance();
+        InGameScene::Register();
+        WorldScene::Register();
+    }
+    static void SetProgress(WorldManager::Country country, Enums::DifficultyState state)
+    {
+        GameData::_playerStat->_countryDifficulty.Set(static_cast<int32_t>(country), state);
+    }
+    static void Select(WorldManager::Country country, Enums::DifficultyState difficulty)
+    {
+        GameData::_playerStat->_selectedCountry = country;
+        GameData::_playerStat->_selectedDifficulty = difficulty;
+    }
+
+    void Tap(const engine::Component* widget)
+    {
+        const engine::Rect r = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+        const glm::vec2 p{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+        Press(p);
+        Release(p);
+    }
+
+    static WorldManager& World() { return *WorldManager::_instance; }
+    static WorldMainUIController& MainUi() { return *WorldMainUIController::_instance; }
+    static CountryController& Model(WorldManager::Country c) { return *World()._country[static_cast<size_t>(c)]; }
+    static float AnchorX() { return World()._worldAnchor->transform().localPosition().x; }
+    // The anchor x that puts a country in the middle of the screen.
+    static float RestX(WorldManager::Country c) { return -Model(c).transform()->localPosition().x; }
+    static int EffectCount(std::string_view path)
+    {
+        int count = 0;
+        for (const engine::AudioLog::Entry& e : engine::AudioLog::Entries()) {
+            if (e.kind == engine::AudioLog::Entry::Kind::Effect && e.resourcePath == path) ++count;
+        }
+        return count;
+    }
+};
