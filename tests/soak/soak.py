@@ -117,7 +117,9 @@ def main():
                 raise AssertionError(f"run {runs} exited {code}; replay:\n{script}\n" + open(os.path.join(data, "run.log")).read()[-3000:])
             else:
                 typical = 0.7 * typical + 0.3 * (time.monotonic() - started)
-                if not any(json.load(open(dump))["board"]):
+                state = json.load(open(dump))
+                # A run may leave for the world (the pause menu's leave); on the board it must never end empty.
+                if state["scene"] == "InGameScene" and not any(state["board"]):
                     raise AssertionError(f"run {runs} ended on an empty board; replay:\n{script}")
             prefs = export(args.build, data)
             board = stored_board(prefs)
