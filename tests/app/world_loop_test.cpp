@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/game_data.h"
+#include "data/nrbf/base64.h"
+#include "data/record_json.h"
+#include "engine/core/log.h"
+#include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/prefs/temp_dir.h"
+#include "support/game_process.h"
+#include "support/read_file.h"
+
+// The whole loop a new player plays, by the real program and a replay: sign in as a guest, continue the saved
+// Egypt Normal board, clear it, see the landmark built back in the world, and start USA.
+TEST(WorldLoop, ANewPlayerClearsEgyptSeesTheLandmarkBuiltAndStartsUsa)
+{
+    engine::Log::SetEcho(false);
+    TempDir dir;
+    {
+        // Two tier-7 blocks side by side: one move makes Egypt's Normal landmark.
+        const auto json = RecordJson::Parse(R"({"type": "PrevData", "fields": {
+            "_prevSelectedCountry": 0, "_prevCountryDifficulty": 1,
+            "_prevRideIndexList": {"capacity": 4, "size": 1, "version": 1, "items": [
+                {"capacity": 16, "size": 16, "version": 16, "items": [7, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}]},
+            "_prevScoreList": {"capacity": 4, "size": 1, "version": 1, "items": [0]}}})", nullptr);
+        ASSERT_TRUE(json);
+        const auto board = RecordJson::FromJson<PrevData>(*json, nullptr);
+        ASSERT_TRUE(board);
+        engine::SqlitePrefsStore store(dir.File("prefs.sqlite3"));
+        store.Set("PrevData", nrbf::Base64::Encode(GameData::ObjectToByteArray(*board)));
+        store.Set("IsTutorialClear", 1);
+    }
+    const auto dump = [&](const char* name) { return dir.File(std::string(name) + ".json"); };
+    std::ofstream(dir.File("replay.txt")) << "20 tap-widget _guestLogInButton\n"  // the first launch asks
+                                          << "60 tap-widget OkButton\n"           // guest, confirmed
+                                          << "400 tap-widget OkButton\n"          // continue the saved game
+                                          << "480 dump " << dump("board") << "\n"
+                                          << "490 key Left\n"                      // 7 + 7: the landmark
+                                          << "760 dump " << dump("clear") << "\n"
+                                          << "780 tap-widget _goToWorldButton\n"
+                                          << "1300 dump " << dump("world") << "\n"
+                                          << "1320 tap-widget _countryPlayButton\n"
+                                          << "1400 tap-widget Normal/_playButton\n"
+                                          << "1480 dump " << dump("usa") << "\n";
+    ASSERT_EQ(GameProcess::Run({"--headless", "--seed", "4", "--data-dir", dir.Path().string(), "--replay",
+                                dir.File("replay.txt"), "--frames", "1490"},
+                               dir.File("out.txt")),
+              0)
+        << ReadFile(dir.File("out.txt"));
+    const auto read = [&](const char* name) { return nlohmann::json::parse(ReadFile(dump(name))); };
+
+    const nlohmann::json board = read("board");
+    EXPECT_EQ(board["scene"], "InGameScene");
+    EXPECT_EQ(board["board"][0], 7);
+    EXPECT_EQ(board["prefs"]["LogInType"], 2);  // the guest choice is stored
+
+    const nlohmann::json clear = read("clear");
+    EXPECT_EQ(clear["panels"], nlohmann::json::array({"ResultUI"}));
+
+    const nlohmann::json world = read("world");
+    EXPECT_EQ(world["scene"], "WorldScene");
+    EXPECT_EQ(world["world"]["focusedCountry"], 1);  // on to USA
+    const nlohmann::json egypt = world["world"]["countries"][0];
+    EXPECT_EQ(egypt["progress"], 2);
+    EXPECT_EQ(egypt["landmarks"], nlohmann::json::array({true, false, false}));
+    EXPECT_EQ(egypt["medals"], nlohmann::json::array({false, true, true}));
+    EXPECT_NE(std::find(world["sounds"].begin(), world["sounds"].end(), "Sounds/SFX/UI_bldup"), world["sounds"].end());
+
+    const nlohmann::json usa = read("usa");
+    EXPECT_EQ(usa["scene"], "InGameScene");
+    EXPECT_EQ(usa["playerStat"]["_selectedCountry"], 1);
+    EXPECT_EQ(usa["playerStat"]["_selectedDifficulty"], 1);
+}
