@@ -64,7 +64,7 @@ void LogInUIController::OnClickGuestButton()
         return;
     }
     PopupUIController::Instance->SetOnGoogleLoginPopupUI(Text("Login_Title"), Text("Login_Text"), Text("Login_Guest"),
-                                                         Text(IsIos() ? "Login_Gamecenter" : "Login_Google"),
+                                                         Text(SignInTextId()),
                                                          [this] { PlayAsGuest(); }, [this] { SocialLoginButtonCallback(); });
 }
 
@@ -79,7 +79,7 @@ void LogInUIController::SocialLoginButtonCallback()
             ShowLoading(false);
             if (PopupUIController::Instance) {
                 PopupUIController::Instance->SetOnPopupUI(Text("Pop_Notice_Title"),
-                                                          Text(IsIos() ? "Pop_Notice_Text1" : "Pop_Notice_Text2"),
+                                                          Text(SignInFailedTextId()),
                                                           Text("Button_Ok"), nullptr);
             }
             return;
@@ -106,4 +106,24 @@ void LogInUIController::FinishLogIn()
     _onLogInComplete = nullptr;
     if (complete) complete();
     CloseUI();
+}
+
+const char* LogInUIController::SignInTextId()
+{
+    switch (engine::Application::platform()) {
+        case engine::Application::RuntimePlatform::IPhonePlayer: return "Login_Gamecenter";
+        case engine::Application::RuntimePlatform::Android: return "Login_Google";
+        case engine::Application::RuntimePlatform::Desktop: break;
+    }
+    return "Login_Local";
+}
+
+const char* LogInUIController::SignInFailedTextId()
+{
+    switch (engine::Application::platform()) {
+        case engine::Application::RuntimePlatform::IPhonePlayer: return "Pop_Notice_Text1";
+        case engine::Application::RuntimePlatform::Android: return "Pop_Notice_Text2";
+        case engine::Application::RuntimePlatform::Desktop: break;
+    }
+    return "Pop_Notice_Text3";
 }

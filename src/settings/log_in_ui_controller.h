@@ -32,6 +32,10 @@ public:
     void SocialLoginButtonCallback();
     void OnClickGuestButton();  // asks for confirmation first
 
+    // This platform's sign-in wording: Game Center on iOS, Google on Android, the game's own account elsewhere.
+    static const char* SignInTextId();
+    static const char* SignInFailedTextId();
+
 private:
     void PlayAsGuest();
     void FinishLogIn();

@@ -12,6 +12,7 @@
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "locale/text_localization_controller.h"
 #include "scenes/settings_ui/sign_in_layout.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
@@ -83,6 +84,11 @@ TEST_F(SignIn, PanelsStartHiddenWithThisPlatformsSignInButton)
     EXPECT_FALSE(Shown(&Term()));
     EXPECT_TRUE(LogIn()._googleLogInButton->gameObject()->activeSelf());
     EXPECT_FALSE(LogIn()._appleLogInButton->gameObject()->activeSelf());
+    // The desktop signs in to the game's own account, not to Google.
+    const engine::GameObject* label = LogIn()._googleLogInButton->gameObject()->FindChild("Text");
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->GetComponent<TextLocalizationController>());
+    EXPECT_EQ(label->GetComponent<TextLocalizationController>()->_localizationId, "Login_Local");
     EXPECT_EQ(CheckSprite(Term()._privacyCheckImage), 0);
     EXPECT_EQ(Term()._privacyCheckImage->color, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
 }

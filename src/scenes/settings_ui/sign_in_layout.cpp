@@ -75,7 +75,7 @@ void BuildLogIn(engine::Transform* canvas)
     auto* panel = screen.root->AddComponent<LogInUIController>();
     // The two sign-in buttons share a place: only this platform's shows.
     panel->_googleLogInButton = UiKit::Button("_googleLogInButton", screen.box, Style::Primary, {0.0f, SOCIAL_Y},
-                                              LOG_IN_BUTTON_SIZE, "Login_Google");
+                                              LOG_IN_BUTTON_SIZE, LogInUIController::SignInTextId());
     panel->_appleLogInButton = UiKit::Button("_appleLogInButton", screen.box, Style::Primary, {0.0f, SOCIAL_Y},
                                              LOG_IN_BUTTON_SIZE, "Login_Gamecenter");
     panel->_guestLogInButton = UiKit::Button("_guestLogInButton", screen.box, Style::Secondary, {0.0f, GUEST_Y},
