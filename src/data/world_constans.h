@@ -12,7 +12,7 @@
 
 class World_Constans {
 public:
-    static constexpr int32_t COUNTRY_MAX_COUNT = 8;
+    static constexpr int32_t COUNTRY_MAX_COUNT = WorldManager::COUNTRY_COUNT;
     static const std::array<int32_t, 21> MULTIPLE_NUMBER;
     static const glm::vec4 _tileDisabledColor;
     static const std::string _gameDataServerAppKey;

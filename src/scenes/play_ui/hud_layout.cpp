@@ -105,16 +105,6 @@ const ItemTile ITEM_TILES[4] = {{"Undo", UiIcon::UNDO, "Item_Undo"},
                                 {"Broom", UiIcon::BROOM, "Item_Broom"},
                                 {"MagicStick", UiIcon::MAGIC_WAND, "Item_Magic"}};
 
-RectTransform* RectOf(engine::Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
-
-// Anchors an element at a point of its parent (a corner, an edge's centre); its position is then from there.
-RectTransform* Pin(RectTransform* rect, glm::vec2 anchor, glm::vec2 position)
-{
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
-    return rect;
-}
-
 // A group that slides away: it fills a band across the parent, whose top (or bottom) edge is on the parent's
 // edge, offset inwards, so that the group rests at anchored (0, 0).
 RectTransform* SlideGroup(const std::string& name, Transform* parent, bool fromTop, float offset, float height)
@@ -154,7 +144,7 @@ GameObject* RewardBadge(const std::string& name, Transform* parent)
 
 void BuildBuildingInfo(PlaySceneUIController* hud, Transform* top)
 {
-    RectTransform* area = Pin(UiKit::Rect("BuildingInfo", top, {}, INFO_SIZE), TOP_LEFT, INFO_POSITION);
+    RectTransform* area = UiKit::Pin(UiKit::Rect("BuildingInfo", top, {}, INFO_SIZE), TOP_LEFT, INFO_POSITION);
     Transform* info = area->transform();
 
     // Before the landmark: the best building, an arrow, and the next one as a silhouette.
@@ -184,7 +174,7 @@ void BuildBuildingInfo(PlaySceneUIController* hud, Transform* top)
 // A round two-state button: the on look in the play colour, the off look greyed.
 void BuildNumberToggle(PlaySceneUIController* hud, Transform* top)
 {
-    RectTransform* rect = Pin(UiKit::Rect("_toggleNumixButton", top, {}, glm::vec2(ROUND_DIAMETER)), TOP_RIGHT, TOGGLE_POSITION);
+    RectTransform* rect = UiKit::Pin(UiKit::Rect("_toggleNumixButton", top, {}, glm::vec2(ROUND_DIAMETER)), TOP_RIGHT, TOGGLE_POSITION);
     GameObject* root = rect->gameObject();
     auto* touch = root->AddComponent<engine::Image>();
     touch->color = UiTheme::INVISIBLE;
@@ -209,7 +199,7 @@ void BuildRoundButtons(PlaySceneUIController* hud, Transform* top)
 {
     const auto round = [top](const char* name, Style style, glm::vec2 position, const char* icon) {
         engine::Button* button = UiKit::IconButton(name, top, style, position, ROUND_DIAMETER, icon);
-        Pin(RectOf(button), TOP_RIGHT, position);
+        UiKit::Pin(UiKit::RectOf(button), TOP_RIGHT, position);
         return button;
     };
     hud->_settingButton = round("_settingButton", Style::Neutral, SETTING_POSITION, UiIcon::SETTINGS);
@@ -230,20 +220,20 @@ void BuildRoundButtons(PlaySceneUIController* hud, Transform* top)
 
 void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
 {
-    RectTransform* tray = Pin(UiKit::Rect("Tray", bottom, {}, TRAY_SIZE), BOTTOM, TRAY_POSITION);
+    RectTransform* tray = UiKit::Pin(UiKit::Rect("Tray", bottom, {}, TRAY_SIZE), BOTTOM, TRAY_POSITION);
     UiKit::Box("Frame", tray->transform(), {}, TRAY_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
 
     const auto face = [bottom](const std::string& name, Style style, int slot, const std::string& captionId) {
         const glm::vec2 position{(static_cast<float>(slot) - 2.0f) * TILE_STEP, TILE_Y};
         engine::Button* button = UiKit::Button(name, bottom, style, position, TILE_SIZE, captionId);
-        Pin(RectOf(button), BOTTOM, position);
+        UiKit::Pin(UiKit::RectOf(button), BOTTOM, position);
         return button;
     };
     const auto tile = [&face](const std::string& name, int slot, const char* icon, const char* captionId) {
         engine::Button* button = face(name, Style::Secondary, slot, captionId);
         UiKit::Icon("Icon", button->transform(), icon, {0.0f, TILE_ICON_Y}, TILE_ICON_SIZE);
         // The kit's label fills the face; on a tile it is the caption under the picture.
-        RectTransform* caption = RectOf(button->gameObject()->FindChild("Text")->GetComponent<engine::Label>());
+        RectTransform* caption = UiKit::RectOf(button->gameObject()->FindChild("Text")->GetComponent<engine::Label>());
         caption->anchoredPosition = {0.0f, TILE_CAPTION_Y};
         caption->sizeDelta = TILE_CAPTION_SIZE;
         auto* fitter = caption->gameObject()->GetComponent<LabelFitter>();
@@ -267,14 +257,14 @@ void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
     // The free item of the shop, offered over the shop's tile while it can be taken.
     hud->_shopButton2 = UiKit::IconButton("_shopButton2", bottom, Style::Primary, FREE_SHOP_POSITION, FREE_SHOP_DIAMETER,
                                           UiIcon::GIFT);
-    Pin(RectOf(hud->_shopButton2), BOTTOM, FREE_SHOP_POSITION);
+    UiKit::Pin(UiKit::RectOf(hud->_shopButton2), BOTTOM, FREE_SHOP_POSITION);
     hud->_shopButton2->gameObject()->SetActive(false);
 }
 
 void BuildSkillInfo(PlaySceneUIController* hud, Transform* canvas)
 {
     // The bar is shown at anchored (0, 0): its place is its area's.
-    RectTransform* area = Pin(UiKit::Rect("SkillInfoArea", canvas, {}, HINT_SIZE), BOTTOM, HINT_POSITION);
+    RectTransform* area = UiKit::Pin(UiKit::Rect("SkillInfoArea", canvas, {}, HINT_SIZE), BOTTOM, HINT_POSITION);
     RectTransform* bar = UiKit::Rect("_skillInfoUIAnchor", area->transform(), {}, HINT_SIZE);
     Transform* root = bar->transform();
     UiKit::Box("Frame", root, {}, HINT_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);

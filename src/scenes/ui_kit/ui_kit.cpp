@@ -247,3 +247,12 @@ RectTransform* UiKit::Rect(const std::string& name, Transform* parent, glm::vec2
     rect->sizeDelta = size;
     return rect;
 }
+
+RectTransform* UiKit::RectOf(engine::Component* widget) { return widget->gameObject()->GetComponent<RectTransform>(); }
+
+RectTransform* UiKit::Pin(RectTransform* rect, glm::vec2 anchor, glm::vec2 position)
+{
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    return rect;
+}

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 class Image;
 class Label;
@@ -56,4 +57,9 @@ public:
     // An element with a layout and nothing drawn.
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, glm::vec2 position,
                                        glm::vec2 size);
+
+    // --- placing what was built
+    static engine::RectTransform* RectOf(engine::Component* widget);
+    // Anchors an element at a point of its parent (a corner, an edge's centre); its position is then from there.
+    static engine::RectTransform* Pin(engine::RectTransform* rect, glm::vec2 anchor, glm::vec2 position);
 };

@@ -80,15 +80,6 @@ const glm::vec4 PLATE_COLOR{0.10f, 0.30f, 0.40f, 0.88f};
 const glm::vec4 LOCKED_COLOR{0.35f, 0.38f, 0.45f, 0.92f};
 const glm::vec4 CLEARED_COLOR{0.22f, 0.62f, 0.36f, 1.0f};
 
-RectTransform* RectOf(engine::Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
-
-RectTransform* Pin(RectTransform* rect, glm::vec2 anchor, glm::vec2 position)
-{
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
-    return rect;
-}
-
 // A band across the screen on its bottom (or top) edge, resting at anchored (0, 0) and built at hiddenY.
 RectTransform* Bar(const std::string& name, Transform* parent, bool top, float height, float hiddenY)
 {
@@ -135,7 +126,7 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     ui->_bottomUIAnchor = bar;
     Transform* t = bar->transform();
 
-    RectTransform* nameGroup = Pin(UiKit::Rect("CountryNameGroup", t, {}, NAME_PLATE_SIZE), {0.5f, 0.0f}, NAME_PLATE_POSITION);
+    RectTransform* nameGroup = UiKit::Pin(UiKit::Rect("CountryNameGroup", t, {}, NAME_PLATE_SIZE), {0.5f, 0.0f}, NAME_PLATE_POSITION);
     ui->_countryNameUIGroup = nameGroup->gameObject()->AddComponent<engine::CanvasGroup>();
     ui->_countryNameUIGroup->blocksRaycasts = false;
     UiKit::Box("Plate", nameGroup->transform(), {}, NAME_PLATE_SIZE, PLATE_COLOR, 0.5f * NAME_PLATE_SIZE.y, true);
@@ -145,13 +136,13 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     for (int32_t i = 0; i < WorldManager::COUNTRY_COUNT; ++i) {
         const float x = (static_cast<float>(i) - 3.5f) * DOT_STEP;
         engine::Image* dot = UiKit::Box("Dot_" + std::to_string(i), t, {}, glm::vec2(DOT_SIZE), DOT_COLOR, 0.5f * DOT_SIZE);
-        Pin(RectOf(dot), {0.5f, 0.0f}, {x, DOTS_Y});
+        UiKit::Pin(UiKit::RectOf(dot), {0.5f, 0.0f}, {x, DOTS_Y});
         dot->raycastTarget = false;
         ui->_countryIndexDotImage[static_cast<size_t>(i)] = dot;
     }
 
     engine::Button* play = UiKit::Button("_countryPlayButton", t, Style::Primary, {}, PLAY_SIZE, "Button_Play", UiIcon::ARROW_RIGHT);
-    Pin(RectOf(play), {0.5f, 0.0f}, PLAY_POSITION);
+    UiKit::Pin(UiKit::RectOf(play), {0.5f, 0.0f}, PLAY_POSITION);
     ui->_countryPlayObject = play->gameObject();
     ui->_countryPlayButton = play;
     ui->_buttonUnlockAni = UnlockAnimation(play->gameObject());
@@ -162,7 +153,7 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     ui->_unlockParticle = particles;
 
     engine::Button* unlock = UiKit::Button("_countryUnlockButton", t, Style::Secondary, {}, UNLOCK_SIZE, "");
-    Pin(RectOf(unlock), {0.5f, 0.0f}, PLAY_POSITION);
+    UiKit::Pin(UiKit::RectOf(unlock), {0.5f, 0.0f}, PLAY_POSITION);
     ui->_countryUnlockObject = unlock->gameObject();
     ui->_countryUnlockButton = unlock;
     // The caption and the country's name on one line: "Unlock : USA".
@@ -175,14 +166,14 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     ui->_countryUnlockNameText->alignment = engine::Label::Alignment::Left;
 
     engine::Button* left = UiKit::IconButton("LeftArrow", t, Style::Neutral, {}, ARROW_DIAMETER, UiIcon::ARROW_LEFT);
-    Pin(RectOf(left), {0.5f, 0.0f}, {-ARROW_X, PLAY_POSITION.y});
+    UiKit::Pin(UiKit::RectOf(left), {0.5f, 0.0f}, {-ARROW_X, PLAY_POSITION.y});
     left->onClickAction = [ui] { ui->MoveLeftCountry(); };
     engine::Button* right = UiKit::IconButton("RightArrow", t, Style::Neutral, {}, ARROW_DIAMETER, UiIcon::ARROW_RIGHT);
-    Pin(RectOf(right), {0.5f, 0.0f}, {ARROW_X, PLAY_POSITION.y});
+    UiKit::Pin(UiKit::RectOf(right), {0.5f, 0.0f}, {ARROW_X, PLAY_POSITION.y});
     right->onClickAction = [ui] { ui->MoveRightCountry(); };
 
     engine::Label* swipe = FittedLabel("_swipeImage", t, Text::Caption, {}, SWIPE_SIZE, 28.0f, "Main_Swipe");
-    Pin(RectOf(swipe), {0.5f, 0.0f}, SWIPE_POSITION);
+    UiKit::Pin(UiKit::RectOf(swipe), {0.5f, 0.0f}, SWIPE_POSITION);
     swipe->color = {1.0f, 1.0f, 1.0f, 0.9f};
     ui->_swipeImage = swipe->gameObject();
 }
@@ -191,7 +182,7 @@ void BuildTopBar(WorldMainUIController* ui, Transform* root)
 {
     RectTransform* bar = Bar("TopUI", root, true, TOP_BAR_HEIGHT, TOP_BAR_HIDDEN_Y);
     ui->_topUIAnchor = bar;
-    RectTransform* plate = Pin(UiKit::Rect("TitlePlate", bar->transform(), {}, TITLE_SIZE), {0.5f, 1.0f}, TITLE_POSITION);
+    RectTransform* plate = UiKit::Pin(UiKit::Rect("TitlePlate", bar->transform(), {}, TITLE_SIZE), {0.5f, 1.0f}, TITLE_POSITION);
     UiKit::Box("Plate", plate->transform(), {}, TITLE_SIZE, PLATE_COLOR, 0.5f * TITLE_SIZE.y, true);
     engine::Label* title = FittedLabel("Title", plate->transform(), Text::Title, {}, TITLE_SIZE - glm::vec2(60.0f, 16.0f), 44.0f);
     title->text = "Brickmere World";
@@ -330,7 +321,7 @@ DifficultySelectUIController* WorldLayout::BuildDifficultySelect()
     screen->_findText = FittedLabel("_findText", found->transform(), Text::Button, {}, FOUND_SIZE - glm::vec2(40.0f, 12.0f), 36.0f);
     screen->_foundRibbonObj = found->gameObject();
     engine::Button* close = UiKit::IconButton("_closeButton", box, Style::Neutral, {}, CLOSE_DIAMETER, UiIcon::BACK);
-    Pin(RectOf(close), {0.0f, 1.0f}, CLOSE_POSITION);
+    UiKit::Pin(UiKit::RectOf(close), {0.0f, 1.0f}, CLOSE_POSITION);
     screen->_closeButton = close;
     return screen;
 }
