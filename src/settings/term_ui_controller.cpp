@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
-#include "engine/core/build_settings.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/services/url_opener.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -21,12 +19,7 @@ const glm::vec4 NOT_AGREED_COLOR{0.5f, 0.5f, 0.5f, 1.0f};
 void OpenDocument(const char* setting)
 {
     AudioManager::PlayEffect("Sounds/SFX/UI_button");
-    const std::string url = engine::BuildSettings::Get(setting);
-    if (url.empty()) {
-        engine::Log::Warning(std::string("TermUIController: no address in the setting ") + setting);
-        return;
-    }
-    engine::UrlOpener::Open(url);
+    engine::UrlOpener::OpenSetting(setting);
 }
 }  // namespace
 

@@ -6,10 +6,12 @@
 
 #include "audio/audio_manager.h"
 #include "data/game_data.h"
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/services/url_opener.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -27,10 +29,28 @@ DifficultySelectUIController* DifficultySelectUIController::Instance = nullptr;
 
 namespace {
 constexpr float STRIP_START_X = 875.0f;
+constexpr size_t MAX_VERSION_LENGTH = 32;
 
 int32_t ProgressOf(WorldManager::Country country)
 {
     return static_cast<int32_t>(WorldManager::GetCountryProgress(static_cast<int32_t>(country)));
+}
+
+// A version as builds write it, "1.0.0": anything else stored is damage, not an older version.
+bool LooksLikeVersion(const std::string& text)
+{
+    return !text.empty() && text.size() <= MAX_VERSION_LENGTH &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+void StartGame(WorldManager::Country country, Enums::DifficultyState difficulty)
+{
+    if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
+    if (PlayerStatistics* stat = GameData::_playerStat.get()) {
+        stat->_selectedCountry = country;
+        stat->_selectedDifficulty = difficulty;
+    }
+    engine::Engine::Instance().LoadSceneAsync(DifficultySelectUIController::IN_GAME_SCENE);
 }
 }  // namespace
 
@@ -160,10 +180,42 @@ void DifficultySelectUIController::OnClickPlayButton(int32_t card)
         }
         return;
     }
-    if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
-    if (PlayerStatistics* stat = GameData::_playerStat.get()) {
-        stat->_selectedCountry = item->_country;
-        stat->_selectedDifficulty = item->_difficulty;
+    if (ReviewPromptTakesThePress(*item)) return;
+    StartGame(item->_country, item->_difficulty);
+}
+
+bool DifficultySelectUIController::ReviewPromptTakesThePress(const DifficultySelectItemController& card)
+{
+    // A fresh install sits on Egypt Normal: its first games never ask.
+    const PlayerStatistics* stat = GameData::_playerStat.get();
+    if (!stat) return false;
+    if (stat->_selectedCountry == WorldManager::Country::Egypt && stat->_selectedDifficulty == Enums::DifficultyState::Normal) {
+        return false;
     }
-    engine::Engine::Instance().LoadSceneAsync(IN_GAME_SCENE);
+    const std::string stored = GameData::GetReviewVersionString();
+    const std::string version = engine::Application::version();
+    if (stored == version) return false;
+    if (stored != REVIEW_MARK) {
+        if (!stored.empty() && !LooksLikeVersion(stored)) {
+            engine::Log::Warning("DifficultySelect: stored review version (" + std::to_string(stored.size()) +
+                                 " bytes) is not a version: the review steps start over");
+        }
+        GameData::SetReviewVersionString(REVIEW_MARK);
+        return false;
+    }
+    GameData::SetReviewVersionString(version);
+    if (engine::Application::platform() == engine::Application::RuntimePlatform::IPhonePlayer) return true;
+    PopupUIController* popup = PopupUIController::Instance;
+    if (!popup) {
+        engine::Log::Warning("DifficultySelect: no popup in this scene to ask for a review");
+        return false;
+    }
+    const LocalizationManager* text = LocalizationManager::GetSharedInstance();
+    const WorldManager::Country country = card._country;
+    const Enums::DifficultyState difficulty = card._difficulty;
+    popup->SetOnPopupUI(text->GetLocalizedString("Pop_Review_Title"), text->GetLocalizedString("Pop_Review_Text"),
+                        text->GetLocalizedString("Button_Yes"), text->GetLocalizedString("Button_No"),
+                        [] { engine::UrlOpener::OpenSetting(STORE_REVIEW_URL_KEY); },
+                        [country, difficulty] { StartGame(country, difficulty); });
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The difficulty screen of a country: three cards, Normal, Expert and Master, on a strip the player swipes;
-// the camera follows to the matching view of the country model. A card's play button starts the game.
+// the camera follows to the matching view of the country model. A card's play button starts the game, except
+// that once per app version one start asks for a store review instead.
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,8 @@ class DifficultySelectUIController : public PanelPanelController {
 public:
     static constexpr float FLICK_DELTA = 20.0f;
     static constexpr const char* IN_GAME_SCENE = "InGameScene";
+    static constexpr const char* REVIEW_MARK = "Review";  // stored review version: prompt at the next start
+    static constexpr const char* STORE_REVIEW_URL_KEY = "StoreReviewUrl";  // build setting: the game's store page
     static DifficultySelectUIController* Instance;
 
     // --- set in the scene
@@ -50,4 +53,6 @@ public:
 
 private:
     void SlideTo(int32_t index, float duration);
+    // True when this press of an open card asks for a review (or, on iOS, only marks it) in place of a game.
+    bool ReviewPromptTakesThePress(const DifficultySelectItemController& card);
 };

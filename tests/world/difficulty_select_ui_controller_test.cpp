@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "data/game_data.h"
+#include "engine/core/application.h"
+#include "engine/core/build_settings.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -17,9 +22,10 @@ using State = Enums::DifficultyState;
 namespace {
 class DifficultySelect : public WorldSceneTest {
 protected:
-    void OpenFor(Country country)
+    // The last game started was `lastGame` of the country; the world focuses that country again.
+    void OpenFor(Country country, State lastGame = State::Normal)
     {
-        Select(country, State::Normal);
+        Select(country, lastGame);
         ReturnToWorld();
         StepSeconds(3.0);
         Tap(MainUi()._countryPlayButton);
@@ -30,6 +36,48 @@ protected:
     static DifficultySelectItemController& Card(int i) { return *Screen()._difficultyItemUI[static_cast<size_t>(i)]; }
     static bool Locked(int i) { return Card(i)._lockedRibbon->activeSelf(); }
     static bool Cleared(int i) { return Card(i)._clearedRibbon->activeSelf(); }
+    static PopupUIController& Popup() { return *PopupUIController::Instance; }
+    static bool GameStarted()
+    {
+        return engine::Engine::Instance().ActiveSceneName() == DifficultySelectUIController::IN_GAME_SCENE;
+    }
+};
+
+// The store page setting and an opener that cannot start, so a log line shows what reached it.
+class ReviewPrompt : public DifficultySelect {
+protected:
+    void SetUp() override
+    {
+        DifficultySelect::SetUp();
+        _oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", "/nonexistent", 1);
+        SetStoreUrl("https://example.com/store?id=brickmere world");
+    }
+    void TearDown() override
+    {
+        ::setenv("PATH", _oldPath.c_str(), 1);
+        ::unsetenv(UrlVariable().c_str());
+        engine::Application::SetPlatform(engine::Application::RuntimePlatform::Desktop);
+        DifficultySelect::TearDown();
+    }
+    static std::string UrlVariable()
+    {
+        return engine::BuildSettings::EnvironmentName(DifficultySelectUIController::STORE_REVIEW_URL_KEY);
+    }
+    static void SetStoreUrl(const std::string& url) { ::setenv(UrlVariable().c_str(), url.c_str(), 1); }
+
+    // Opens Egypt (Normal and Expert open) after a last game of `lastGame` and presses the Normal card. The
+    // board the game before saved is dropped, so no continue offer covers the screen.
+    void PressNormalAfter(State lastGame)
+    {
+        GameData::ClearPrevData();
+        SetProgress(Country::Egypt, State::Expert);
+        OpenFor(Country::Egypt, lastGame);
+        Tap(Card(0)._playButton);
+        Step();
+    }
+
+    std::string _oldPath;
 };
 }  // namespace
 
@@ -121,4 +169,108 @@ TEST_F(DifficultySelect, BackKeyClosesItAndBringsTheCountryBarBack)
     EXPECT_FALSE(OpenPanelList::IsShown(PopupUIController::Instance));  // no quit question yet
     Key(engine::Key::Escape);
     EXPECT_TRUE(OpenPanelList::IsShown(PopupUIController::Instance));
+}
+
+TEST_F(ReviewPrompt, OnceAVersionAfterTwoQualifyingStarts)
+{
+    enum class Answer { None, No, Yes };
+    struct Case {
+        const char* what;
+        const char* storedBefore;  // nullptr: as the row above left it
+        State lastGame;
+        bool prompts;
+        Answer answer;
+        const char* storedAfter;
+        bool plays;
+    };
+    const std::string version = engine::Application::version();
+    const Case cases[] = {
+        {"fresh install on Egypt Normal", "", State::Normal, false, Answer::None, "", true},
+        {"first start from another selection", nullptr, State::Expert, false, Answer::None, "Review", true},
+        {"next start asks; No plays", nullptr, State::Expert, true, Answer::No, version.c_str(), true},
+        {"same version never asks again", nullptr, State::Expert, false, Answer::None, version.c_str(), true},
+        {"Egypt Normal leaves a new version alone", "0.9.0", State::Normal, false, Answer::None, "0.9.0", true},
+        {"a new version marks first", nullptr, State::Expert, false, Answer::None, "Review", true},
+        {"then asks; Yes opens the store", nullptr, State::Expert, true, Answer::Yes, version.c_str(), false},
+        {"and never again", nullptr, State::Expert, false, Answer::None, version.c_str(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.storedBefore) GameData::SetReviewVersionString(c.storedBefore);
+        engine::Log::Clear();
+        PressNormalAfter(c.lastGame);
+        ASSERT_EQ(OpenPanelList::IsShown(&Popup()), c.prompts);
+        if (c.prompts) {
+            EXPECT_EQ(Popup()._titleText->text, "Enjoying the game?");
+            EXPECT_FALSE(GameStarted());
+            StepSeconds(0.5);
+            Tap(c.answer == Answer::Yes ? Popup()._okButton : Popup()._cancelButton);
+            Step();
+        }
+        EXPECT_EQ(GameData::GetReviewVersionString(), c.storedAfter);
+        EXPECT_EQ(GameStarted(), c.plays);
+        const bool opened = engine::Log::Contains("https://example.com/store?id=brickmere world not opened");
+        EXPECT_EQ(opened, c.answer == Answer::Yes);  // the whole address reached the opener
+        if (c.plays) {
+            EXPECT_EQ(GameData::_playerStat->_selectedCountry, Country::Egypt);
+            EXPECT_EQ(GameData::_playerStat->_selectedDifficulty, State::Normal);
+        }
+        Restart();
+    }
+}
+
+TEST_F(ReviewPrompt, WithoutAStorePageYesOnlyLogs)
+{
+    SetStoreUrl("");
+    GameData::SetReviewVersionString(DifficultySelectUIController::REVIEW_MARK);
+    PressNormalAfter(State::Expert);
+    ASSERT_TRUE(OpenPanelList::IsShown(&Popup()));
+    StepSeconds(0.5);
+    Tap(Popup()._okButton);
+    Step();
+    EXPECT_TRUE(engine::Log::Contains("no address in the setting StoreReviewUrl"));
+    EXPECT_FALSE(engine::Log::Contains("cannot start"));
+    EXPECT_FALSE(GameStarted());
+}
+
+TEST_F(ReviewPrompt, OnIosTheAskingStartOnlyStoresTheVersion)
+{
+    engine::Application::SetPlatform(engine::Application::RuntimePlatform::IPhonePlayer);
+    GameData::SetReviewVersionString(DifficultySelectUIController::REVIEW_MARK);
+    PressNormalAfter(State::Expert);
+    EXPECT_FALSE(OpenPanelList::IsShown(&Popup()));
+    EXPECT_FALSE(GameStarted());
+    EXPECT_FALSE(OpenPanelList::IsShown(LoadingUIController::Instance));
+    EXPECT_EQ(GameData::GetReviewVersionString(), engine::Application::version());
+    Tap(Card(0)._playButton);  // the next press plays
+    Step();
+    EXPECT_TRUE(GameStarted());
+}
+
+TEST_F(ReviewPrompt, AnOddStoredValueStartsTheStepsOver)
+{
+    struct Case {
+        const char* what;
+        std::string stored;
+        bool logs;
+    };
+    const Case cases[] = {
+        {"garbage", "not a version at all", true},
+        {"very long", std::string(100000, '7') + ".", true},
+        {"invalid UTF-8", "\xff\xfe\xc3\x28", true},
+        {"the mark with a space", "Review ", true},
+        {"an older version", "0.9.0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::SetReviewVersionString(c.stored);
+        engine::Log::Clear();
+        PressNormalAfter(State::Expert);
+        EXPECT_FALSE(OpenPanelList::IsShown(&Popup()));
+        EXPECT_TRUE(GameStarted());
+        // Compared without printing: one of them is 100000 characters long.
+        EXPECT_TRUE(GameData::GetReviewVersionString() == DifficultySelectUIController::REVIEW_MARK);
+        EXPECT_EQ(engine::Log::Contains("stored review version"), c.logs);
+        Restart();
+    }
 }

@@ -5,10 +5,15 @@ namespace engine {
 namespace {
 Application::RuntimePlatform g_platform = Application::RuntimePlatform::Desktop;
 bool g_quit = false;
+int g_targetFrameRate = -1;
 }  // namespace
 
 Application::RuntimePlatform Application::platform() { return g_platform; }
 void Application::SetPlatform(RuntimePlatform platform) { g_platform = platform; }
+const char* Application::version() { return BRICKMERE_VERSION; }
+
+int Application::targetFrameRate() { return g_targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
 
 void Application::Quit() { g_quit = true; }
 bool Application::IsQuitRequested() { return g_quit; }

@@ -8,6 +8,12 @@ public:
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);  // from the command line; desktop by default
+    static const char* version();  // the build's version, "major.minor.patch"
+
+    // --- frame rate the window aims at; -1 or 0 is the platform's own (vsync or none, no cap). The
+    // headless backend keeps its fixed step whatever is asked.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
 
     // --- quitting: the frame loop ends after the current frame and quits as a closed window does (saving first)
     static void Quit();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/build_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -50,6 +51,16 @@ bool UrlOpener::Open(const std::string& url)
     Running().push_back(pid);
     ScheduleReap();
     return true;
+}
+
+bool UrlOpener::OpenSetting(std::string_view setting)
+{
+    const std::string url = BuildSettings::Get(setting);
+    if (url.empty()) {
+        Log::Warning("UrlOpener: no address in the setting " + std::string(setting));
+        return false;
+    }
+    return Open(url);
 }
 
 int UrlOpener::RunningCount()

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/build_settings.h"
 #include "support/headless_engine.h"
 #include "support/read_file.h"
 
@@ -88,5 +89,22 @@ TEST_F(UrlOpenerTest, AnEmptyAddressStartsNothing)
     EXPECT_FALSE(engine::UrlOpener::Open(""));
     EXPECT_EQ(engine::UrlOpener::RunningCount(), 0);
     EXPECT_EQ(engine::Log::Lines().size(), 1u);
+}
+TEST_F(UrlOpenerTest, ASettingOpensItsAddressOrNamesItselfWhenEmpty)
+{
+    InstallStub();
+    const std::string variable = engine::BuildSettings::EnvironmentName("StoreReviewUrl");
+    ::unsetenv(variable.c_str());
+    EXPECT_FALSE(engine::UrlOpener::OpenSetting("StoreReviewUrl"));
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_NE(engine::Log::Lines()[0].text.find("no address in the setting StoreReviewUrl"), std::string::npos);
+    EXPECT_EQ(engine::UrlOpener::RunningCount(), 0);
+
+    const std::string url = "https://example.com/store?id=brickmere world&from='review'";
+    ::setenv(variable.c_str(), url.c_str(), 1);
+    EXPECT_TRUE(engine::UrlOpener::OpenSetting("StoreReviewUrl"));
+    ::unsetenv(variable.c_str());
+    ASSERT_TRUE(WaitForOutput());
+    EXPECT_EQ(ReadFile(Output().string()), url + "\ndone\n");
 }
 }  // namespace
