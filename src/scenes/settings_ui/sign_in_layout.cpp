@@ -9,6 +9,7 @@
 #include "scenes/ui_kit/ui_kit.h"
 #include "settings/log_in_ui_controller.h"
 #include "settings/term_ui_controller.h"
+#include "ui/label_fitter.h"
 #include "ui/sprite_change_controller.h"
 
 using Style = UiTheme::ButtonStyle;
@@ -18,6 +19,8 @@ namespace {
 // --- both boxes, from the screen's centre; a teal band carries the title
 constexpr float BOX_WIDTH = 640.0f;
 constexpr float BAND_HEIGHT = 110.0f;
+constexpr float TITLE_INSET = 14.0f;  // the title's room above and below, together
+constexpr int TITLE_LINES = 2;
 const glm::vec2 BODY_TEXT_SIZE{560.0f, 110.0f};
 
 // --- sign-in box
@@ -64,7 +67,10 @@ Screen BuildScreen(const std::string& name, engine::Transform* canvas, glm::vec2
     const glm::vec2 bandSize{boxSize.x - 2.0f * UiTheme::PADDING, BAND_HEIGHT};
     engine::Image* band = UiKit::Box("TitleBand", screen.box, {0.0f, screen.top - UiTheme::PADDING - BAND_HEIGHT / 2.0f}, bandSize,
                                      UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS);
-    UiKit::Label("Title", &band->gameObject()->transform(), Text::Title, {}, bandSize - 2.0f * UiTheme::PADDING, titleId);
+    // A long welcome wraps onto a second line rather than shrinking to a caption.
+    engine::Label* title = UiKit::Label("Title", &band->gameObject()->transform(), Text::Title, {},
+                                        bandSize - glm::vec2(2.0f * UiTheme::PADDING, TITLE_INSET), titleId);
+    title->gameObject()->GetComponent<LabelFitter>()->_maxLines = TITLE_LINES;
     return screen;
 }
 

@@ -1,9 +1,11 @@
 #include "scenes/ui_kit/popup_ui_prefab.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/ui_kit/ui_icon.h"
 #include "scenes/ui_kit/ui_kit.h"
+#include "ui/label_fitter.h"
 #include "ui/popup_ui_controller.h"
 
 namespace {
@@ -11,9 +13,9 @@ namespace {
 const glm::vec2 BOX_SIZE{640.0f, 580.0f};
 const glm::vec2 SCRIPT_POSITION{0.0f, 18.0f};
 const glm::vec2 SCRIPT_SIZE{560.0f, 250.0f};
-const glm::vec2 BUTTON_SIZE{250.0f, 100.0f};
+const glm::vec2 BUTTON_SIZE{280.0f, 100.0f};
 constexpr float BUTTON_Y = -195.0f;
-constexpr float BUTTON_X = 140.0f;  // OK to the right of the centre, cancel and sign-in to the left
+constexpr float BUTTON_X = 150.0f;  // OK to the right of the centre, cancel and sign-in to the left
 constexpr float CLOSE_DIAMETER = 84.0f;
 const glm::vec2 CLOSE_POSITION{0.5f * BOX_SIZE.x - 10.0f, 0.5f * BOX_SIZE.y - 10.0f};
 }  // namespace
@@ -32,6 +34,11 @@ PopupUIController* PopupUIPrefab::Build()
     engine::RectTransform* single = UiKit::Rect("SingleButtonAnchor", box, {0.0f, BUTTON_Y}, BUTTON_SIZE);
     engine::Button* close = UiKit::IconButton("CloseButton", box, UiTheme::ButtonStyle::Danger, CLOSE_POSITION,
                                               CLOSE_DIAMETER, UiIcon::CLOSE);
+
+    // An answer is a word or two on one line: wrapped, Japanese, Chinese and Thai answers split inside a word.
+    for (engine::Button* button : {cancel, signIn, ok}) {
+        button->gameObject()->FindChild("Text")->GetComponent<LabelFitter>()->_maxLines = 1;
+    }
 
     auto* popup = parts.root->AddComponent<PopupUIController>();
     popup->_titleText = parts.title;

@@ -47,6 +47,12 @@ constexpr float DOT_SIZE = 18.0f;
 const glm::vec2 PLAY_POSITION{0.0f, 140.0f};
 const glm::vec2 PLAY_SIZE{340.0f, 120.0f};
 const glm::vec2 UNLOCK_SIZE{400.0f, 120.0f};
+const glm::vec2 UNLOCK_CAPTION_POSITION{0.0f, 28.0f};
+const glm::vec2 UNLOCK_CAPTION_SIZE{360.0f, 40.0f};
+constexpr float UNLOCK_CAPTION_PT = 30.0f;
+const glm::vec2 UNLOCK_NAME_POSITION{0.0f, -16.0f};
+const glm::vec2 UNLOCK_NAME_SIZE{360.0f, 52.0f};
+constexpr float UNLOCK_NAME_PT = 40.0f;
 constexpr float ARROW_X = 280.0f;
 constexpr float ARROW_DIAMETER = 96.0f;
 const glm::vec2 SWIPE_POSITION{0.0f, 44.0f};
@@ -156,14 +162,16 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     UiKit::Pin(UiKit::RectOf(unlock), {0.5f, 0.0f}, PLAY_POSITION);
     ui->_countryUnlockObject = unlock->gameObject();
     ui->_countryUnlockButton = unlock;
-    // The caption and the country's name on one line: "Unlock : USA".
+    // The caption over the country's name, each across the whole face: side by side, a long caption ("Desbloquear :")
+    // shrank to half the name's size.
     if (GameObject* text = unlock->gameObject()->FindChild("Text")) text->SetActive(false);
-    ui->_countryUnlockText = FittedLabel("_countryUnlockText", unlock->transform(), Text::Button, {-84.0f, 4.0f}, {190.0f, 70.0f},
-                                         40.0f, "Button_Unlock");
-    ui->_countryUnlockText->alignment = engine::Label::Alignment::Right;
-    ui->_countryUnlockNameText = FittedLabel("_countryUnlockNameText", unlock->transform(), Text::Button, {96.0f, 4.0f},
-                                             {170.0f, 70.0f}, 40.0f, "Country_1");
-    ui->_countryUnlockNameText->alignment = engine::Label::Alignment::Left;
+    ui->_countryUnlockText = FittedLabel("_countryUnlockText", unlock->transform(), Text::Button, UNLOCK_CAPTION_POSITION,
+                                         UNLOCK_CAPTION_SIZE, UNLOCK_CAPTION_PT, "Button_Unlock");
+    ui->_countryUnlockNameText = FittedLabel("_countryUnlockNameText", unlock->transform(), Text::Button, UNLOCK_NAME_POSITION,
+                                             UNLOCK_NAME_SIZE, UNLOCK_NAME_PT, "Country_1");
+    for (engine::Label* label : {ui->_countryUnlockText, ui->_countryUnlockNameText}) {
+        label->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
+    }
 
     engine::Button* left = UiKit::IconButton("LeftArrow", t, Style::Neutral, {}, ARROW_DIAMETER, UiIcon::ARROW_LEFT);
     UiKit::Pin(UiKit::RectOf(left), {0.5f, 0.0f}, {-ARROW_X, PLAY_POSITION.y});
@@ -236,8 +244,12 @@ DifficultySelectItemController* BuildCard(const std::string& name, Transform* st
         UiKit::Box("Ribbon", t, {0.0f, top - 56.0f}, {CARD_SIZE.x - 40.0f, 84.0f}, UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS);
     item->_difficultyRibbonSprite->raycastTarget = false;
     item->_difficultyText = FittedLabel("_difficultyText", t, Text::Title, {0.0f, top - 54.0f}, {CARD_SIZE.x - 80.0f, 70.0f}, 46.0f);
+    // Navy reads on all three ribbons (white vanished on silver and gold), in the regular weight the other titles use.
+    item->_difficultyText->color = UiTheme::TEXT_ON_PANEL;
     GameObject* difficultyText = item->_difficultyText->gameObject();
-    if (!difficultyText->GetComponent<TextLocalizationController>()) difficultyText->AddComponent<TextLocalizationController>();
+    auto* localized = difficultyText->GetComponent<TextLocalizationController>();
+    if (!localized) localized = difficultyText->AddComponent<TextLocalizationController>();
+    localized->_isRegular = true;
     item->_medalSprite = UiKit::Box("Medal", t, {0.0f, top - 170.0f}, glm::vec2(110.0f), UiTheme::TITLE_BAND, 55.0f, true);
     item->_medalSprite->raycastTarget = false;
     UiKit::Icon("Star", item->_medalSprite->transform(), UiIcon::REWARD_SPARK, {}, 70.0f)->raycastTarget = false;
