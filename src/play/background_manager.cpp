@@ -42,13 +42,15 @@ void BackgroundManager::Start()
     SetEcoLevel(GameData::GetEcoLevel());
 }
 
-void BackgroundManager::SetEcoLevel(int32_t level)
+void BackgroundManager::SetEcoLevel(int32_t level) { ApplyEcoLevel(level, _dirLight, _postProcess); }
+
+void BackgroundManager::ApplyEcoLevel(int32_t level, engine::Light* sun, const std::array<int, 2>& postProcess)
 {
     if (level < 0 || level > 2) return;
-    if (_dirLight) _dirLight->shadows = level == 0 ? engine::Light::Shadows::None : engine::Light::Shadows::Hard;
+    if (sun) sun->shadows = level == 0 ? engine::Light::Shadows::None : engine::Light::Shadows::Hard;
     engine::RenderSettings::SetShadows(level > 0);
-    engine::RenderSettings::SetPostEffect(_postProcess[0], level >= 1);
-    engine::RenderSettings::SetPostEffect(_postProcess[1], level >= 2);
+    engine::RenderSettings::SetPostEffect(postProcess[0], level >= 1);
+    engine::RenderSettings::SetPostEffect(postProcess[1], level >= 2);
 }
 
 void BackgroundManager::SetOnFirework()

@@ -26,13 +26,17 @@ public:
                                                    "DayNight_Egypt", "DayNight_U.S.A", "DayNight_China", "DayNight_UK"};
     engine::GameObject* _fireworkObj = nullptr;
     engine::Light* _dirLight = nullptr;
-    std::array<int, 2> _postProcess = {0, 1};  // the renderer's post effects the graphics level switches
+    // the renderer's post effects the graphics level switches
+    static constexpr std::array<int, 2> POST_PROCESS = {0, 1};
+    std::array<int, 2> _postProcess = POST_PROCESS;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
     void SetEcoLevel(int32_t level);
+    // The graphics level's table for any scene's sun: the world follows the player's level too.
+    static void ApplyEcoLevel(int32_t level, engine::Light* sun, const std::array<int, 2>& postProcess = POST_PROCESS);
     void SetOnFirework();
     void SetOffFireWork();
     void SetDayNightValue(float value);

@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/ease.h"
+#include "play/background_manager.h"
 #include "scenes/art/building_art.h"
 #include "scenes/art/scenery_art.h"
 #include "scenes/art/world_art.h"
@@ -17,7 +18,9 @@
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
 #include "scenes/world_ui/world_layout.h"
+#include "data/game_data.h"
 #include "data/world_constans.h"
+#include "world/ambient_light_controller.h"
 #include "world/country_controller.h"
 #include "world/earth_spin_script.h"
 #include "world/world_cam_action.h"
@@ -122,7 +125,10 @@ void WorldScene::Build()
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform().SetLocalEulerAngles(SUN_EULER);
-    sun->AddComponent<engine::Light>();
+    // The player's graphics level holds here too, else the world would keep whatever the last scene left.
+    BackgroundManager::ApplyEcoLevel(GameData::GetEcoLevel(), sun->AddComponent<engine::Light>());
+    // A soft daylight fill: the islands' shaded sides stay sunny, not grey.
+    sun->AddComponent<AmbientLightController>()->_ambientLightColor = glm::vec4(0.58f, 0.60f, 0.66f, 1.0f);
 
     GameObject* globe = WorldArt::BuildGlobe(nullptr);
     globe->transform().SetLocalPosition(GLOBE_CENTRE);

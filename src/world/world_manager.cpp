@@ -9,6 +9,7 @@
 #include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "device/app_tracking_authorization.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -46,6 +47,7 @@ void PlayLobbyMusic()
 void WorldManager::Awake()
 {
     _instance = this;
+    engine::Application::SetTargetFrameRate(60);
     _mainCam = engine::Camera::main();
     if (AppTrackingAuthorization* tracking = AppTrackingAuthorization::Instance) {
         tracking->RequestAppTrackingAuthorization([](AppTrackingTransparency::AuthorizationStatus status) {

@@ -40,6 +40,7 @@ void WorldUIController::OnDestroy()
 
 void WorldUIController::Start()
 {
+    engine::Application::SetTargetFrameRate(60);
     AndroidBackButtonManager* back = AndroidBackButtonManager::GetSharedInstance();
     back->ClearBackButtonEvent();
     back->SetBackButtonEvent({this, &WorldUIController::BackButtonEvent});

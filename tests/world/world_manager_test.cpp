@@ -200,3 +200,15 @@ TEST_F(WorldOpening, SavedGameOfALockedCountryIsNotOfferedAndKept)
     EXPECT_EQ(GameData::_prevData->_prevRideIndexList.Count(), 1);
     EXPECT_TRUE(engine::Log::Contains("saved game is for locked country 5"));
 }
+
+TEST_F(WorldOpening, TheWorldDriverAsksForSixtyFramesAsItWakes)
+{
+    engine::Application::SetTargetFrameRate(-1);
+    StartPlayScene();
+    Step(2);
+    EXPECT_EQ(engine::Application::targetFrameRate(), -1);  // the play scene asks for nothing
+    // Woken outside a scene build, the driver runs its Awake at once and nothing else.
+    engine::GameObject::Create("WorldManager")->AddComponent<WorldManager>();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    engine::Application::SetTargetFrameRate(-1);
+}

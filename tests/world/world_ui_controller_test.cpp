@@ -78,3 +78,14 @@ TEST_F(WorldQuit, ASignedInPlayerSeesNoSignInScreen)
     EXPECT_FALSE(LogInUIController::Instance->gameObject()->activeSelf());
     EXPECT_TRUE(GameData::_isFirstLanchingAction);
 }
+
+TEST_F(WorldQuit, TheWorldInterfaceAsksForSixtyFramesOnItsFirstFrame)
+{
+    engine::Application::SetTargetFrameRate(-1);
+    StartPlayScene();
+    engine::GameObject::Create("WorldUI")->AddComponent<WorldUIController>();
+    EXPECT_EQ(engine::Application::targetFrameRate(), -1);  // not as it wakes
+    Step();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    engine::Application::SetTargetFrameRate(-1);
+}

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/render/render_settings.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -94,6 +95,8 @@ void Engine::BuildPendingScene()
         if (object->sceneId() != PERSISTENT_SCENE) old.push_back(object.get());
     }
     DestroyNow(old);
+    // The ambient light is the scene's own; the graphics level's switches carry on.
+    RenderSettings::ResetSceneLighting();
 
     ++_activeSceneId;
     _activeSceneName = name;

@@ -9,6 +9,7 @@ namespace {
 struct Settings {
     bool shadows = true;
     std::array<bool, RenderSettings::POST_EFFECT_COUNT> postEffects{true, true};
+    std::optional<glm::vec4> ambientLight;
 };
 
 Settings& S()
@@ -29,6 +30,10 @@ void RenderSettings::SetPostEffect(int index, bool on)
 {
     if (InRange(index)) S().postEffects[static_cast<size_t>(index)] = on;
 }
+
+std::optional<glm::vec4> RenderSettings::ambientLight() { return S().ambientLight; }
+void RenderSettings::SetAmbientLight(const glm::vec4& color) { S().ambientLight = color; }
+void RenderSettings::ResetSceneLighting() { S().ambientLight.reset(); }
 
 void RenderSettings::Reset() { S() = Settings{}; }
 

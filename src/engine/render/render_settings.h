@@ -1,6 +1,11 @@
 #pragma once
-// Quality switches of the renderer. The game's graphics level sets them; the window backend reads
-// them every frame. The headless backend ignores them.
+// Quality switches of the renderer and the scene's ambient light. The game's graphics level sets the
+// switches and they hold across scenes; the ambient light belongs to the scene that sets it. The
+// window backend reads them every frame; the headless backend only keeps them.
+#include <optional>
+
+#include <glm/glm.hpp>
+
 namespace engine {
 
 class RenderSettings {
@@ -17,7 +22,13 @@ public:
     static void SetPostEffect(int index, bool on);
     static bool postEffect(PostEffect effect) { return postEffect(static_cast<int>(effect)); }
 
-    static void Reset();  // everything on
+    // --- the scene's ambient light, a display colour lighting every surface evenly; unset, the renderer
+    // derives it from the camera's background. Each scene starts unset.
+    static std::optional<glm::vec4> ambientLight();
+    static void SetAmbientLight(const glm::vec4& color);
+    static void ResetSceneLighting();  // as a scene loads: back to the derived ambient
+
+    static void Reset();  // everything on, no ambient light set
 };
 
 }  // namespace engine

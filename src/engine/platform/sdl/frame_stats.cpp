@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -52,9 +54,16 @@ void FrameStats::BeginRender() { _renderBegin = Clock::now(); }
 
 void FrameStats::EndSubmit() { _submitEnd = Clock::now(); }
 
-void FrameStats::EndRender()
+void FrameStats::EndRender(const std::string& sceneName)
 {
     const Clock::time_point now = Clock::now();
+    if (!_scene.empty() && sceneName != _scene) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Scene switch to %s: %.0f ms from the frame that asked for it to its first frame shown",
+                      sceneName.c_str(), Ms(now - _shownBefore));
+        Log::Info(text);
+    }
+    _scene = sceneName;
     if (_firstFrameMs < 0) {
         _firstFrameMs = Ms(now - _created);
         _processStartToFirstFrameMs = ProcessAgeMs();
@@ -62,6 +71,7 @@ void FrameStats::EndRender()
         // The first frame carries the scene build and shader compiles; it is reported on its own.
         _frames.push_back({Ms(now - _lastShown), Ms(_submitEnd - _renderBegin), Ms(now - _submitEnd)});
     }
+    _shownBefore = _lastShown;
     _lastShown = now;
 }
 

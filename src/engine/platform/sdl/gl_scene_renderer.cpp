@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -146,6 +147,7 @@ const glm::vec3 NIGHT_TINT(0.72f, 0.86f, 1.3f);
 constexpr float MAX_HAZE = 0.3f;
 const glm::vec3 LUMINANCE(0.3f, 0.5f, 0.2f);
 const glm::vec3 NIGHT_AMBIENT(0.03f, 0.04f, 0.065f);
+const glm::vec3 SET_AMBIENT_GROUND(0.62f, 0.56f, 0.48f);  // of a set ambient colour, from below
 constexpr uint64_t SWEEP_INTERVAL = 600;  // frames between releases of freed meshes
 const float SUN_TURN_COS = std::cos(glm::radians(0.2f));  // the sun's turn that redraws the shadow map
 
@@ -317,15 +319,26 @@ GlSceneRenderer::Backdrop GlSceneRenderer::BackdropFor(const Camera& camera)
     return {bg * 0.86f, glm::mix(bg, haze, 0.62f), bg * 0.07f};
 }
 
-void GlSceneRenderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, bool shadowed)
+GlSceneRenderer::Ambient GlSceneRenderer::AmbientFor(const Camera& camera)
 {
-    const glm::vec3 cameraPosition = camera.transform()->position();
+    if (const std::optional<glm::vec4> set = RenderSettings::ambientLight()) {
+        // A set colour lights every face as it is, like a flat ambient; only faces turned down get a
+        // dimmer, warmer share, so that shapes keep their volume.
+        const glm::vec3 sky = Linear(glm::vec3(*set));
+        return {sky, sky * SET_AMBIENT_GROUND};
+    }
     // The sky lights from above in a paler version of its own colour, the ground bounces a little warm
     // light back, and a faint moonlight floor keeps night scenes readable.
     const glm::vec3 bg = glm::vec3(camera.backgroundColor);
     const float bgLuminance = glm::dot(bg, LUMINANCE);
-    glm::vec3 sky = Linear(glm::mix(glm::vec3(bgLuminance), bg, 0.6f)) * 0.45f + NIGHT_AMBIENT;
-    glm::vec3 ground = Linear(glm::vec3(0.62f, 0.56f, 0.50f)) * (0.06f + 0.45f * bgLuminance);
+    return {Linear(glm::mix(glm::vec3(bgLuminance), bg, 0.6f)) * 0.45f + NIGHT_AMBIENT,
+            Linear(glm::vec3(0.62f, 0.56f, 0.50f)) * (0.06f + 0.45f * bgLuminance)};
+}
+
+void GlSceneRenderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, bool shadowed)
+{
+    const glm::vec3 cameraPosition = camera.transform()->position();
+    auto [sky, ground] = AmbientFor(camera);
     glm::vec3 sunDirection(0.0f, 1.0f, 0.0f);
     glm::vec3 sunColor(0.0f);
     if (_light) {

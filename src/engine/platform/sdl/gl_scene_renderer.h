@@ -35,6 +35,11 @@ public:
     // when asked and the driver can. Valid until the next call; null (logged) without buffers.
     const GlRenderTarget* Render(const Camera& camera, glm::ivec2 size);
     static Backdrop BackdropFor(const Camera& camera);
+    struct Ambient {
+        glm::vec3 sky, ground;  // linear light from above and from below, before the eye's exposure
+    };
+    // The scene's ambient light when one is set, else one derived from the camera's background.
+    static Ambient AmbientFor(const Camera& camera);
 
     // --- quality
     int maxSamples() const { return _maxSamples; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <GL/glew.h>
@@ -9,7 +10,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl/frame_stats.h"
@@ -52,6 +55,8 @@ struct SdlPlatform::Impl {
     bool ttfStarted = false;
     std::optional<GlRenderer> renderer;
     std::optional<FrameStats> stats;
+    FramePacer pacer;
+    int vsyncRate = 0;  // the refresh rate the swap waits for; 0 when it does not (or it is not known)
     glm::ivec2 windowSize{0};
     glm::ivec2 drawable{0};
     Letterbox::Area area;
@@ -65,6 +70,7 @@ struct SdlPlatform::Impl {
     glm::vec2 ToGame(int x, int y) const;
     void HandleEvent(const SDL_Event& event);
     void ReleasePointer();
+    void WaitForFrameDue();
 };
 
 SdlPlatform::Impl::~Impl()
@@ -95,6 +101,16 @@ void SdlPlatform::Impl::ReleasePointer()
     if (!pointerHeld) return;
     pointerHeld = false;
     Input::QueueEvent({InputEvent::Type::PointerUp, pointer});
+}
+
+void SdlPlatform::Impl::WaitForFrameDue()
+{
+    // Vsync that already holds the rate needs no help (a second clock would only beat against it);
+    // measuring with vsync off measures uncapped too.
+    const int target = Application::targetFrameRate();
+    const bool vsyncHolds = vsyncRate > 0 && vsyncRate <= target;
+    pacer.SetTargetFrameRate(VsyncWanted() && !vsyncHolds ? target : 0);
+    std::this_thread::sleep_until(pacer.ShowAt(FramePacer::Clock::now()));
 }
 
 void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
@@ -191,6 +207,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     }  // glewInit leaves an invalid-enum error on core contexts
     if (SDL_GL_SetSwapInterval(VsyncWanted() ? 1 : 0) != 0 && VsyncWanted()) {
         Log::Info(std::string("No vsync: ") + SDL_GetError());
+    } else if (VsyncWanted()) {
+        SDL_DisplayMode mode;
+        const bool known = SDL_GL_GetSwapInterval() != 0 && SDL_GetWindowDisplayMode(s.window, &mode) == 0;
+        s.vsyncRate = known ? mode.refresh_rate : 0;  // the mode's rate is 0 when the display does not say
     }
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -229,8 +249,9 @@ void SdlPlatform::Render()
     if (s.stats) s.stats->BeginRender();
     s.renderer->RenderFrame(s.area, s.drawable);
     if (s.stats) s.stats->EndSubmit();
+    s.WaitForFrameDue();
     SDL_GL_SwapWindow(s.window);
-    if (s.stats) s.stats->EndRender();
+    if (s.stats) s.stats->EndRender(Engine::Instance().ActiveSceneName());
 }
 
 bool SdlPlatform::QuitRequested() const { return _impl->quit; }

@@ -4,8 +4,9 @@
 // The game sees only the letter-boxed game area (the interface's reference aspect, centred, bars
 // around it): ScreenSize is that area in drawable pixels (high-DPI aware), and pointer positions are
 // in the same pixels with the origin at its bottom-left corner. A press on a bar is not a touch.
-// Environment: BRICKMERE_VSYNC=0 turns vsync off, BRICKMERE_FRAME_STATS=1 logs frame timing at exit,
-// BRICKMERE_QUALITY=0..3 pins the drawing quality that slow machines otherwise step down.
+// Frames are held to Application::targetFrameRate by sleeping where vsync does not already hold them.
+// Environment: BRICKMERE_VSYNC=0 turns vsync and that cap off, BRICKMERE_FRAME_STATS=1 logs frame
+// timing at exit, BRICKMERE_QUALITY=0..3 pins the drawing quality that slow machines otherwise step down.
 #include <memory>
 #include <string>
 

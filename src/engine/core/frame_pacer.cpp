@@ -1,0 +1,37 @@
+#include "engine/core/frame_pacer.h"
+
+namespace engine {
+
+void FramePacer::SetTargetFrameRate(int framesPerSecond)
+{
+    const int rate = framesPerSecond > 0 ? framesPerSecond : 0;
+    if (rate == _framesPerSecond) return;
+    _framesPerSecond = rate;
+    _beatStart.reset();  // a new rate starts its own beat
+}
+
+FramePacer::Clock::time_point FramePacer::DueTime(int64_t frame) const
+{
+    const std::chrono::nanoseconds offset(frame * 1'000'000'000 / _framesPerSecond);
+    return *_beatStart + std::chrono::duration_cast<Clock::duration>(offset);
+}
+
+FramePacer::Clock::time_point FramePacer::ShowAt(Clock::time_point now)
+{
+    if (_framesPerSecond == 0) return now;
+    if (!_beatStart) {
+        _beatStart = now;
+        _frame = 0;
+        return now;
+    }
+    const Clock::time_point due = DueTime(++_frame);
+    if (due >= now) return due;
+    // Later than a whole period: what is lost stays lost.
+    if (now - due >= DueTime(1) - *_beatStart) {
+        _beatStart = now;
+        _frame = 0;
+    }
+    return now;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Holds a window's frames to a target rate where vsync does not: each frame is due one period after
+// the previous one was due, so the rate does not drift with the time spent sleeping. A frame late by
+// less than a period keeps the beat (the next one comes a little sooner); a later one starts a new
+// beat from now, so a stall is never followed by a burst of hurried frames. Pure: the caller reads the
+// clock and sleeps.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Frames per second; 0 or less lifts the cap.
+    void SetTargetFrameRate(int framesPerSecond);
+    int targetFrameRate() const { return _framesPerSecond; }
+
+    // A frame is ready at now: the time to show it (now itself when it is due or late, or uncapped).
+    Clock::time_point ShowAt(Clock::time_point now);
+
+private:
+    // Due times are counted from the beat's start, so that rounding never adds up.
+    Clock::time_point DueTime(int64_t frame) const;
+
+    int _framesPerSecond = 0;
+    std::optional<Clock::time_point> _beatStart;  // none until the first capped frame
+    int64_t _frame = 0;                           // frames since the beat started
+};
+
+}  // namespace engine
