@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "ads/house_ad_overlay.h"
 #include "app/data_folder_lock.h"
 #include "app/quit_signals.h"
 #include "app/replay.h"
@@ -113,6 +114,7 @@ int GameApp::Run(engine::Platform& platform)
     if (_options.language >= 0) engine::SystemLanguage::SetOverride(_options.language);
     GameManager::GetSharedInstance();
     SaveErrorNotice::Create(dataDir);
+    HouseAdOverlay::Register();
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);
     WorldScene::Register();

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "ads/admob_manager.h"
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "board/tile_controller.h"
@@ -23,6 +24,7 @@
 #include "locale/localization_manager.h"
 #include "ui/open_panel_list.h"
 #include "engine/services/analytics.h"
+#include "engine/services/house_ad_sdk.h"
 #include "play/play_scene_manager.h"
 #include "world/country_controller.h"
 #include "world/world_main_ui_controller.h"
@@ -150,6 +152,51 @@ ordered_json World()
             {"anchorX", world->_worldAnchor ? world->_worldAnchor->transform().localPosition().x : 0.0f},
             {"countries", countries}};
 }
+// The ads: the desktop SDK's own record (what exists, what is showing, every event raised in order) and what the
+// ad manager made of it (its two ad objects and the screens' callbacks it ran).
+ordered_json Ads()
+{
+    using engine::HouseAdSdk;
+    ordered_json ads = ordered_json::object();
+    if (const HouseAdSdk* sdk = HouseAdSdk::Active()) {
+        const HouseAdSdk::Record record = sdk->record();
+        ordered_json adapters = ordered_json::array(), objects = ordered_json::array(), events = ordered_json::array();
+        for (const engine::AdSdk::AdapterStatus& a : record.adapters) {
+            adapters.push_back({{"name", a.name}, {"ready", a.ready}, {"description", a.description}});
+        }
+        for (const HouseAdSdk::Record::Ad& a : record.ads) {
+            objects.push_back({{"id", a.id}, {"format", HouseAdSdk::FormatName(a.format)}, {"unit", a.adUnitId}, {"loaded", a.loaded}});
+        }
+        for (const HouseAdSdk::Record::Raised& r : record.events) {
+            ordered_json event = {{"kind", HouseAdSdk::KindName(r.event.kind)}, {"ad", r.event.ad}, {"delivered", r.delivered}};
+            if (!r.event.error.empty()) event["error"] = r.event.error;
+            if (r.event.kind == engine::AdSdk::Event::Kind::EarnedReward) {
+                event["amount"] = r.event.rewardAmount;
+                event["type"] = r.event.rewardType;
+            }
+            events.push_back(std::move(event));
+        }
+        ads["mode"] = HouseAdSdk::ModeName(record.mode);
+        ads["initialized"] = record.initialized;
+        ads["adapters"] = adapters;
+        ads["objects"] = objects;
+        ads["showing"] = record.showing;
+        ads["appVolume"] = record.appVolume;
+        ads["eventCount"] = record.eventCount;
+        ads["events"] = events;
+    }
+    if (const AdmobManager* manager = AdmobManager::_sharedInstance) {
+        const engine::AdSdk* sdk = engine::AdSdk::Existing();
+        ads["manager"] = {{"started", manager->IsStarted()},
+                          {"interstitial", manager->interstitial},
+                          {"interstitialLoaded", sdk && manager->interstitial && sdk->IsLoaded(manager->interstitial)},
+                          {"rewardedAd", manager->rewardedAd},
+                          {"rewardedLoaded", sdk && manager->rewardedAd && sdk->IsLoaded(manager->rewardedAd)},
+                          {"videoShowing", manager->IsVideoShowing()},
+                          {"callbacks", manager->CallbackCalls()}};
+    }
+    return ads;
+}
 }  // namespace
 
 ordered_json StateDump::Build()
@@ -172,6 +219,7 @@ ordered_json StateDump::Build()
     dump["ui"] = Widgets();
     dump["panels"] = OpenPanelList::Names();
     dump["analytics"] = AnalyticsEvents();
+    dump["ads"] = Ads();
     dump["log"] = LogLines();
     return dump;
 }

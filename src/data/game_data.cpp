@@ -513,13 +513,20 @@ void GameData::SetMissionRefreshTime(int32_t slot, const engine::DateTime& time)
 engine::DateTime GameData::GetAdGiftRefreshTime() { return Utility::StringToDateTime(PlayerPrefs::GetString("AdGiftRefreshTime")); }
 void GameData::SetAdGiftRefreshTime(const engine::DateTime& time) { PlayerPrefs::SetString("AdGiftRefreshTime", Utility::DateTimeToString(time)); }
 
+// A changed clock may push the time ahead (the longer wait shows); a day or more ahead, or a date before any
+// release, is no time the game wrote: it reads as absent and is replaced, so that it is reported once.
 engine::DateTime GameData::GetItemAdTime()
 {
-    const engine::DateTime absent = engine::Clock::Now().AddSeconds(-180);
+    const engine::DateTime now = engine::Clock::Now();
+    const engine::DateTime absent = now.AddSeconds(-180);
     const std::string text = PlayerPrefs::GetString("ItemAdTime");
     if (text.empty()) return absent;
-    if (auto parsed = engine::DateTime::Parse(text, ITEM_AD_TIME_PATTERN)) return *parsed;
+    const auto parsed = engine::DateTime::Parse(text, ITEM_AD_TIME_PATTERN);
+    if (parsed && *parsed >= ITEM_AD_TIME_EARLIEST && parsed->SecondsSince(now) <= ITEM_AD_TIME_MAX_AHEAD_SECONDS) {
+        return *parsed;
+    }
     Log::Warning("GameData ItemAdTime cannot be read (\"" + text + "\"); taken as absent");
+    SetItemAdTime(absent);
     return absent;
 }
 void GameData::SetItemAdTime(const engine::DateTime& time) { PlayerPrefs::SetString("ItemAdTime", time.Format(ITEM_AD_TIME_PATTERN)); }

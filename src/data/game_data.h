@@ -93,6 +93,9 @@ public:
 
     // The text form of "ItemAdTime" (the runtime's default date-time text).
     static constexpr const char* ITEM_AD_TIME_PATTERN = "MM/dd/yyyy HH:mm:ss";
+    // The readable range of "ItemAdTime": from the first release to a day ahead of the clock.
+    static inline const engine::DateTime ITEM_AD_TIME_EARLIEST{2020, 1, 1, 0, 0, 0};
+    static constexpr int64_t ITEM_AD_TIME_MAX_AHEAD_SECONDS = 86400;
 
     // Copies of stored records kept aside are never overwritten; at most this many per key and reason.
     static constexpr int32_t MAX_KEPT_COPIES = 5;

@@ -1,7 +1,10 @@
 #include "play/play_scene_manager.h"
 
+#include <algorithm>
+
 #include <glm/gtx/norm.hpp>
 
+#include "ads/start_ad_ui_controller.h"
 #include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/block_multiple_controller.h"
@@ -41,6 +44,13 @@ int32_t LandmarkTier()
 {
     const PlayerStatistics& stat = *GameData::_playerStat;
     return World_Constans::GetCountryLandmarkTier(stat._selectedCountry, stat._selectedDifficulty);
+}
+
+int32_t FoundTier()
+{
+    const PlayerStatistics& stat = *GameData::_playerStat;
+    const auto c = static_cast<int32_t>(stat._selectedCountry);
+    return c >= 0 && c < stat._countryFoundTier.Count() ? stat._countryFoundTier[c] : 0;
 }
 
 // Screen diagonals map to the board's axes because the camera looks at the board corner-on.
@@ -197,7 +207,11 @@ void PlaySceneManager::RegenerateGame()
     if (!GameData::GetIsTutorialClear()) StartRoutine(DelayedTutorialOn());
     PlayBoardController* board = PlayBoardController::_instance;
     if (!board) return;
-    if (board->GetPrevStateCount() <= 1) GameData::_playerStat->_isShowSortAd = false;
+    if (board->GetPrevStateCount() <= 1) {
+        GameData::_playerStat->_isShowSortAd = false;
+        const int32_t found = FoundTier();
+        if (found >= StartAdUIController::MIN_OFFER_TIER) StartRoutine(DelayShowAdPopup(found));
+    }
     if (board->FindBlockByTier(LandmarkTier())) _isZoomIn = true;
 }
 
@@ -206,6 +220,15 @@ engine::Routine PlaySceneManager::DelayedTutorialOn()
     co_await engine::WaitSeconds{0.5f};
     GameData::SetIsTutorialClear(1);
     if (TutorialUIController* tutorial = TutorialUIController::Instance) tutorial->SetOnUI();
+}
+
+// The tutorial's own routine marks it complete 0.5 s in: the flag is read before that, as the game started.
+engine::Routine PlaySceneManager::DelayShowAdPopup(int32_t tier)
+{
+    if (!GameData::GetIsTutorialClear()) co_return;
+    co_await engine::WaitSeconds{0.5f};
+    tier = std::min(tier, LandmarkTier() - 1);
+    if (StartAdUIController* offer = StartAdUIController::Instance) offer->SetOnUI(tier);
 }
 
 engine::Routine PlaySceneManager::ZoomOutAction()

@@ -55,6 +55,7 @@ public:
     engine::Routine ProcessSwipeCoroutine(PlayBoardController::Direction dir);
     engine::Routine DelayApplyMagicStick(BlockController* block);
     engine::Routine DelayedTutorialOn();
+    engine::Routine DelayShowAdPopup(int32_t tier);  // the start-building offer of a new game
     engine::Routine DelayProgressMission();
     engine::Routine SetBgmVolumeCoroutine();
     engine::Routine ZoomOutAction();

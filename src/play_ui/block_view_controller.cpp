@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/block_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
+void SetLayerDeep(engine::GameObject* object, const std::string& layer)
+{
+    object->SetLayer(layer);
+    for (engine::Transform* child : object->transform().children()) SetLayerDeep(child->gameObject(), layer);
+}
+
 // The view's turn relative to the camera.
 glm::quat ViewTurn()
 {
@@ -99,4 +107,26 @@ void BlockViewController::LateUpdate()
     t->SetLocalScale(glm::vec3(scale));
     t->SetRotation(rotation);
     t->SetPosition(ray.origin + ray.direction * DISTANCE - rotation * (_boundsCenter * scale));
+}
+
+BlockController* BlockViewController::Build(const engine::Prefab& blockPrefab, engine::RectTransform* anchor)
+{
+    if (!anchor || !blockPrefab) return nullptr;
+    engine::GameObject* object = engine::Instantiate(blockPrefab, anchor->transform());
+    object->transform().SetLocalPosition(glm::vec3(0.0f));
+    object->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    object->transform().SetLocalScale(glm::vec3(1.0f));
+    SetLayerDeep(object, "UI");
+    auto* block = object->GetComponent<BlockController>();
+    if (!block) {
+        engine::Log::Error("BlockViewController: the template made no block");
+        return nullptr;
+    }
+    // Not InitTierAnchorForUI: our tier models draw through their direct children ("Body"), which it hides.
+    block->InitTierAnchor();
+    block->SetOnOffLightObject(false);
+    auto* view = object->AddComponent<BlockViewController>();
+    view->_anchor = anchor;
+    view->_block = block;
+    return block;
 }

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 
 namespace engine {
 class RectTransform;
@@ -26,6 +27,10 @@ public:
     BlockController* _block = nullptr;
 
     void LateUpdate() override;
+
+    // A block of the template shown in the rectangle: on the "UI" layer, without its light, as a board block
+    // looks. Null (and a log line) when the template makes no block.
+    static BlockController* Build(const engine::Prefab& blockPrefab, engine::RectTransform* anchor);
 
 private:
     void MeasureModel();

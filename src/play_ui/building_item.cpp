@@ -11,6 +11,7 @@
 #include "locale/localization_manager.h"
 #include "play_ui/block_info_ui_controller.h"
 #include "play_ui/block_view_controller.h"
+#include "progress/reward_ui_controller.h"
 
 namespace {
 constexpr const char* UNKNOWN_NAME = "???";
@@ -96,6 +97,11 @@ void BuildingItem::OnClickRewardButton()
 {
     AudioManager::PlayEffect("Sounds/SFX/UI_button");
     if (_rewardButton) _rewardButton->gameObject()->SetActive(false);
+    if (RewardUIController* reward = RewardUIController::Instance) {
+        reward->SetOnUI(_tier);
+    } else {
+        engine::Log::Warning("RewardUIController is not in this scene");
+    }
     if (BlockInfoUIController* collection = BlockInfoUIController::Instance) collection->CloseUI();
 }
 

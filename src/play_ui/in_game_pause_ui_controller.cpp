@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/admob_manager.h"
 #include "audio/audio_manager.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
@@ -109,7 +110,7 @@ void InGamePauseUIController::Restart()
     if (PlayBoardController* board = PlayBoardController::_instance) board->RegenerateBoard();
     if (PlaySceneManager* driver = PlaySceneManager::_instance) driver->RegenerateGame();
     if (MinimapUIController* strip = MinimapUIController::Instance) strip->RefreshMinimap();
-    engine::Log::Warning("AdmobManager is not in this scene: no interstitial after the restart");
+    AdmobManager::GetSharedInstance()->ShowInterstitialAd();
 }
 
 // The board left behind cannot be continued from the world map.

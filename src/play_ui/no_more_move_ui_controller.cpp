@@ -1,5 +1,7 @@
 #include "play_ui/no_more_move_ui_controller.h"
 
+#include "ads/shop_ui_controller.h"
+#include "ads/admob_manager.h"
 #include "audio/audio_manager.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
@@ -8,7 +10,6 @@
 #include "engine/services/analytics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "locale/localization_manager.h"
 #include "play/in_game_camera_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/result_ui_controller.h"
@@ -26,11 +27,6 @@ void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
 void PlayGameCamera()
 {
     if (InGameCameraController* camera = InGameCameraController::_instance) camera->PlayGameCameraAction(CAMERA_MOVE_DURATION);
-}
-
-void CloseLoading()
-{
-    if (LoadingUIController* loading = LoadingUIController::Instance) loading->CloseUI();
 }
 
 void Bind(engine::Button* button, NoMoreMoveUIController* screen, void (NoMoreMoveUIController::*handler)())
@@ -78,8 +74,9 @@ void NoMoreMoveUIController::SetOnUI(bool isAlreadyShowAds)
 
     _isAlreadyShowAds = isAlreadyShowAds;
     LayOutButtons();
-    // The shop's free item is offered here only while the shop can hand it out; this build has no shop yet.
-    if (_adRewardButton) _adRewardButton->gameObject()->SetActive(false);
+    // The free item is offered here only while the shop has no countdown running.
+    const ShopUIController* shop = ShopUIController::Instance;
+    if (_adRewardButton) _adRewardButton->gameObject()->SetActive(shop && !shop->GetIsAdTimerUpdate());
 
     engine::Analytics::LogEvent("play_scene", {{"cant_move", "true"}});
     AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &NoMoreMoveUIController::BackButtonEvent});
@@ -111,6 +108,7 @@ void NoMoreMoveUIController::OnClickShopButton()
 {
     PlayButtonSound();
     CloseUI();  // the camera and the HUD come back with it
+    if (ShopUIController* shop = ShopUIController::Instance) shop->SetOnUI();
 }
 
 void NoMoreMoveUIController::OnClickReturnToGameButton()
@@ -127,12 +125,25 @@ void NoMoreMoveUIController::OnClickAdSortButton()
     RequestSortVideo();
 }
 
-// This build has no ad manager yet: the offer answers as a video that could not be shown.
-void NoMoreMoveUIController::RequestSortVideo() { OnSortVideoFailed(); }
+// The answers may come after this screen is gone (the player left the scene while the video played): they go to
+// the screen of the moment, if any.
+void NoMoreMoveUIController::RequestSortVideo()
+{
+    AdmobManager::GetSharedInstance()->ShowVideoAds(
+        [] {
+            if (NoMoreMoveUIController* screen = Instance) screen->OnSortVideoFinished();
+        },
+        [] {
+            if (NoMoreMoveUIController* screen = Instance) screen->OnSortVideoClosed();
+        },
+        [] {
+            if (NoMoreMoveUIController* screen = Instance) screen->OnSortVideoFailed();
+        });
+}
 
 void NoMoreMoveUIController::OnSortVideoFinished()
 {
-    CloseLoading();
+    LoadingUIController::Close();
     GameData::_playerStat->_isShowSortAd = true;
     GameData::SaveData(false);
     if (PlayBoardController* board = PlayBoardController::_instance) board->SortBuilding();
@@ -140,16 +151,11 @@ void NoMoreMoveUIController::OnSortVideoFinished()
     engine::Analytics::LogEvent("ad_show", {{"ad_type", "block_sort"}});
 }
 
-void NoMoreMoveUIController::OnSortVideoClosed() { CloseLoading(); }
+void NoMoreMoveUIController::OnSortVideoClosed() { LoadingUIController::Close(); }
 
 void NoMoreMoveUIController::OnSortVideoFailed()
 {
-    CloseLoading();
-    PopupUIController* popup = PopupUIController::Instance;
-    const LocalizationManager* localization = LocalizationManager::GetSharedInstance();
-    if (!popup) return;
-    popup->SetOnPopupUI(localization->GetLocalizedString("Pop_Error_Title"), localization->GetLocalizedString("Pop_Error_Ads"),
-                        localization->GetLocalizedString("Button_Ok"), nullptr);
+    PopupUIController::ShowVideoFailed();
 }
 
 void NoMoreMoveUIController::OnClickGoToWorldButton()

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "ads/shop_ui_controller.h"
 #include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/block_multiple_controller.h"
@@ -29,6 +30,7 @@
 #include "play_ui/in_game_pause_ui_controller.h"
 #include "play_ui/minimap_ui_controller.h"
 #include "progress/game_manager.h"
+#include "progress/mission_ui_controller.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/sprite_change_controller.h"
 
@@ -45,7 +47,14 @@ void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
 // Screens that this build does not have yet: the press is logged and does nothing.
 void ScreenMissing(const char* screen) { engine::Log::Warning(std::string(screen) + " is not in this scene"); }
 
-void OpenShop() { ScreenMissing("ShopUIController"); }
+void OpenShop()
+{
+    if (ShopUIController* shop = ShopUIController::Instance) {
+        shop->SetOnUI();
+    } else {
+        ScreenMissing("ShopUIController");
+    }
+}
 
 void OpenPauseMenu()
 {
@@ -412,7 +421,14 @@ void PlaySceneUIController::OnClickBuildingInfoButton()
     collection->SetOnUI();
 }
 
-void PlaySceneUIController::OnClickMissionButton() { ScreenMissing("MissionUIController"); }
+void PlaySceneUIController::OnClickMissionButton()
+{
+    if (MissionUIController* missions = MissionUIController::Instance) {
+        missions->SetOnUI();
+    } else {
+        ScreenMissing("MissionUIController");
+    }
+}
 
 void PlaySceneUIController::OnClickSkillCancelButton()
 {

@@ -19,6 +19,8 @@
 #include "locale/localization_manager.h"
 #include "play_ui/mission_toast_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
+#include "progress/mission_ui_controller.h"
+#include "world/world_main_ui_controller.h"
 
 using engine::Log;
 using Mission = Enums::MissionType;
@@ -185,6 +187,7 @@ void GameManager::RefillMission(int32_t missionIndex)
 
 void GameManager::RefreshBadges()
 {
+    if (WorldMainUIController* world = WorldMainUIController::_instance) world->SetMissionNotiUIState();
     if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetMissionNotiUIState();
 }
 
@@ -213,7 +216,9 @@ void GameManager::CheckRefresh()
         const bool refill = kind == Mission::None
                                 ? GameData::GetMissionRefreshTime(i) < now
                                 : kind == Mission::Adballoon || (kind == Mission::TierInCountry && GameData::GetMissionParams(i, 0) >= 8);
-        if (refill) RefillMission(i);
+        if (!refill) continue;
+        RefillMission(i);
+        if (MissionUIController* screen = MissionUIController::Instance) screen->SetMissionInfo(i);
     }
 }
 

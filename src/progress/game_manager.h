@@ -27,8 +27,8 @@ public:
     void RefillMission(int32_t missionIndex);
     void CheckRefresh();
     engine::Routine CheckMissionRefresh();
+    static void RefreshBadges();  // the mission badges of the screens that exist
 
 private:
     void GiveFirstMissions();
-    static void RefreshBadges();  // the mission badges of the screens that exist
 };

@@ -24,6 +24,7 @@
 #include "play/day_night_ani_event.h"
 #include "play/in_game_camera_controller.h"
 #include "play/play_scene_manager.h"
+#include "scenes/ads_ui/ads_layout.h"
 #include "scenes/art/scenery_art.h"
 #include "scenes/board_prefabs.h"
 #include "play_ui/play_scene_ui_controller.h"
@@ -33,6 +34,8 @@
 #include "scenes/play_ui/result_layout.h"
 #include "scenes/play_ui/small_screens_layout.h"
 #include "scenes/play_ui/tutorial_layout.h"
+#include "scenes/progress_ui/mission_layout.h"
+#include "scenes/progress_ui/reward_layout.h"
 #include "scenes/ui_kit/direction_pad_prefab.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
@@ -212,6 +215,10 @@ void BuildScreens(engine::Camera* camera)
     ResultLayout::BuildNoMoreMove();
     ResultLayout::BuildResult();
     TutorialLayout::Build();
+    AdsLayout::BuildStartAd();
+    AdsLayout::BuildShop();
+    MissionLayout::Build();
+    RewardLayout::Build(true);
     SmallScreensLayout::BuildMissionToast(hud->_missionButton->gameObject()->GetComponent<engine::RectTransform>());
     SmallScreensLayout::BuildFlash();
     DirectionPadPrefab::Build(engine::BuildSettings::Get("ShowDirectionPad") == "true");

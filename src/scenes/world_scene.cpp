@@ -10,11 +10,14 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/ease.h"
 #include "play/background_manager.h"
+#include "scenes/ads_ui/ads_layout.h"
 #include "scenes/art/building_art.h"
 #include "scenes/art/scenery_art.h"
 #include "scenes/art/world_art.h"
 #include "scenes/settings_ui/sign_in_layout.h"
 #include "scenes/ui_kit/ui_kit.h"
+#include "scenes/progress_ui/mission_layout.h"
+#include "scenes/progress_ui/reward_layout.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
 #include "scenes/world_ui/world_layout.h"
@@ -159,6 +162,9 @@ void WorldScene::Build()
 
     WorldLayout::BuildCountrySelect();
     WorldLayout::BuildDifficultySelect();
+    AdsLayout::BuildShop();
+    MissionLayout::Build();
+    RewardLayout::Build(false);
     PopupUIPrefab::Build();
     LoadingUIPrefab::Build();
 }

@@ -39,6 +39,11 @@ void LoadingUIController::SetOnUI() { SetOnPanel(false); }
 
 void LoadingUIController::CloseUI() { ClosePanel(); }
 
+void LoadingUIController::Close()
+{
+    if (Instance) Instance->CloseUI();
+}
+
 void LoadingUIController::ShowText()
 {
     const LocalizationManager* localization = LocalizationManager::_sharedInstance;

@@ -30,6 +30,7 @@ public:
 
     void SetOnUI();
     void CloseUI();
+    static void Close();  // the scene's overlay, when it has one (a video's answers)
 
 private:
     void ShowText();

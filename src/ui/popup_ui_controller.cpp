@@ -7,8 +7,18 @@
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "ui/android_back_button_manager.h"
+#include "ui/loading_ui_controller.h"
 
 PopupUIController* PopupUIController::Instance = nullptr;
+
+void PopupUIController::ShowVideoFailed()
+{
+    LoadingUIController::Close();
+    if (!Instance) return;
+    const LocalizationManager* text = LocalizationManager::GetSharedInstance();
+    Instance->SetOnPopupUI(text->GetLocalizedString("Pop_Error_Title"), text->GetLocalizedString("Pop_Error_Ads"),
+                           text->GetLocalizedString("Button_Ok"), nullptr);
+}
 
 namespace {
 // Texts come in the current language; so must their font (the scene may have been built before the

@@ -50,6 +50,9 @@ public:
     void SetOnGoogleLoginPopupUI(const std::string& title, const std::string& script, const std::string& okButtonString,
                                  const std::string& cancelButtonString, Action okButtonEvent, Action cancelButtonEvent);
 
+    // The failed answer of every rewarded-video offer: the loading overlay closes and one notice says so.
+    static void ShowVideoFailed();
+
     void CloseUI();
     void BackButtonEvent();
 

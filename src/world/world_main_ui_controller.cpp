@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/admob_manager.h"
+#include "ads/shop_ui_controller.h"
 #include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "engine/core/animation_player.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
+#include "engine/services/analytics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -21,6 +26,12 @@
 #include "locale/localization_manager.h"
 #include "locale/text_localization_controller.h"
 #include "play_ui/anchored_move.h"
+#include "progress/game_manager.h"
+#include "progress/gift_ui_controller.h"
+#include "progress/mission_ui_controller.h"
+#include "ui/loading_ui_controller.h"
+#include "ui/popup_ui_controller.h"
+#include "ui/sprite_change_controller.h"
 #include "world/difficulty_select_ui_controller.h"
 
 WorldMainUIController* WorldMainUIController::_instance = nullptr;
@@ -29,6 +40,7 @@ namespace {
 constexpr float BAR_SLIDE_DURATION = 0.5f;
 constexpr float NAME_FADE_DURATION = 0.5f;
 constexpr int32_t LAST_COUNTRY = WorldManager::COUNTRY_COUNT - 1;
+constexpr float AD_REWARD_CHECK_INTERVAL = 1.0f;
 
 void SetLocalized(engine::Label* label, const std::string& id)
 {
@@ -65,7 +77,16 @@ void WorldMainUIController::Start()
 {
     if (_countryUnlockButton) _countryUnlockButton->onClickAction = [this] { CountryUnlock(); };
     if (_countryPlayButton) _countryPlayButton->onClickAction = [this] { OnClickPlayButton(); };
+    if (_shopButton) _shopButton->onClickAction = [this] { OnClickShopButton(); };
+    if (_shopButton2) _shopButton2->onClickAction = [this] { OnClickShopButton(); };
+    if (_missionButton) _missionButton->onClickAction = [this] { OnClickMissionButton(); };
+    if (_giftButton) _giftButton->onClickAction = [this] { OnClickGiftButton(); };
     SetShown(_swipeImage, false);
+    SetShown(_shopButton2 ? _shopButton2->gameObject() : nullptr, CheckAdReward());
+    SetMissionNotiUIState();
+    if (const GameManager* game = GameManager::_instance; game && game->_isEventAnalyticsReady) {
+        engine::Analytics::LogEvent("world_scene");
+    }
 }
 
 void WorldMainUIController::OnClickPlayButton()
@@ -79,6 +100,15 @@ void WorldMainUIController::OnClickPlayButton()
 
 void WorldMainUIController::Update()
 {
+    // The free-item shortcut follows the shop's wait, checked about once a second.
+    _adRewardTimer += engine::Time::deltaTime();
+    if (_adRewardTimer >= AD_REWARD_CHECK_INTERVAL) {
+        _adRewardTimer = 0.0f;
+        engine::GameObject* shortcut = _shopButton2 ? _shopButton2->gameObject() : nullptr;
+        const bool ready = CheckAdReward();
+        if (shortcut && shortcut->activeSelf() != ready) shortcut->SetActive(ready);
+    }
+
     // The arrow keys move the focus only while the bar is up and nothing covers it.
     if (!_swipeImage || !_swipeImage->activeSelf()) return;
     if (engine::Input::GetKeyDown(engine::Key::Right)) {
@@ -170,8 +200,24 @@ void WorldMainUIController::OnDragEnd()
 
 void WorldMainUIController::CountryUnlock()
 {
-    // The desktop has no rewarded video: a country unlocks at once.
-    UnlockCountry(std::clamp(_selectedCountryIndex, 1, LAST_COUNTRY));
+    const int32_t country = std::clamp(_selectedCountryIndex, 1, LAST_COUNTRY);
+    const engine::Application::RuntimePlatform platform = engine::Application::platform();
+    if (platform != engine::Application::RuntimePlatform::Android && platform != engine::Application::RuntimePlatform::IPhonePlayer) {
+        UnlockCountry(country);  // only the phones ask for a video
+        return;
+    }
+    if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
+    // The country is the one focused when the button was pressed; the answers may come after this screen is gone.
+    AdmobManager::GetSharedInstance()->ShowVideoAds(
+        [country] {
+            LoadingUIController::Close();
+            AudioManager* audio = AudioManager::GetSharedInstance();
+            audio->SetBgmVolume(1.0f);
+            if (!audio->IsSfxMute()) audio->SetSfxVolume(1.0f);
+            UnlockCountry(country);
+            engine::Analytics::LogEvent("ad_show", {{"ad_type", "unlock_country"}});
+        },
+        &LoadingUIController::Close, &PopupUIController::ShowVideoFailed);
 }
 
 void WorldMainUIController::UnlockCountry(int32_t country)
@@ -182,7 +228,50 @@ void WorldMainUIController::UnlockCountry(int32_t country)
         stat->_countryDifficulty.Set(country, Enums::DifficultyState::Normal);
     }
     GameData::SaveData(true);
-    PlayCountrySelectButtonUnlockAction();
+    if (WorldMainUIController* main = _instance) main->PlayCountrySelectButtonUnlockAction();
+}
+
+// --- the top bar
+
+bool WorldMainUIController::CheckAdReward() const { return engine::Clock::Now() >= GameData::GetItemAdTime(); }
+
+void WorldMainUIController::SetMissionNotiUIState()
+{
+    int32_t active = 0;
+    bool rewardReady = false;
+    for (int32_t slot = 0; slot < GameManager::MISSION_SLOT_COUNT; ++slot) {
+        if (GameData::GetMissionType(slot) == Enums::MissionType::None) continue;
+        ++active;
+        rewardReady = rewardReady || GameData::GetMissionProgress(slot) >= GameData::GetMaxMissionProgress(slot);
+    }
+    engine::GameObject* notice = _missionButton ? _missionButton->gameObject()->FindChild("Notice") : nullptr;
+    SetShown(notice, active > 0);
+    if (active == 0) return;
+    if (_notiImage) _notiImage->SetSprite(rewardReady ? 1 : 0, true);
+    if (_notiCountText) _notiCountText->text = rewardReady ? std::string() : std::to_string(active);
+}
+
+void WorldMainUIController::OnClickShopButton()
+{
+    if (ShopUIController* shop = ShopUIController::Instance) shop->SetOnUI();
+}
+
+void WorldMainUIController::OnClickMissionButton()
+{
+    if (MissionUIController* missions = MissionUIController::Instance) {
+        missions->SetOnUI();
+    } else {
+        engine::Log::Warning("MissionUIController is not in this scene");
+    }
+}
+
+void WorldMainUIController::OnClickGiftButton()
+{
+    if (GiftUIController* gift = GiftUIController::_instance) {
+        gift->SetOnUI();
+    } else {
+        engine::Log::Warning("GiftUIController is not in this scene");
+    }
 }
 
 void WorldMainUIController::SetOnOffCountryName(bool isOn) { StartRoutine(CountryNameUIAction(isOn)); }

@@ -1,6 +1,7 @@
 #pragma once
-// The country-select interface of the world scene: the bottom bar with the focused country's name, the
-// position dots and the play or unlock group, and the focus by drag, arrow keys and unlock.
+// The country-select interface of the world scene: the top bar (shop, free-item shortcut, missions with their
+// badge, gifts), the bottom bar with the focused country's name, the position dots and the play or unlock
+// group, and the focus by drag, arrow keys and unlock.
 #include <array>
 #include <cstdint>
 
@@ -19,6 +20,7 @@ class Label;
 class ParticleSystem;
 class RectTransform;
 }  // namespace engine
+class SpriteChangeController;
 
 class WorldMainUIController : public engine::Behaviour {
 public:
@@ -44,6 +46,13 @@ public:
     glm::vec4 _dotEnabledColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _dotDisabledColor{1.0f, 1.0f, 1.0f, 0.3764706f};
     engine::GameObject* _swipeImage = nullptr;
+    // --- the top bar
+    engine::Button* _shopButton = nullptr;
+    engine::Button* _shopButton2 = nullptr;  // the free-item shortcut, shown while the free item is ready
+    engine::Button* _missionButton = nullptr;  // with the badge child "Notice"
+    engine::Button* _giftButton = nullptr;     // the gift screen is offered here
+    SpriteChangeController* _notiImage = nullptr;  // 0: a count, 1: a reward is ready
+    engine::Label* _notiCountText = nullptr;
     // --- state
     glm::vec3 _topUIOriginPos{0.0f};
     glm::vec3 _bottomUIOriginPos{0.0f};
@@ -51,6 +60,7 @@ public:
     float _oldPosX = 0.0f;
     float _deltaX = 0.0f;
     float _screenWidthRatio = 1.0f;
+    float _adRewardTimer = 0.0f;  // seconds since the free-item check last ran
 
     void Awake() override;
     void Start() override;
@@ -72,12 +82,19 @@ public:
     void PlayCountrySelectButtonUnlockAction();
     engine::Routine CountrySelectButtonUnlockAction();
     void OnClickPlayButton();
+    // --- the top bar
+    void SetMissionNotiUIState();
+    bool CheckAdReward() const;  // the free item can be taken now
+    void OnClickShopButton();
+    void OnClickMissionButton();
+    void OnClickGiftButton();
 
     // True while the play button's unlock animation runs (it is not clickable then).
     bool IsUnlockActionPlaying() const { return _unlockActionRoutine != 0; }
 
 private:
-    void UnlockCountry(int32_t country);
+    // The record's part runs even when the video's answer comes after this screen is gone.
+    static void UnlockCountry(int32_t country);
     float PointerX() const;
     void Focus(int32_t index);
     engine::RoutineId _unlockActionRoutine = 0;

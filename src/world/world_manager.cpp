@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ads/admob_manager.h"
 #include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "device/app_tracking_authorization.h"
@@ -51,8 +52,9 @@ void WorldManager::Awake()
     _mainCam = engine::Camera::main();
     if (AppTrackingAuthorization* tracking = AppTrackingAuthorization::Instance) {
         tracking->RequestAppTrackingAuthorization([](AppTrackingTransparency::AuthorizationStatus status) {
-            // The ad manager is created here, whatever the answer, once the game has one.
+            // No ad is prepared before the player has answered; whatever the answer, the ad manager starts now.
             engine::Log::Info("App tracking authorization: " + std::to_string(static_cast<int32_t>(status)));
+            AdmobManager::GetSharedInstance();
         });
     }
     GameManager::GetSharedInstance();
@@ -134,6 +136,7 @@ bool WorldManager::IsFranceAnnouncementDue()
 
 void WorldManager::DealyedStart()
 {
+    AdmobManager::GetSharedInstance()->ShowInterstitialAd();
     if (IsFranceAnnouncementDue()) {
         PlayNewCountryAddedAction(1.5f, engine::Ease::InOutCubic);
     } else if (GameData::GetIsClearAction()) {
@@ -215,6 +218,7 @@ engine::Routine WorldManager::ClearActionRoutine(float d)
         ui->SetOnOffCountrySelectUI(true);
     }
     OfferContinue();
+    AdmobManager::GetSharedInstance()->ShowInterstitialAd();
 }
 
 engine::Routine WorldManager::NoneClearActionRoutine(float d, engine::Ease e)
@@ -225,6 +229,7 @@ engine::Routine WorldManager::NoneClearActionRoutine(float d, engine::Ease e)
     if (PlayerStatistics* stat = Stat()) SetFocusingCountry(stat->_selectedCountry);
     if (WorldUIController* ui = WorldUIController::_instance) ui->SetOnOffCountrySelectUI(true);
     OfferContinue();
+    AdmobManager::GetSharedInstance()->ShowInterstitialAd();
 }
 
 engine::Routine WorldManager::NewCountryAddedActionRoutine(float d, engine::Ease e)

@@ -34,6 +34,8 @@ TEST(WorldLoop, ANewPlayerClearsEgyptSeesTheLandmarkBuiltAndStartsUsa)
         store.Set("PrevData", nrbf::Base64::Encode(GameData::ObjectToByteArray(*board)));
         store.Set("IsTutorialClear", 1);
     }
+    // Ads that end by themselves: the world's interstitials come and go without a press.
+    std::ofstream(dir.File("settings.json")) << R"({"AdMode": "instant"})";
     const auto dump = [&](const char* name) { return dir.File(std::string(name) + ".json"); };
     std::ofstream(dir.File("replay.txt")) << "20 tap-widget _guestLogInButton\n"  // the first launch asks
                                           << "60 tap-widget OkButton\n"           // guest, confirmed
@@ -46,8 +48,8 @@ TEST(WorldLoop, ANewPlayerClearsEgyptSeesTheLandmarkBuiltAndStartsUsa)
                                           << "1320 tap-widget _countryPlayButton\n"
                                           << "1400 tap-widget Normal/_playButton\n"
                                           << "1480 dump " << dump("usa") << "\n";
-    ASSERT_EQ(GameProcess::Run({"--headless", "--seed", "4", "--data-dir", dir.Path().string(), "--replay",
-                                dir.File("replay.txt"), "--frames", "1490"},
+    ASSERT_EQ(GameProcess::Run({"--headless", "--seed", "4", "--data-dir", dir.Path().string(), "--config", dir.File("settings.json"),
+                                "--replay", dir.File("replay.txt"), "--frames", "1490"},
                                dir.File("out.txt")),
               0)
         << ReadFile(dir.File("out.txt"));

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "ads/admob_manager.h"
 #include "data/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/services/house_ad_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "play_ui/in_game_pause_ui_controller.h"
@@ -61,7 +66,11 @@ TEST_F(PauseMenu, OpensFromTheSettingsButtonAndClosesWithBackOrResume)
 
 TEST_F(PauseMenu, RestartAsksThenStartsANewGameInPlace)
 {
+    engine::AdSdk::SetInstance(std::make_unique<engine::HouseAdSdk>(engine::HouseAdSdk::Mode::Instant));
+    AdmobManager* ads = AdmobManager::GetSharedInstance();
     OpenMenu();
+    const engine::AdSdk::AdId interstitial = ads->interstitial;
+    ASSERT_TRUE(engine::AdSdk::Instance().IsLoaded(interstitial));
     const PlaySceneManager* driver = &Driver();
     Tap(Menu()._restartButton);
     StepSeconds(0.3);
@@ -75,7 +84,6 @@ TEST_F(PauseMenu, RestartAsksThenStartsANewGameInPlace)
 
     Tap(Menu()._restartButton);
     StepSeconds(0.3);
-    engine::Log::Clear();
     Answer(true);
     EXPECT_FALSE(Shown(&Menu()));
     // The same scene, a fresh board of two tier-1 blocks, its first snapshot only.
@@ -86,8 +94,16 @@ TEST_F(PauseMenu, RestartAsksThenStartsANewGameInPlace)
     EXPECT_TRUE(Driver()._isInputEnable);
     EXPECT_FALSE(Hud()._itemButtons[0]->interactable);  // nothing to undo yet
     EXPECT_EQ(MinimapUIController::Instance->_currentTier, 1);  // the strip starts over with the board
-    EXPECT_TRUE(engine::Log::Contains("interstitial"));
     EXPECT_EQ(BackEntries(), 1u);
+    // Then an interstitial: shown, closed, and the next one asked for.
+    StepSeconds(0.2);
+    std::vector<engine::AdSdk::Event::Kind> events;
+    for (const auto& raised : engine::HouseAdSdk::Active()->record().events) {
+        if (raised.event.ad == interstitial) events.push_back(raised.event.kind);
+    }
+    EXPECT_EQ(events, (std::vector<engine::AdSdk::Event::Kind>{engine::AdSdk::Event::Kind::Loaded, engine::AdSdk::Event::Kind::Opening,
+                                                                engine::AdSdk::Event::Kind::Closed}));
+    EXPECT_NE(ads->interstitial, interstitial);
 }
 
 TEST_F(PauseMenu, LeavingDropsTheSavedBoardAndLoadsTheWorld)

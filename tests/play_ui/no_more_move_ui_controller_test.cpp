@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "ads/admob_manager.h"
+#include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/tile_controller.h"
 #include "data/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/services/analytics.h"
+#include "engine/services/house_ad_sdk.h"
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -87,8 +92,8 @@ TEST_F(NoMoreMove, RearrangeIsOfferedOncePerGameAndTheGiveUpButtonMovesToTheCent
     EXPECT_EQ(Position(Screen()._goToWorldButton), beside);
 }
 
-// Without an ad manager in this build the video cannot be shown: the notice appears over the screen, which
-// stays open, and the loading overlay does not stay up.
+// In a play scene started directly the first ask makes the ad manager, which has no video yet: the notice
+// appears over the screen, which stays open, and the loading overlay does not stay up.
 TEST_F(NoMoreMove, RearrangeWithoutAVideoShowsTheErrorNoticeAndKeepsTheScreen)
 {
     Start(Country::Egypt, Difficulty::Normal, STUCK);
@@ -102,6 +107,60 @@ TEST_F(NoMoreMove, RearrangeWithoutAVideoShowsTheErrorNoticeAndKeepsTheScreen)
     EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
     EXPECT_FALSE(GameData::_playerStat->_isShowSortAd);
     EXPECT_EQ(BoardTiers(), STUCK);
+}
+
+// "Tidy Up" for a real video on the desktop SDK: the board is sorted into the corner snake, the sound comes back
+// and the next swipe plays.
+TEST_F(NoMoreMove, TidyUpAfterAWatchedVideoSortsTheBoardAndPlayGoesOn)
+{
+    engine::AdSdk::SetInstance(std::make_unique<engine::HouseAdSdk>(engine::HouseAdSdk::Mode::Instant));
+    AdmobManager::GetSharedInstance();
+    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    Open();
+    Tap(Screen()._adSortButton);
+    EXPECT_TRUE(OpenPanelList::IsShown(LoadingUIController::Instance));
+    EXPECT_EQ(AudioManager::_audioManager->_bgmVolume, 0.0f);  // down while it plays
+
+    StepSeconds(1);
+    EXPECT_EQ(AdmobManager::_sharedInstance->CallbackCalls(), (std::vector<std::string>{"close", "finish"}));
+    EXPECT_EQ(BoardTiers(), FromRows({{{2, 2, 2, 3}, {2, 2, 2, 2}, {1, 1, 1, 2}, {1, 1, 1, 1}}}));
+    EXPECT_TRUE(GameData::_playerStat->_isShowSortAd);
+    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_FALSE(OpenPanelList::IsShown(LoadingUIController::Instance));
+    EXPECT_FALSE(OpenPanelList::IsShown(PopupUIController::Instance));
+    EXPECT_EQ(EventCount("ad_show", "ad_type", "block_sort"), 1);
+    EXPECT_EQ(AudioManager::_audioManager->_bgmVolume, 1.0f);
+
+    const Tiers sorted = BoardTiers();
+    Key(engine::Key::Left);
+    StepSeconds(0.5);
+    EXPECT_NE(BoardTiers(), sorted);
+    EXPECT_FALSE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_TRUE(Driver()._isInputEnable);
+}
+
+// Closed before its reward: nothing is sorted, the offer stays, no notice.
+TEST_F(NoMoreMove, TidyUpVideoClosedEarlyKeepsTheBoardAndTheScreen)
+{
+    auto owned = std::make_unique<engine::HouseAdSdk>(engine::HouseAdSdk::Mode::House);
+    engine::HouseAdSdk* sdk = owned.get();
+    engine::AdSdk::SetInstance(std::move(owned));
+    AdmobManager* ads = AdmobManager::GetSharedInstance();
+    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    StepSeconds(1);
+    Open();
+    const engine::AdSdk::AdId video = ads->rewardedAd;
+    Tap(Screen()._adSortButton);
+    StepSeconds(3);
+    sdk->RequestClose(video);
+    StepSeconds(1);
+    EXPECT_EQ(ads->CallbackCalls(), std::vector<std::string>{"close"});
+    EXPECT_FALSE(OpenPanelList::IsShown(LoadingUIController::Instance));
+    EXPECT_FALSE(OpenPanelList::IsShown(PopupUIController::Instance));
+    EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
+    EXPECT_EQ(BoardTiers(), STUCK);
+    EXPECT_FALSE(GameData::_playerStat->_isShowSortAd);
+    EXPECT_TRUE(Shown(Screen()._adSortButton));
 }
 
 TEST_F(NoMoreMove, BackToTheBoardAndTheBackKeyCloseOnlyThisScreen)

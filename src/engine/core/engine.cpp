@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_settings.h"
+#include "engine/services/ad_sdk.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ void Engine::Tick(int64_t stepNs)
     if (_platform) _platform->PollEvents();
     Input::DispatchQueuedEvents();
     RunPosted();
+    AdSdk::DeliverEvents();
     RunUpdates(false);
     ResumeRoutines(false);
     Tween::AdvanceAll();
@@ -39,6 +41,7 @@ void Engine::Tick(int64_t stepNs)
 
 void Engine::Shutdown()
 {
+    AdSdk::SetInstance(nullptr);  // joins its thread and closes its overlay while the objects still exist
     std::vector<GameObject*> all;
     for (const auto& object : _objects) all.push_back(object.get());
     DestroyNow(all);
@@ -65,6 +68,7 @@ void Engine::RunPosted()
 
 void Engine::SetApplicationPause(bool paused)
 {
+    AdSdk::SetApplicationPause(paused);
     for (size_t i = 0; i < _behaviours.size(); ++i) {
         Behaviour* b = _behaviours[i];
         if (b && b->_awoken) FaultGuard::Run("OnApplicationPause", b->gameObject(), [&] { b->OnApplicationPause(paused); });

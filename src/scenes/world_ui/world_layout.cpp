@@ -15,9 +15,11 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
+#include "scenes/play_ui/small_screens_layout.h"
 #include "scenes/ui_kit/ui_icon.h"
 #include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
+#include "ui/sprite_change_controller.h"
 #include "world/difficulty_select_item_controller.h"
 #include "world/difficulty_select_ui_controller.h"
 #include "world/world_cam_action.h"
@@ -63,6 +65,13 @@ constexpr float TOP_BAR_HEIGHT = 200.0f;
 constexpr float TOP_BAR_HIDDEN_Y = 260.0f;
 const glm::vec2 TITLE_POSITION{0.0f, -92.0f};
 const glm::vec2 TITLE_SIZE{520.0f, 96.0f};
+// the corner buttons: the shop and the missions beside the title, the free item and the gifts below them
+constexpr float CORNER_X = 62.0f;
+constexpr float CORNER_DIAMETER = 92.0f;
+constexpr float SECOND_ROW_Y = -196.0f;
+constexpr float SECOND_ROW_DIAMETER = 80.0f;
+const glm::vec2 NOTICE_POSITION{34.0f, 34.0f};  // the mission badge, from the button's centre
+constexpr float NOTICE_SIZE = 48.0f;
 
 // --- the logo, from the screen's centre
 const glm::vec2 LOGO_POSITION{0.0f, 260.0f};
@@ -186,6 +195,38 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     ui->_swipeImage = swipe->gameObject();
 }
 
+engine::Button* CornerButton(const std::string& name, Transform* bar, Style style, glm::vec2 anchor, glm::vec2 position,
+                             float diameter, const std::string& icon)
+{
+    engine::Button* button = UiKit::IconButton(name, bar, style, {}, diameter, icon);
+    UiKit::Pin(UiKit::RectOf(button), anchor, position);
+    return button;
+}
+
+void BuildTopBarButtons(WorldMainUIController* ui, Transform* bar)
+{
+    const glm::vec2 left{0.0f, 1.0f};
+    const glm::vec2 right{1.0f, 1.0f};
+    ui->_shopButton = CornerButton("_shopButton", bar, Style::Primary, left, {CORNER_X, TITLE_POSITION.y}, CORNER_DIAMETER,
+                                   UiIcon::SHOP_BAG);
+    ui->_shopButton2 = CornerButton("_shopButton2", bar, Style::Primary, left, {CORNER_X, SECOND_ROW_Y}, SECOND_ROW_DIAMETER,
+                                    UiIcon::GIFT);
+    ui->_shopButton2->gameObject()->SetActive(false);
+    ui->_missionButton = CornerButton("_missionButton", bar, Style::Primary, right, {-CORNER_X, TITLE_POSITION.y},
+                                      CORNER_DIAMETER, UiIcon::MISSION_FLAG);
+    ui->_giftButton = CornerButton("_giftButton", bar, Style::Secondary, right, {-CORNER_X, SECOND_ROW_Y}, SECOND_ROW_DIAMETER,
+                                   UiIcon::GIFT);
+
+    GameObject* notice = UiKit::Rect("Notice", ui->_missionButton->transform(), NOTICE_POSITION, glm::vec2(NOTICE_SIZE))->gameObject();
+    notice->AddComponent<engine::Image>()->raycastTarget = false;
+    auto* sprites = notice->AddComponent<SpriteChangeController>();
+    sprites->_sprite = {UiIcon::BADGE_COUNT, UiIcon::BADGE_CHECK};
+    ui->_notiImage = sprites;
+    ui->_notiCountText = SmallScreensLayout::NumberLabel("_notiCountText", &notice->transform(), {0.0f, 1.0f},
+                                                         glm::vec2(NOTICE_SIZE - 8.0f));
+    notice->SetActive(false);
+}
+
 void BuildTopBar(WorldMainUIController* ui, Transform* root)
 {
     RectTransform* bar = Bar("TopUI", root, true, TOP_BAR_HEIGHT, TOP_BAR_HIDDEN_Y);
@@ -194,6 +235,7 @@ void BuildTopBar(WorldMainUIController* ui, Transform* root)
     UiKit::Box("Plate", plate->transform(), {}, TITLE_SIZE, PLATE_COLOR, 0.5f * TITLE_SIZE.y, true);
     engine::Label* title = FittedLabel("Title", plate->transform(), Text::Title, {}, TITLE_SIZE - glm::vec2(60.0f, 16.0f), 44.0f);
     title->text = "Brickmere World";
+    BuildTopBarButtons(ui, bar->transform());
 }
 
 // The logo pops in, holds and fades away, then the opening starts.

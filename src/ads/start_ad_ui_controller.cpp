@@ -1,0 +1,118 @@
+#include "ads/start_ad_ui_controller.h"
+
+#include <string>
+
+#include "ads/admob_manager.h"
+#include "audio/audio_manager.h"
+#include "board/block_controller.h"
+#include "board/play_board_controller.h"
+#include "data/game_data.h"
+#include "engine/core/application.h"
+#include "engine/services/analytics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "locale/localization_manager.h"
+#include "play_ui/block_view_controller.h"
+#include "ui/android_back_button_manager.h"
+#include "ui/loading_ui_controller.h"
+#include "ui/popup_ui_controller.h"
+#include "world/difficulty_select_item_controller.h"
+
+StartAdUIController* StartAdUIController::Instance = nullptr;
+
+namespace {
+void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
+
+std::string Text(const char* id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
+
+bool IsMobile()
+{
+    const auto platform = engine::Application::platform();
+    return platform == engine::Application::RuntimePlatform::Android ||
+           platform == engine::Application::RuntimePlatform::IPhonePlayer;
+}
+
+// The building on the board, kept for undo: the board may be gone when a late video ends.
+void PlaceBuilding(int32_t tier)
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    if (!board) return;
+    board->RandomConstructBlock(tier);
+    board->SaveCurrentBlockState();
+}
+
+void Bind(engine::Button* button, StartAdUIController* screen, void (StartAdUIController::*handler)())
+{
+    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
+}
+}  // namespace
+
+void StartAdUIController::Awake()
+{
+    PanelPanelController::Awake();
+    Instance = this;
+    const auto country = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
+    if (country < _blockPrefabs.size()) _buildingInfoBlock = BlockViewController::Build(_blockPrefabs[country], _blockAnchor);
+}
+
+void StartAdUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelPanelController::OnDestroy();
+}
+
+void StartAdUIController::Start()
+{
+    Bind(_yesButton, this, &StartAdUIController::OnClickYesButton);
+    Bind(_noButton, this, &StartAdUIController::OnClickNoButton);
+    ClosePanel();
+}
+
+void StartAdUIController::SetOnUI(int32_t tier)
+{
+    SetOnPanel(true);
+    const LocalizationManager* localization = LocalizationManager::GetSharedInstance();
+    const WorldManager::Country country = GameData::_playerStat->_selectedCountry;
+    if (_contentsText) {
+        std::string text = DifficultySelectItemController::ReplaceAll(Text("Pop_Gift_Highest01"), "*", std::to_string(tier));
+        _contentsText->text = DifficultySelectItemController::ReplaceAll(std::move(text), "@",
+                                                                         localization->GetBuildingName(country, tier));
+    }
+    _selectedTier = tier;
+    if (_buildingInfoBlock) _buildingInfoBlock->SetTierImmediate(tier);
+    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &StartAdUIController::BackButtonEvent});
+}
+
+void StartAdUIController::CloseUI()
+{
+    ClosePanel();
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &StartAdUIController::BackButtonEvent});
+}
+
+void StartAdUIController::BackButtonEvent() { CloseUI(); }
+
+void StartAdUIController::OnClickNoButton()
+{
+    PlayButtonSound();
+    CloseUI();
+}
+
+void StartAdUIController::OnClickYesButton()
+{
+    PlayButtonSound();
+    CloseUI();
+    const int32_t tier = _selectedTier;
+    if (!IsMobile()) {
+        PlaceBuilding(tier);
+        return;
+    }
+    if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
+    AdmobManager::GetSharedInstance()->ShowVideoAds(
+        [tier] {
+            LoadingUIController::Close();
+            PlaceBuilding(tier);
+            engine::Analytics::LogEvent("ad_show", {{"ad_type", "start_building"}});
+        },
+        &LoadingUIController::Close,
+        &PopupUIController::ShowVideoFailed);
+}

@@ -1,0 +1,78 @@
+#include "progress/ad_reward_ui_controller.h"
+
+#include <utility>
+
+#include "audio/audio_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "ui/android_back_button_manager.h"
+
+AdRewardUIController* AdRewardUIController::Instance = nullptr;
+
+void AdRewardUIController::Awake()
+{
+    PanelPanelController::Awake();
+    Instance = this;
+}
+
+void AdRewardUIController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    PanelPanelController::OnDestroy();
+}
+
+void AdRewardUIController::Start()
+{
+    if (_okButton) _okButton->onClickAction = [this] { OkButtonEvent(); };
+    if (_closeButton) _closeButton->onClickAction = [this] { OnClickCloseButton(); };
+    ClosePanel();
+}
+
+void AdRewardUIController::SetOnItemPopupUI(const std::string& title, const std::string& script, Enums::ItemType,
+                                            const std::string& okButtonString, Action okButtonEvent)
+{
+    SetOnPanel(true);
+    if (canvasGroup) canvasGroup->alpha = 1.0f;
+    if (_titleText) _titleText->text = title;
+    if (_itemScriptText) _itemScriptText->text = script;
+    _okButtonEvent = std::move(okButtonEvent);
+    if (_okButton) {
+        if (engine::GameObject* text = _okButton->gameObject()->FindChild("Text")) {
+            if (auto* label = text->GetComponent<engine::Label>()) label->text = okButtonString;
+        }
+    }
+    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &AdRewardUIController::BackButtonEvent});
+}
+
+// Cleared before it runs: whatever the action does, it runs once.
+void AdRewardUIController::OkButtonEvent()
+{
+    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    Action action = std::exchange(_okButtonEvent, nullptr);
+    if (action) action();
+    CloseUI();
+}
+
+void AdRewardUIController::CancelButtonEvent()
+{
+    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    Action action = std::exchange(_cancelButtonEvent, nullptr);
+    if (action) action();
+    CloseUI();
+}
+
+void AdRewardUIController::OnClickCloseButton()
+{
+    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    CloseUI();
+}
+
+void AdRewardUIController::CloseUI()
+{
+    ClosePanel();
+    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &AdRewardUIController::BackButtonEvent});
+}
+
+void AdRewardUIController::BackButtonEvent() { CloseUI(); }
