@@ -84,12 +84,6 @@ bool ValidItem(Item itemType)
 
 size_t Index(Item itemType) { return static_cast<size_t>(itemType); }
 
-void SetLayer(engine::GameObject* object, const std::string& layer)
-{
-    object->SetLayer(layer);
-    for (engine::Transform* child : object->transform().children()) SetLayer(child->gameObject(), layer);
-}
-
 void Bind(engine::Button* button, std::function<void()> action)
 {
     if (button) button->onClickAction = std::move(action);
@@ -119,20 +113,7 @@ BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* an
         engine::Log::Error("PlaySceneUIController: no block template for country " + std::to_string(country));
         return nullptr;
     }
-    engine::GameObject* object = engine::Instantiate(_blockPrefabs[country], anchor->transform());
-    object->transform().SetLocalPosition(glm::vec3(0.0f));
-    object->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    object->transform().SetLocalScale(glm::vec3(1.0f));
-    SetLayer(object, "UI");
-    auto* block = object->GetComponent<BlockController>();
-    if (!block) return nullptr;
-    // Not InitTierAnchorForUI: our tier models draw through their direct children ("Body"), which it hides.
-    block->InitTierAnchor();
-    block->SetOnOffLightObject(false);
-    auto* view = object->AddComponent<BlockViewController>();
-    view->_anchor = anchor;
-    view->_block = block;
-    return block;
+    return BlockViewController::Build(_blockPrefabs[country], anchor);
 }
 
 void PlaySceneUIController::Start()

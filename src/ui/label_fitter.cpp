@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/line_breaks.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 
 namespace {
@@ -35,49 +34,6 @@ float Advance(uint32_t cp)
     if (cp >= 0x1100) return 1.0f;                       // Hangul, kana, CJK, full-width forms
     return 0.62f;                                        // accented Latin and the rest
 }
-
-// Lines break as the renderer breaks them: after spaces and where engine::LineBreaks allows; a word wider than
-// the line stays whole, so it has to fit on its own.
-bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0x200B; }
-
-struct Piece {
-    float width = 0.0f;  // without the spaces after it
-    float space = 0.0f;  // the spaces after it
-};
-
-// The unbreakable pieces of one paragraph.
-std::vector<Piece> Pieces(std::string_view paragraph, float fontSize)
-{
-    std::vector<Piece> pieces(1);
-    char32_t previous = 0;
-    for (size_t i = 0; i < paragraph.size();) {
-        const char32_t cp = engine::Utf8::Decode(paragraph, i);
-        const float advance = Advance(cp) * fontSize * SAFETY;
-        if (IsSpace(cp)) {
-            pieces.back().space += advance;
-            previous = cp;
-            continue;
-        }
-        // A piece ends after its spaces and wherever a line may break between two characters.
-        const bool cut = pieces.back().width > 0.0f && engine::LineBreaks::BreakBetween(previous, cp);
-        if (pieces.back().space > 0.0f || cut) pieces.emplace_back();
-        pieces.back().width += advance;
-        previous = cp;
-    }
-    std::erase_if(pieces, [](const Piece& p) { return p.width == 0.0f; });
-    return pieces;
-}
-
-template <typename Visit>
-void ForEachParagraph(std::string_view text, Visit visit)
-{
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        visit(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
 }  // namespace
 
 float LabelFitter::EstimateWidth(std::string_view text, float fontSize)
@@ -87,33 +43,18 @@ float LabelFitter::EstimateWidth(std::string_view text, float fontSize)
     return width * fontSize * SAFETY;
 }
 
+// Lines break as the renderer breaks them, by engine::TextLayout; only the widths are estimates.
 int LabelFitter::EstimateLines(std::string_view text, float fontSize, float width)
 {
     if (text.empty()) return 0;
-    int lines = 0;
-    ForEachParagraph(text, [&](std::string_view paragraph) {
-        int paragraphLines = 1;
-        float x = 0.0f;  // the line so far, with the spaces after its last piece
-        float used = 0.0f;  // without them
-        for (const Piece& piece : Pieces(paragraph, fontSize)) {
-            if (used > 0.0f && x + piece.width > width) {
-                ++paragraphLines;
-                x = 0.0f;
-            }
-            used = x + piece.width;
-            x = used + piece.space;
-        }
-        lines += paragraphLines;
-    });
-    return lines;
+    const auto measure = [fontSize](std::string_view line) { return EstimateWidth(line, fontSize); };
+    return static_cast<int>(engine::TextLayout::Wrap(text, width, measure).size());
 }
 
 float LabelFitter::EstimateWidestWord(std::string_view text, float fontSize)
 {
     float widest = 0.0f;
-    ForEachParagraph(text, [&](std::string_view paragraph) {
-        for (const Piece& piece : Pieces(paragraph, fontSize)) widest = std::max(widest, piece.width);
-    });
+    for (std::string_view word : engine::TextLayout::Words(text)) widest = std::max(widest, EstimateWidth(word, fontSize));
     return widest;
 }
 

@@ -50,15 +50,29 @@ TEST(LabelFitter, WrapsAtSpacesBetweenWideCharactersAndAtLineBreaks)
     EXPECT_EQ(LabelFitter::EstimateLines("Bewertungsaufforderung", 30.0f, shortLine), 1);
     EXPECT_EQ(LabelFitter::EstimateLines("Ja Bewertungsaufforderung", 30.0f, shortLine), 2);
     EXPECT_GT(LabelFitter::EstimateWidestWord("Ja Bewertungsaufforderung", 30.0f), shortLine);
-    // Nor in Thai: it breaks between letter clusters, as the renderer does, so a sentence wraps instead of shrinking.
+    // Nor in Thai: it breaks between words, as the renderer does, so a sentence wraps instead of shrinking.
     const float cluster = LabelFitter::EstimateWidth("สวั", 30.0f);
     EXPECT_EQ(LabelFitter::EstimateLines("สวัสดีครับ", 30.0f, cluster * 2.2f), 2);
-    EXPECT_EQ(LabelFitter::EstimateLines("เก่า", 30.0f, cluster * 0.5f), 1);  // a cluster is never split
+    EXPECT_EQ(LabelFitter::EstimateLines("เก่า", 30.0f, cluster * 0.5f), 1);  // a word is never split
     // Hangul breaks only at spaces.
     EXPECT_EQ(LabelFitter::EstimateLines("아이템상점", 30.0f, LabelFitter::EstimateWidth("아이", 30.0f)), 1);
     // Cyrillic and accented letters are wider than plain Latin ones; Thai marks take no room.
     EXPECT_GT(LabelFitter::EstimateWidth("Отмена", 30.0f), LabelFitter::EstimateWidth("Cancel", 30.0f));
     EXPECT_EQ(LabelFitter::EstimateWidth("ที่", 30.0f), LabelFitter::EstimateWidth("ท", 30.0f));
+}
+
+// What no line can split is what the renderer keeps whole: a Thai word, not a letter cluster, and a Japanese
+// character with the "。" after it.
+TEST(LabelFitter, TheWidestWordIsWhatTheRendererKeepsWhole)
+{
+    EXPECT_EQ(LabelFitter::EstimateWidestWord("สวัสดีครับ", 30.0f), LabelFitter::EstimateWidth("สวัสดี", 30.0f));
+    EXPECT_EQ(LabelFitter::EstimateWidestWord("ゲーム。", 30.0f), LabelFitter::EstimateWidth("ム。", 30.0f));
+    EXPECT_EQ(LabelFitter::EstimateWidestWord("Play  again\nnow", 30.0f), LabelFitter::EstimateWidth("again", 30.0f));
+    EXPECT_EQ(LabelFitter::EstimateWidestWord("", 30.0f), 0.0f);
+    // So a Thai word that cannot fit shrinks the font instead of being counted as two lines of halves.
+    const float word = LabelFitter::EstimateWidth("สวัสดี", 30.0f);
+    EXPECT_LT(LabelFitter::FittingSize("สวัสดีครับ", word * 0.9f, 200.0f, 30.0f, 10.0f, 0), 30.0f);
+    EXPECT_EQ(LabelFitter::FittingSize("สวัสดีครับ", word * 1.01f, 200.0f, 30.0f, 10.0f, 0), 30.0f);
 }
 
 TEST(LabelFitter, ShrinksOnlyAsFarAsNeeded)

@@ -8,8 +8,10 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/services/ad_sdk.h"
+#include "engine/services/house_ad_sdk.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -52,6 +54,7 @@ void Engine::Shutdown()
     _pendingScene.clear();
     _activeSceneName.clear();
     _scenes.clear();
+    _anyShown = false;
     Tween::KillAll();
     Input::Reset();
     Time::Reset();
@@ -73,6 +76,59 @@ void Engine::SetApplicationPause(bool paused)
         Behaviour* b = _behaviours[i];
         if (b && b->_awoken) FaultGuard::Run("OnApplicationPause", b->gameObject(), [&] { b->OnApplicationPause(paused); });
     }
+}
+
+// --- redrawing on demand
+
+namespace {
+bool InputLive()
+{
+    if (Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0)) return true;
+    for (int32_t k = 0; k < static_cast<int32_t>(Key::Count); ++k) {
+        const Key key = static_cast<Key>(k);
+        if (Input::GetKey(key) || Input::GetKeyDown(key) || Input::GetKeyUp(key)) return true;
+    }
+    return false;
+}
+
+bool AdShowing()
+{
+    const HouseAdSdk* ads = HouseAdSdk::Active();
+    return ads && ads->record().showing != 0;
+}
+}  // namespace
+
+bool Engine::IsFrameStill()
+{
+    // The snapshot is taken even when a live fact decides, so that FrameShown keeps what is on screen.
+    _checked.Capture(_objects, _platform ? _platform->ScreenSize() : glm::ivec2(0));
+    if (!_anyShown || !_checked.LooksLike(_shown)) return false;
+    if (Tween::ActiveCount() > 0 || !_pendingScene.empty() || !_posted.empty() || InputLive() || AdShowing()) {
+        return false;
+    }
+    if (const std::optional<int64_t> due = NextChangeDueNs(); due && *due == 0) return false;
+    for (const Behaviour* b : _behaviours) {
+        const auto* particles = dynamic_cast<const ParticleSystem*>(b);
+        if (particles && particles->IsAlive() && particles->gameObject()->activeInHierarchy()) return false;
+    }
+    return true;
+}
+
+void Engine::FrameShown()
+{
+    std::swap(_shown, _checked);
+    _anyShown = true;
+}
+
+std::optional<int64_t> Engine::NextChangeDueNs() const
+{
+    std::optional<int64_t> earliest;
+    for (const auto& r : _routines) {
+        if (r->stopped) continue;
+        const std::optional<int64_t> due = r->routine.DueInNs();
+        if (due && (!earliest || *due < *earliest)) earliest = due;
+    }
+    return earliest;
 }
 
 // --- scenes

@@ -6,10 +6,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/frame_snapshot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 
@@ -32,6 +34,16 @@ public:
     void Shutdown();  // destroys every object, persistent ones too, forgets the scenes and resets the clocks
     void SetApplicationPause(bool paused);  // delivered to every behaviour at once
     void Post(std::function<void()> callback);  // runs on the next frame, before the updates (service answers)
+
+    // --- redrawing on demand, asked by a window after the frame's updates
+    // Whether the frame can show nothing the last one shown did not: no tween, live particle, routine due
+    // now, input, pending scene, posted callback or showing ad, and what would be drawn looks like what
+    // was (see FrameSnapshot). Before any frame was shown, nothing is still.
+    bool IsFrameStill();
+    void FrameShown();  // the frame last checked is on screen now
+    // Real nanoseconds until the next known change: the earliest routine wake (0 when one is due now),
+    // none when no routine waits for a time.
+    std::optional<int64_t> NextChangeDueNs() const;
 
     // --- scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -85,6 +97,9 @@ private:
     int32_t _activeSceneId = 0;
     bool _buildingScene = false;
     bool _hasMarked = false;
+    FrameSnapshot _checked;  // the frame last asked about
+    FrameSnapshot _shown;
+    bool _anyShown = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,14 @@
 
 namespace engine {
 
+int FramePacer::CapFor(int displayRate, bool vsyncHolds, int targetFrameRate, bool capped)
+{
+    if (!capped) return 0;
+    const int display = displayRate > 0 ? displayRate : DEFAULT_DISPLAY_RATE;
+    if (targetFrameRate > 0 && targetFrameRate < display) return targetFrameRate;
+    return vsyncHolds ? 0 : display;  // a second clock against a working vsync would only beat with it
+}
+
 void FramePacer::SetTargetFrameRate(int framesPerSecond)
 {
     const int rate = framesPerSecond > 0 ? framesPerSecond : 0;

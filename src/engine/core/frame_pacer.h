@@ -14,6 +14,13 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
+    static constexpr int DEFAULT_DISPLAY_RATE = 60;  // what a display that reports no refresh (Xvfb) gets
+
+    // The rate a window is held to: the display's refresh (displayRate, 0 when unknown), or the target
+    // frame rate when one is set and lower; 0 when vsync already holds the display's rate or the caps
+    // are lifted.
+    static int CapFor(int displayRate, bool vsyncHolds, int targetFrameRate, bool capped);
+
     // Frames per second; 0 or less lifts the cap.
     void SetTargetFrameRate(int framesPerSecond);
     int targetFrameRate() const { return _framesPerSecond; }

@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -44,6 +45,22 @@ bool Routine::WaitsForEndOfFrame() const
 }
 
 uint64_t Routine::WaitSequence() const { return Done() ? 0 : _handle.promise().wait.sequence; }
+
+std::optional<int64_t> Routine::DueInNs() const
+{
+    if (Done()) return std::nullopt;
+    const RoutineWait& w = _handle.promise().wait;
+    switch (w.kind) {
+        case RoutineWait::Kind::GameTime: {
+            const float scale = Time::timeScale();
+            if (scale <= 0.0f) return std::nullopt;
+            return std::max<int64_t>(0, static_cast<int64_t>(static_cast<double>(w.untilNs - Time::TimeNs()) / scale));
+        }
+        case RoutineWait::Kind::RealTime: return std::max<int64_t>(0, w.untilNs - Time::UnscaledTimeNs());
+        case RoutineWait::Kind::Until: return std::nullopt;
+        default: return 0;
+    }
+}
 
 void Routine::Resume()
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -43,6 +44,9 @@ public:
     bool IsReady() const;  // the wait is over (EndOfFrame waits are resumed separately)
     bool WaitsForEndOfFrame() const;
     uint64_t WaitSequence() const;
+    // Real nanoseconds until the wait ends: 0 for a frame wait, none for a condition, a paused clock or a done
+    // routine (nothing known ends it).
+    std::optional<int64_t> DueInNs() const;
     void Resume();  // rethrows what the routine threw; it is done then
 
 private:

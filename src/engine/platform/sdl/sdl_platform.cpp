@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -25,6 +26,9 @@ namespace engine {
 namespace {
 constexpr const char* WINDOW_TITLE = "Brickmere World";
 constexpr glm::ivec2 MIN_WINDOW{180, 320};
+// A still window still runs the game this often: the game clock takes no step longer than this, and
+// whatever a behaviour polls is seen in time.
+constexpr int64_t MAX_IDLE_NS = 100'000'000;
 
 std::optional<Key> KeyFor(const SDL_Keysym& key)
 {
@@ -56,7 +60,9 @@ struct SdlPlatform::Impl {
     std::optional<GlRenderer> renderer;
     std::optional<FrameStats> stats;
     FramePacer pacer;
-    int vsyncRate = 0;  // the refresh rate the swap waits for; 0 when it does not (or it is not known)
+    int vsyncRate = 0;    // the refresh rate the swap waits for; 0 when it does not (or it is not known)
+    int displayRate = 0;  // the display's refresh; 0 when it does not say
+    bool redrawForced = true;  // shown, exposed or resized: the last frame on screen is gone
     glm::ivec2 windowSize{0};
     glm::ivec2 drawable{0};
     Letterbox::Area area;
@@ -71,6 +77,7 @@ struct SdlPlatform::Impl {
     void HandleEvent(const SDL_Event& event);
     void ReleasePointer();
     void WaitForFrameDue();
+    void WaitForChange(std::optional<int64_t> dueNs);
 };
 
 SdlPlatform::Impl::~Impl()
@@ -105,12 +112,16 @@ void SdlPlatform::Impl::ReleasePointer()
 
 void SdlPlatform::Impl::WaitForFrameDue()
 {
-    // Vsync that already holds the rate needs no help (a second clock would only beat against it);
-    // measuring with vsync off measures uncapped too.
-    const int target = Application::targetFrameRate();
-    const bool vsyncHolds = vsyncRate > 0 && vsyncRate <= target;
-    pacer.SetTargetFrameRate(VsyncWanted() && !vsyncHolds ? target : 0);
+    // Measuring with vsync off measures uncapped too.
+    pacer.SetTargetFrameRate(FramePacer::CapFor(displayRate, vsyncRate > 0, Application::targetFrameRate(), VsyncWanted()));
     std::this_thread::sleep_until(pacer.ShowAt(FramePacer::Clock::now()));
+}
+
+void SdlPlatform::Impl::WaitForChange(std::optional<int64_t> dueNs)
+{
+    // Waiting leaves the event in the queue for the next frame's poll.
+    const int64_t waitNs = std::clamp<int64_t>(dueNs.value_or(MAX_IDLE_NS), 0, MAX_IDLE_NS);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>((waitNs + 999'999) / 1'000'000));
 }
 
 void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
@@ -119,6 +130,10 @@ void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
         case SDL_QUIT: quit = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                redrawForced = true;
+            }
             // A touch cannot outlive the window's focus; a minimised window is a game in the background.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleasePointer();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
@@ -212,6 +227,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         const bool known = SDL_GL_GetSwapInterval() != 0 && SDL_GetWindowDisplayMode(s.window, &mode) == 0;
         s.vsyncRate = known ? mode.refresh_rate : 0;  // the mode's rate is 0 when the display does not say
     }
+    if (SDL_DisplayMode mode; SDL_GetWindowDisplayMode(s.window, &mode) == 0) s.displayRate = mode.refresh_rate;
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
@@ -246,12 +262,23 @@ void SdlPlatform::PollEvents()
 void SdlPlatform::Render()
 {
     Impl& s = *_impl;
+    Engine& engine = Engine::Instance();
+    // Measurements draw every frame. Otherwise asked even for a frame drawn anyway, so that the engine
+    // knows what goes on screen.
+    const bool onDemand = VsyncWanted();
+    const bool still = onDemand && engine.IsFrameStill();
+    if (still && !s.redrawForced) {
+        s.WaitForChange(engine.NextChangeDueNs());
+        return;
+    }
+    s.redrawForced = false;
     if (s.stats) s.stats->BeginRender();
     s.renderer->RenderFrame(s.area, s.drawable);
     if (s.stats) s.stats->EndSubmit();
     s.WaitForFrameDue();
     SDL_GL_SwapWindow(s.window);
-    if (s.stats) s.stats->EndRender(Engine::Instance().ActiveSceneName());
+    if (onDemand) engine.FrameShown();
+    if (s.stats) s.stats->EndRender(engine.ActiveSceneName());
 }
 
 bool SdlPlatform::QuitRequested() const { return _impl->quit; }

@@ -4,9 +4,12 @@
 // The game sees only the letter-boxed game area (the interface's reference aspect, centred, bars
 // around it): ScreenSize is that area in drawable pixels (high-DPI aware), and pointer positions are
 // in the same pixels with the origin at its bottom-left corner. A press on a bar is not a touch.
-// Frames are held to Application::targetFrameRate by sleeping where vsync does not already hold them.
-// Environment: BRICKMERE_VSYNC=0 turns vsync and that cap off, BRICKMERE_FRAME_STATS=1 logs frame
-// timing at exit, BRICKMERE_QUALITY=0..3 pins the drawing quality that slow machines otherwise step down.
+// Frames are held to the display's refresh (60 when it does not say), or to Application::targetFrameRate
+// when lower, by sleeping where vsync does not already hold them. A frame that would look like the one on
+// screen (Engine::IsFrameStill) is not drawn: the window sleeps until an event or the next due change.
+// Environment: BRICKMERE_VSYNC=0 turns vsync, that cap and the skipping of still frames off,
+// BRICKMERE_FRAME_STATS=1 logs frame timing at exit, BRICKMERE_QUALITY=0..3 pins the drawing quality that
+// slow machines otherwise step down.
 #include <memory>
 #include <string>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/sdl/text_layout.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {

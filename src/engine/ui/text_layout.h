@@ -30,10 +30,14 @@ public:
     // The same runs, each cut where the label's font stops or starts having the characters (some fonts
     // of one script carry no Latin figures or punctuation); spaces stay with the characters before them.
     static std::vector<Run> Split(std::string_view utf8, const std::function<bool(char32_t)>& fontHas);
-    // Lines of at most maxWidth (as measured), broken after spaces and around Han and Kana characters.
-    // A word wider than the line stays whole. maxWidth <= 0 breaks only at '\n'.
+    // Lines of at most maxWidth (as measured), broken where ICU's line breaker allows (after spaces, between
+    // Thai words, around ideographs but never before closing punctuation such as "。"), never between two
+    // Hangul letters, and always at '\n'. A word wider than the line stays whole. maxWidth <= 0 breaks only
+    // at '\n'. The label fitter measures by the same lines.
     static std::vector<std::string_view> Wrap(std::string_view utf8, float maxWidth,
                                               const std::function<float(std::string_view)>& measure);
+    // The pieces no wrap can split, without the spaces after them; what a line must at least hold.
+    static std::vector<std::string_view> Words(std::string_view utf8);
 };
 
 }  // namespace engine

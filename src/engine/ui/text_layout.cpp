@@ -1,8 +1,14 @@
-#include "engine/platform/sdl/text_layout.h"
+#include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
-#include "engine/ui/line_breaks.h"
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/utext.h>
+
+#include "engine/core/log.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {
@@ -31,23 +37,61 @@ constexpr Range RANGES[] = {
     {0xF900, 0xFAFF, TextLayout::Script::Han},      {0x20000, 0x3FFFF, TextLayout::Script::Han},
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x200B; }
+// One line iterator per thread: making one loads ICU's rules and dictionaries, which costs far more than a
+// label's wrap. Null when ICU cannot give one (data missing); then paragraphs break only at '\n'.
+icu::BreakIterator* LineIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) {
+            Log::Error(std::string("ICU gives no line breaker (") + u_errorName(status) + "): text wraps only at line ends");
+            made.reset();
+        }
+        return made;
+    }();
+    return iterator.get();
+}
 
-// Byte offsets inside one paragraph where a line may end.
+// Korean is set word by word, as the game's texts are written for: no break between two Hangul letters.
+bool InsideHangulWord(std::string_view text, size_t at, const std::vector<size_t>& starts)
+{
+    const auto it = std::lower_bound(starts.begin(), starts.end(), at);
+    if (it == starts.begin() || it == starts.end() || at >= text.size()) return false;
+    size_t before = *(it - 1), after = at;
+    return TextLayout::Classify(Utf8::Decode(text, before)) == TextLayout::Script::Hangul &&
+           TextLayout::Classify(Utf8::Decode(text, after)) == TextLayout::Script::Hangul;
+}
+
+// Byte offsets inside one paragraph where a line may end (UAX #14 with ICU's dictionaries, so Thai breaks
+// between words); the last is the paragraph's end. Only offsets where engine::Utf8 starts a character count,
+// so a line never cuts a broken byte sequence differently from how the renderer decodes it.
 std::vector<size_t> BreakOpportunities(std::string_view text)
 {
+    std::vector<size_t> starts;
+    for (size_t pos = 0; pos < text.size(); Utf8::Decode(text, pos)) starts.push_back(pos);
     std::vector<size_t> breaks;
-    size_t pos = 0;
-    char32_t previous = 0;
-    while (pos < text.size()) {
-        const size_t start = pos;
-        const char32_t c = Utf8::Decode(text, pos);
-        if (start > 0 && LineBreaks::BreakBetween(previous, c) && (breaks.empty() || breaks.back() != start)) {
-            breaks.push_back(start);
+    icu::BreakIterator* iterator = LineIterator();
+    UErrorCode status = U_ZERO_ERROR;
+    UText utext = UTEXT_INITIALIZER;
+    // The length is given, so ICU reads no byte past the view (which need not end in a NUL).
+    utext_openUTF8(&utext, text.data(), static_cast<int64_t>(text.size()), &status);
+    if (iterator && U_SUCCESS(status)) {
+        iterator->setText(&utext, status);
+        for (int32_t at = iterator->next(); U_SUCCESS(status) && at != icu::BreakIterator::DONE; at = iterator->next()) {
+            const auto b = static_cast<size_t>(at);
+            if (b < text.size() && (!std::binary_search(starts.begin(), starts.end(), b) || InsideHangulWord(text, b, starts))) {
+                continue;
+            }
+            breaks.push_back(b);
         }
-        if (IsSpace(c)) breaks.push_back(pos);
-        previous = c;
+        UErrorCode resetStatus = U_ZERO_ERROR;
+        UText empty = UTEXT_INITIALIZER;
+        utext_openUTF8(&empty, "", 0, &resetStatus);
+        iterator->setText(&empty, resetStatus);  // let go of the caller's text
+        utext_close(&empty);
     }
+    utext_close(&utext);
     if (breaks.empty() || breaks.back() != text.size()) breaks.push_back(text.size());
     return breaks;
 }
@@ -57,6 +101,22 @@ std::string_view TrimSpaces(std::string_view s)
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
+}
+
+// Each line of the text without its '\n' (or "\r\n").
+template <typename Visit>
+void ForEachParagraph(std::string_view text, Visit visit)
+{
+    size_t start = 0;
+    while (true) {
+        const size_t newline = text.find('\n', start);
+        std::string_view paragraph =
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        visit(paragraph);
+        if (newline == std::string_view::npos) break;
+        start = newline + 1;
+    }
 }
 
 void WrapParagraph(std::string_view text, float maxWidth, const std::function<float(std::string_view)>& measure,
@@ -169,17 +229,22 @@ std::vector<std::string_view> TextLayout::Wrap(std::string_view utf8, float maxW
                                                const std::function<float(std::string_view)>& measure)
 {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t newline = utf8.find('\n', start);
-        std::string_view paragraph = utf8.substr(start, newline == std::string_view::npos ? std::string_view::npos
-                                                                                           : newline - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-        WrapParagraph(paragraph, maxWidth, measure, lines);
-        if (newline == std::string_view::npos) break;
-        start = newline + 1;
-    }
+    ForEachParagraph(utf8, [&](std::string_view paragraph) { WrapParagraph(paragraph, maxWidth, measure, lines); });
     return lines;
+}
+
+std::vector<std::string_view> TextLayout::Words(std::string_view utf8)
+{
+    std::vector<std::string_view> words;
+    ForEachParagraph(utf8, [&](std::string_view paragraph) {
+        size_t from = 0;
+        for (const size_t to : BreakOpportunities(paragraph)) {
+            const std::string_view word = TrimSpaces(paragraph.substr(from, to - from));
+            if (!word.empty()) words.push_back(word);
+            from = to;
+        }
+    });
+    return words;
 }
 
 }  // namespace engine
