@@ -17,6 +17,7 @@
 #include "scenes/ui_kit/ui_kit.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/label_fitter.h"
+#include "ui/screen_protocol.h"
 #include "world/world_manager.h"
 
 using engine::GameObject;
@@ -517,7 +518,7 @@ void HouseAdOverlay::Open(const HouseAdSdk::ShownAd& ad, std::function<void()> c
     _clock = 0.0f;
     _shownSeconds = -1;
     Build(ad);
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(BoundCallback(this, &HouseAdOverlay::OnBackKey));
+    ScreenProtocol::PushBackKey(BoundCallback(this, &HouseAdOverlay::OnBackKey));
     Animate(ad);
 }
 
@@ -539,7 +540,7 @@ void HouseAdOverlay::Close()
 void HouseAdOverlay::OnBackKey()
 {
     if (!_root) return;
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(BoundCallback(this, &HouseAdOverlay::OnBackKey));
+    ScreenProtocol::PushBackKey(BoundCallback(this, &HouseAdOverlay::OnBackKey));
 }
 
 void HouseAdOverlay::Refresh(const HouseAdSdk::ShownAd& ad)

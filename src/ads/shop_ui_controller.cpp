@@ -18,16 +18,14 @@
 #include "locale/localization_manager.h"
 #include "progress/ad_reward_ui_controller.h"
 #include "progress/item_count_ui_controller.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 
 ShopUIController* ShopUIController::Instance = nullptr;
 
 namespace {
 constexpr int32_t ITEM_TYPE_COUNT = 4;
-
-void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
 
 std::string Text(const char* id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
 
@@ -36,11 +34,6 @@ void OpenLoading()
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
 }
 
-
-void Bind(engine::Button* button, ShopUIController* screen, void (ShopUIController::*handler)())
-{
-    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
-}
 
 void SetShown(engine::GameObject* object, bool shown)
 {
@@ -89,13 +82,13 @@ void ShopUIController::Start()
 {
     if (_closeButton) {
         _closeButton->onClickAction = [this] {
-            PlayButtonSound();
+            ScreenProtocol::PlayButtonSound();
             CloseUI();
         };
     }
-    Bind(_infoButton, this, &ShopUIController::OnClickInfoButton);
-    Bind(_missionInfoButton, this, &ShopUIController::OnClickInfoButton);
-    Bind(_adRewardButton, this, &ShopUIController::OnClickAdRewardButton);
+    ScreenProtocol::Bind(_infoButton, this, &ShopUIController::OnClickInfoButton);
+    ScreenProtocol::Bind(_missionInfoButton, this, &ShopUIController::OnClickInfoButton);
+    ScreenProtocol::Bind(_adRewardButton, this, &ShopUIController::OnClickAdRewardButton);
     SetShown(_missionInfoObj, false);
     // The flag is right from the first frame: other screens read it before the shop is ever opened.
     CheckItemAdTimer();
@@ -123,13 +116,13 @@ void ShopUIController::SetOnUI()
     engine::Log::Info("ShopUIController SetOnUI");
     SetOnPanel(true);
     CheckItemAdTimer();
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &ShopUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void ShopUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &ShopUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void ShopUIController::BackButtonEvent() { CloseUI(); }
@@ -167,7 +160,7 @@ std::string ShopUIController::FormatWait(int64_t seconds)
 
 void ShopUIController::OnClickInfoButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     if (_missionInfoObj) _missionInfoObj->SetActive(!_missionInfoObj->activeSelf());
 }
 

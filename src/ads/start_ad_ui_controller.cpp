@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ads/admob_manager.h"
-#include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
@@ -13,16 +12,14 @@
 #include "engine/ui/label.h"
 #include "locale/localization_manager.h"
 #include "play_ui/block_view_controller.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 #include "world/difficulty_select_item_controller.h"
 
 StartAdUIController* StartAdUIController::Instance = nullptr;
 
 namespace {
-void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
-
 std::string Text(const char* id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
 
 bool IsMobile()
@@ -39,11 +36,6 @@ void PlaceBuilding(int32_t tier)
     if (!board) return;
     board->RandomConstructBlock(tier);
     board->SaveCurrentBlockState();
-}
-
-void Bind(engine::Button* button, StartAdUIController* screen, void (StartAdUIController::*handler)())
-{
-    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
 }
 }  // namespace
 
@@ -63,8 +55,8 @@ void StartAdUIController::OnDestroy()
 
 void StartAdUIController::Start()
 {
-    Bind(_yesButton, this, &StartAdUIController::OnClickYesButton);
-    Bind(_noButton, this, &StartAdUIController::OnClickNoButton);
+    ScreenProtocol::Bind(_yesButton, this, &StartAdUIController::OnClickYesButton);
+    ScreenProtocol::Bind(_noButton, this, &StartAdUIController::OnClickNoButton);
     ClosePanel();
 }
 
@@ -80,26 +72,26 @@ void StartAdUIController::SetOnUI(int32_t tier)
     }
     _selectedTier = tier;
     if (_buildingInfoBlock) _buildingInfoBlock->SetTierImmediate(tier);
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &StartAdUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void StartAdUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &StartAdUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void StartAdUIController::BackButtonEvent() { CloseUI(); }
 
 void StartAdUIController::OnClickNoButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }
 
 void StartAdUIController::OnClickYesButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
     const int32_t tier = _selectedTier;
     if (!IsMobile()) {

@@ -1,6 +1,5 @@
 #include "locale/language_select_ui_controller.h"
 
-#include "audio/audio_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
+#include "ui/screen_protocol.h"
 
 using engine::Log;
 
@@ -29,7 +29,7 @@ void LanguageSelectUIController::Start()
 {
     if (_bgButton) {
         _bgButton->onClickAction = [this] {
-            AudioManager::PlayEffect("Sounds/SFX/UI_button");
+            ScreenProtocol::PlayButtonSound();
             CloseUI();
         };
     }

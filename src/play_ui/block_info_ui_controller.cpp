@@ -15,7 +15,7 @@
 #include "locale/text_localization_controller.h"
 #include "play_ui/building_item.h"
 #include "play_ui/play_scene_ui_controller.h"
-#include "ui/android_back_button_manager.h"
+#include "ui/screen_protocol.h"
 
 BlockInfoUIController* BlockInfoUIController::Instance = nullptr;
 
@@ -47,7 +47,7 @@ void BlockInfoUIController::Start()
 {
     if (_closeButton) {
         _closeButton->onClickAction = [this] {
-            AudioManager::PlayEffect("Sounds/SFX/UI_button");
+            ScreenProtocol::PlayButtonSound();
             CloseUI();
         };
     }
@@ -148,7 +148,7 @@ void BlockInfoUIController::SetOnUI()
     if (_emptyGaugeRectTransform) _emptyGaugeRectTransform->sizeDelta.y = rowY.empty() ? 0.0f : rowY.back();
     if (_fillGaugeRectTransform) _fillGaugeRectTransform->sizeDelta.y = a > 0 ? rowY[static_cast<size_t>(a - 1)] : 0.0f;
 
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &BlockInfoUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void BlockInfoUIController::CloseUI()
@@ -160,7 +160,7 @@ void BlockInfoUIController::CloseUI()
         hud->gameObject()->SetActive(true);
     }
     if (BlockMultipleController* numbers = BlockMultipleController::Instance) numbers->gameObject()->SetActive(true);
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &BlockInfoUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void BlockInfoUIController::BackButtonEvent() { CloseUI(); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "data/game_data.h"
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "play_ui/block_info_ui_controller.h"
 #include "play_ui/block_view_controller.h"
 #include "progress/reward_ui_controller.h"
+#include "ui/screen_protocol.h"
 
 namespace {
 constexpr const char* UNKNOWN_NAME = "???";
@@ -95,7 +95,7 @@ void BuildingItem::NotOpen()
 
 void BuildingItem::OnClickRewardButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     if (_rewardButton) _rewardButton->gameObject()->SetActive(false);
     if (RewardUIController* reward = RewardUIController::Instance) {
         reward->SetOnUI(_tier);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ads/admob_manager.h"
-#include "audio/audio_manager.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
 #include "engine/core/engine.h"
@@ -13,18 +12,13 @@
 #include "locale/localization_manager.h"
 #include "play/play_scene_manager.h"
 #include "play_ui/minimap_ui_controller.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 
 InGamePauseUIController* InGamePauseUIController::Instance = nullptr;
 
 namespace {
-void Bind(engine::Button* button, InGamePauseUIController* screen, void (InGamePauseUIController::*handler)())
-{
-    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
-}
-
 // A yes/no confirmation with the texts of these ids; nothing happens on no.
 void Confirm(const char* titleId, const char* textId, PopupUIController::Action onYes)
 {
@@ -54,23 +48,23 @@ void InGamePauseUIController::OnDestroy()
 
 void InGamePauseUIController::Start()
 {
-    Bind(_closeButton, this, &InGamePauseUIController::OnClickCloseButton);
-    Bind(_settingButton, this, &InGamePauseUIController::OnClickSettingButton);
-    Bind(_restartButton, this, &InGamePauseUIController::OnClickRestartButton);
-    Bind(_goToMainButton, this, &InGamePauseUIController::OnClickGoToMainButton);
+    ScreenProtocol::Bind(_closeButton, this, &InGamePauseUIController::OnClickCloseButton);
+    ScreenProtocol::Bind(_settingButton, this, &InGamePauseUIController::OnClickSettingButton);
+    ScreenProtocol::Bind(_restartButton, this, &InGamePauseUIController::OnClickRestartButton);
+    ScreenProtocol::Bind(_goToMainButton, this, &InGamePauseUIController::OnClickGoToMainButton);
     ClosePanel();
 }
 
 void InGamePauseUIController::SetOnUI()
 {
     SetOnPanel(true);
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &InGamePauseUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void InGamePauseUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &InGamePauseUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void InGamePauseUIController::BackButtonEvent() { CloseUI(); }
@@ -79,7 +73,7 @@ void InGamePauseUIController::BackButtonEvent() { CloseUI(); }
 
 void InGamePauseUIController::OnClickCloseButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }
 

@@ -13,25 +13,18 @@
 #include "play/in_game_camera_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/result_ui_controller.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 
 NoMoreMoveUIController* NoMoreMoveUIController::Instance = nullptr;
 
 namespace {
 constexpr float CAMERA_MOVE_DURATION = 0.5f;
 
-void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
-
 void PlayGameCamera()
 {
     if (InGameCameraController* camera = InGameCameraController::_instance) camera->PlayGameCameraAction(CAMERA_MOVE_DURATION);
-}
-
-void Bind(engine::Button* button, NoMoreMoveUIController* screen, void (NoMoreMoveUIController::*handler)())
-{
-    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
 }
 
 engine::RectTransform* RectOf(engine::Button* button)
@@ -49,11 +42,11 @@ void NoMoreMoveUIController::Awake()
 
 void NoMoreMoveUIController::Start()
 {
-    Bind(_shopButton, this, &NoMoreMoveUIController::OnClickShopButton);
-    Bind(_adRewardButton, this, &NoMoreMoveUIController::OnClickShopButton);
-    Bind(_adSortButton, this, &NoMoreMoveUIController::OnClickAdSortButton);
-    Bind(_goToWorldButton, this, &NoMoreMoveUIController::OnClickGoToWorldButton);
-    Bind(_returnToGameButton, this, &NoMoreMoveUIController::OnClickReturnToGameButton);
+    ScreenProtocol::Bind(_shopButton, this, &NoMoreMoveUIController::OnClickShopButton);
+    ScreenProtocol::Bind(_adRewardButton, this, &NoMoreMoveUIController::OnClickShopButton);
+    ScreenProtocol::Bind(_adSortButton, this, &NoMoreMoveUIController::OnClickAdSortButton);
+    ScreenProtocol::Bind(_goToWorldButton, this, &NoMoreMoveUIController::OnClickGoToWorldButton);
+    ScreenProtocol::Bind(_returnToGameButton, this, &NoMoreMoveUIController::OnClickReturnToGameButton);
     ClosePanel();
 }
 
@@ -79,7 +72,7 @@ void NoMoreMoveUIController::SetOnUI(bool isAlreadyShowAds)
     if (_adRewardButton) _adRewardButton->gameObject()->SetActive(shop && !shop->GetIsAdTimerUpdate());
 
     engine::Analytics::LogEvent("play_scene", {{"cant_move", "true"}});
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &NoMoreMoveUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 // A game restarted in place after a rearrange gets its offer back, so a false flag restores the layout of both
@@ -97,7 +90,7 @@ void NoMoreMoveUIController::CloseUI()
     ClosePanel();
     if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetOnOffMainUI(true);
     PlayGameCamera();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &NoMoreMoveUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void NoMoreMoveUIController::BackButtonEvent() { CloseUI(); }
@@ -106,20 +99,20 @@ void NoMoreMoveUIController::BackButtonEvent() { CloseUI(); }
 
 void NoMoreMoveUIController::OnClickShopButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     CloseUI();  // the camera and the HUD come back with it
     if (ShopUIController* shop = ShopUIController::Instance) shop->SetOnUI();
 }
 
 void NoMoreMoveUIController::OnClickReturnToGameButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }
 
 void NoMoreMoveUIController::OnClickAdSortButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     engine::Analytics::LogEvent("ad_sort", {{"is_show", "true"}});
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
     RequestSortVideo();
@@ -177,5 +170,5 @@ void NoMoreMoveUIController::OnClickGoToWorldButton()
         }
     }
     ClosePanel();  // the HUD stays out: the result screen takes over
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &NoMoreMoveUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }

@@ -1,9 +1,8 @@
 #include "play_ui/pause_ui_controller.h"
 
-#include "audio/audio_manager.h"
 #include "engine/ui/button.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/open_panel_list.h"
+#include "ui/screen_protocol.h"
 
 PauseUIController* PauseUIController::_instance = nullptr;
 
@@ -30,19 +29,19 @@ void PauseUIController::OnApplicationPause(bool paused)
 void PauseUIController::SetOnUI()
 {
     SetOnPanel(true);
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &PauseUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void PauseUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &PauseUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void PauseUIController::BackButtonEvent() { CloseUI(); }
 
 void PauseUIController::OnClickPlayButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }

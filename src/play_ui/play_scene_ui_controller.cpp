@@ -31,7 +31,7 @@
 #include "play_ui/minimap_ui_controller.h"
 #include "progress/game_manager.h"
 #include "progress/mission_ui_controller.h"
-#include "ui/android_back_button_manager.h"
+#include "ui/screen_protocol.h"
 #include "ui/sprite_change_controller.h"
 
 using Item = Enums::ItemType;
@@ -41,8 +41,6 @@ PlaySceneUIController* PlaySceneUIController::_instance = nullptr;
 namespace {
 constexpr int32_t FIRST_REWARD_TIER_INDEX = 3;  // tiers 1 to 3 carry no found-building reward
 constexpr Item ITEMS[] = {Item::Undo, Item::Cleaner, Item::ClearLowTier, Item::TierUp};
-
-void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
 
 // Screens that this build does not have yet: the press is logged and does nothing.
 void ScreenMissing(const char* screen) { engine::Log::Warning(std::string(screen) + " is not in this scene"); }
@@ -83,11 +81,6 @@ bool ValidItem(Item itemType)
 }
 
 size_t Index(Item itemType) { return static_cast<size_t>(itemType); }
-
-void Bind(engine::Button* button, std::function<void()> action)
-{
-    if (button) button->onClickAction = std::move(action);
-}
 }  // namespace
 
 // --- lifecycle
@@ -118,25 +111,23 @@ BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* an
 
 void PlaySceneUIController::Start()
 {
-    for (Item item : ITEMS) Bind(_itemButtons[Index(item)], [this, item] { OnClickItemButton(item); });
-    Bind(_shopButton, [this] { OnClickShopButton(); });
-    Bind(_shopButton2, [this] { OnClickShopButton(); });
-    Bind(_settingButton, [this] { OnClickSettingButton(); });
-    Bind(_newBuildingInfoButton, [this] { OnClickBuildingInfoButton(); });
-    Bind(_clearBuildingInfoButton, [this] { OnClickBuildingInfoButton(); });
-    Bind(_missionButton, [this] { OnClickMissionButton(); });
-    Bind(_skillCancelButton, [this] { OnClickSkillCancelButton(); });
-    Bind(_shareButton, [this] { OnClickShareButton(); });
-    Bind(_toggleNumixButton, [this] { OnClickToggleNumixButton(); });
+    for (Item item : ITEMS) ScreenProtocol::Bind(_itemButtons[Index(item)], [this, item] { OnClickItemButton(item); });
+    ScreenProtocol::Bind(_shopButton, [this] { OnClickShopButton(); });
+    ScreenProtocol::Bind(_shopButton2, [this] { OnClickShopButton(); });
+    ScreenProtocol::Bind(_settingButton, [this] { OnClickSettingButton(); });
+    ScreenProtocol::Bind(_newBuildingInfoButton, [this] { OnClickBuildingInfoButton(); });
+    ScreenProtocol::Bind(_clearBuildingInfoButton, [this] { OnClickBuildingInfoButton(); });
+    ScreenProtocol::Bind(_missionButton, [this] { OnClickMissionButton(); });
+    ScreenProtocol::Bind(_skillCancelButton, [this] { OnClickSkillCancelButton(); });
+    ScreenProtocol::Bind(_shareButton, [this] { OnClickShareButton(); });
+    ScreenProtocol::Bind(_toggleNumixButton, [this] { OnClickToggleNumixButton(); });
 
     ShowToggle(GameData::GetNumixToggle());
     RefreshItemCount();
     SetBuildingInfoButtonState(FoundTier());
     SetMissionNotiUIState();
 
-    AndroidBackButtonManager* back = AndroidBackButtonManager::GetSharedInstance();
-    back->ClearBackButtonEvent();
-    back->SetBackButtonEvent({this, &PlaySceneUIController::BackButtonEvent});
+    ScreenProtocol::StartSceneBackKeys(this);
     engine::Analytics::LogEvent("ingame_scene");
 }
 
@@ -288,15 +279,13 @@ void PlaySceneUIController::SkillButtonAndroidBackButtonEvent() { DisarmItem(); 
 
 void PlaySceneUIController::PushSkillBackButtonEvent()
 {
-    RemoveSkillBackButtonEvent();  // never two entries for one armed item
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(
-        {this, &PlaySceneUIController::SkillButtonAndroidBackButtonEvent});
+    // never two entries for one armed item
+    ScreenProtocol::RaiseBackKey({this, &PlaySceneUIController::SkillButtonAndroidBackButtonEvent});
 }
 
 void PlaySceneUIController::RemoveSkillBackButtonEvent()
 {
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent(
-        {this, &PlaySceneUIController::SkillButtonAndroidBackButtonEvent});
+    ScreenProtocol::RemoveBackKey({this, &PlaySceneUIController::SkillButtonAndroidBackButtonEvent});
 }
 
 // --- item buttons
@@ -413,13 +402,13 @@ void PlaySceneUIController::OnClickMissionButton()
 
 void PlaySceneUIController::OnClickSkillCancelButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     DisarmItem();
 }
 
 void PlaySceneUIController::OnClickShareButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     if (FlashUIController* flash = FlashUIController::Instance) flash->SetOnUI();
     ScreenMissing("ShareWhilePlayingUIController");
 }

@@ -29,9 +29,9 @@
 #include "play_ui/play_scene_ui_controller.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
+#include "ui/screen_protocol.h"
 
 ResultUIController* ResultUIController::Instance = nullptr;
 
@@ -43,13 +43,6 @@ constexpr float SHARE_FADE_OUT_SPEED = 100.0f;  // alpha per second: gone within
 constexpr float SHARE_FADE_IN_SPEED = 2.0f;     // back over half a second
 
 using Difficulty = Enums::DifficultyState;
-
-void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
-
-void Bind(engine::Button* button, ResultUIController* screen, void (ResultUIController::*handler)())
-{
-    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
-}
 
 void SetShown(engine::Button* button, bool shown)
 {
@@ -98,10 +91,10 @@ void ResultUIController::Awake()
 
 void ResultUIController::Start()
 {
-    Bind(_restartButton, this, &ResultUIController::OnClickRestartButton);
-    Bind(_goToWorldButton, this, &ResultUIController::OnClickGoToWorldButton);
-    Bind(_continueButton, this, &ResultUIController::OnClickContinueButton);
-    Bind(_shareButton, this, &ResultUIController::OnClickShareButton);
+    ScreenProtocol::Bind(_restartButton, this, &ResultUIController::OnClickRestartButton);
+    ScreenProtocol::Bind(_goToWorldButton, this, &ResultUIController::OnClickGoToWorldButton);
+    ScreenProtocol::Bind(_continueButton, this, &ResultUIController::OnClickContinueButton);
+    ScreenProtocol::Bind(_shareButton, this, &ResultUIController::OnClickShareButton);
     if (_scrollView) {
         _scrollView->onBeginDrag = [this](const engine::PointerEventData&) {
             if (_isScrollEnable) OnBeginScroll();
@@ -197,13 +190,13 @@ void ResultUIController::OpenCommon()
     AudioManager::PlayEffect("Sounds/SFX/Game_Result");
     StopRoutine(_enableScrollRoutine);
     _enableScrollRoutine = StartRoutine(EnableScrollCoroutine());
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &ResultUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void ResultUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &ResultUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 // The game is over behind this screen: the HUD is away and the board may hold no move, so closing it would leave
@@ -215,9 +208,7 @@ void ResultUIController::BackButtonEvent()
         CloseUI();
         return;
     }
-    AndroidBackButtonManager* back = AndroidBackButtonManager::GetSharedInstance();
-    back->RemoveBackButtonEvent({this, &ResultUIController::BackButtonEvent});
-    back->SetBackButtonEvent({this, &ResultUIController::BackButtonEvent});
+    ScreenProtocol::RaiseBackKey(this);
 }
 
 // --- the drag area
@@ -247,7 +238,7 @@ void ResultUIController::OnScrollValueChanged()
 
 void ResultUIController::OnClickRestartButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     engine::Analytics::LogEvent("result", {{"result_flow", "restart"}});
     LoadScene(InGameScene::NAME);
 }
@@ -257,7 +248,7 @@ void ResultUIController::OnClickGoToWorldButton()
     GameData::ClearPrevData();
     engine::Analytics::LogEvent("max_tier", {{"tier", std::to_string(CurrentMaxTier())}});
     engine::Analytics::LogEvent("result", {{"result_flow", "go_to_world"}});
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     LoadScene(WORLD_SCENE);
 }
 

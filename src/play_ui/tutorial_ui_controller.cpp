@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -12,14 +11,12 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
-#include "ui/android_back_button_manager.h"
+#include "ui/screen_protocol.h"
 
 TutorialUIController* TutorialUIController::Instance = nullptr;
 
 namespace {
 constexpr int32_t LAST_PAGE = 4;
-
-void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
 
 float CenterX(const engine::RectTransform& rect)
 {
@@ -44,7 +41,7 @@ void TutorialUIController::Start()
 {
     if (_closeButton) {
         _closeButton->onClickAction = [this] {
-            PlayButtonSound();
+            ScreenProtocol::PlayButtonSound();
             CloseUI();
         };
     }
@@ -71,20 +68,20 @@ void TutorialUIController::SetOnUI()
         engine::Tween::Kill(_tutorialImageAnchor->gameObject());
         _tutorialImageAnchor->anchoredPosition = glm::vec2(0.0f);
     }
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &TutorialUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void TutorialUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &TutorialUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void TutorialUIController::BackButtonEvent() { CloseUI(); }
 
 void TutorialUIController::OnClickNextButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     _currIndex = _currIndex >= LAST_PAGE ? 0 : _currIndex + 1;
     MoveStripTo(static_cast<float>(_currIndex) * -PAGE_WIDTH, engine::Ease::InOutQuad);
     RefreshIndicator();

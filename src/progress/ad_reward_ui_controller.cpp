@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
-#include "ui/android_back_button_manager.h"
+#include "ui/screen_protocol.h"
 
 AdRewardUIController* AdRewardUIController::Instance = nullptr;
 
@@ -43,13 +42,13 @@ void AdRewardUIController::SetOnItemPopupUI(const std::string& title, const std:
             if (auto* label = text->GetComponent<engine::Label>()) label->text = okButtonString;
         }
     }
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &AdRewardUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 // Cleared before it runs: whatever the action does, it runs once.
 void AdRewardUIController::OkButtonEvent()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     Action action = std::exchange(_okButtonEvent, nullptr);
     if (action) action();
     CloseUI();
@@ -57,7 +56,7 @@ void AdRewardUIController::OkButtonEvent()
 
 void AdRewardUIController::CancelButtonEvent()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     Action action = std::exchange(_cancelButtonEvent, nullptr);
     if (action) action();
     CloseUI();
@@ -65,14 +64,14 @@ void AdRewardUIController::CancelButtonEvent()
 
 void AdRewardUIController::OnClickCloseButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }
 
 void AdRewardUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &AdRewardUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void AdRewardUIController::BackButtonEvent() { CloseUI(); }

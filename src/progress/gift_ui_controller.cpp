@@ -2,7 +2,6 @@
 
 #include "ads/admob_manager.h"
 #include "ads/reward_item.h"
-#include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "data/utility.h"
 #include "engine/core/application.h"
@@ -17,9 +16,9 @@
 #include "locale/localization_manager.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "progress/item_count_ui_controller.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 #include "world/world_main_ui_controller.h"
 
 GiftUIController* GiftUIController::_instance = nullptr;
@@ -90,13 +89,13 @@ void GiftUIController::SetOnUI()
     SetOnPanel(true);
     _refreshTime = REFRESH_INTERVAL;
     RefreshGiftState();
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &GiftUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void GiftUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &GiftUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void GiftUIController::BackButtonEvent() { CloseUI(); }
@@ -110,7 +109,7 @@ void GiftUIController::SetRemainTimeUI(int32_t hour, int32_t minute, int32_t sec
 
 void GiftUIController::OnClickGiftButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     PopupUIController* popup = PopupUIController::Instance;
     if (!popup) return;
     popup->SetOnPopupUI(Text("Gift_Title"), Text("Pop_Gift_Gift01"), Text("Button_Yes"), Text("Button_No"),
@@ -119,7 +118,7 @@ void GiftUIController::OnClickGiftButton()
 
 void GiftUIController::OnClickCloseButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }
 

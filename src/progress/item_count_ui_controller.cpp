@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -10,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/ui_particle_effect.h"
-#include "ui/android_back_button_manager.h"
+#include "ui/screen_protocol.h"
 
 ItemCountUIController* ItemCountUIController::Instance = nullptr;
 
@@ -58,22 +57,20 @@ void ItemCountUIController::SetOnUI(const std::vector<RewardItem>& rewards)
         }
     }
     // Rewards may arrive while it is still open (two claims in a row): one entry on the stack, on top.
-    AndroidBackButtonManager* back = AndroidBackButtonManager::GetSharedInstance();
-    back->RemoveBackButtonEvent({this, &ItemCountUIController::BackButtonEvent});
-    back->SetBackButtonEvent({this, &ItemCountUIController::BackButtonEvent});
+    ScreenProtocol::RaiseBackKey(this);
 }
 
 void ItemCountUIController::CloseUI()
 {
     ClosePanel();
     if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->RefreshItemCount();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &ItemCountUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void ItemCountUIController::BackButtonEvent() { CloseUI(); }
 
 void ItemCountUIController::OnClickCloseButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }

@@ -25,6 +25,7 @@
 #include "progress/mission_ui_controller.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 #include "ui/sprite_change_controller.h"
 #include "world/difficulty_select_item_controller.h"
 
@@ -40,11 +41,6 @@ void SetShown(engine::GameObject* object, bool shown)
 void SetShown(engine::Component* widget, bool shown)
 {
     if (widget) widget->gameObject()->SetActive(shown);
-}
-
-void Bind(engine::Button* button, MissionItemUIController* row, void (MissionItemUIController::*handler)())
-{
-    if (button) button->onClickAction = [row, handler] { (row->*handler)(); };
 }
 
 std::string Replace(const std::string& text, std::string_view from, const std::string& to)
@@ -77,9 +73,9 @@ void OnRefillVideoFinished(int32_t slot)
 
 void MissionItemUIController::Start()
 {
-    Bind(_collectRewardButton, this, &MissionItemUIController::OnClickCollectRewardButton);
-    Bind(_removeMissionButton, this, &MissionItemUIController::OnClickRemoveMissionButton);
-    Bind(_refillButton, this, &MissionItemUIController::OnClickRefillButton);
+    ScreenProtocol::Bind(_collectRewardButton, this, &MissionItemUIController::OnClickCollectRewardButton);
+    ScreenProtocol::Bind(_removeMissionButton, this, &MissionItemUIController::OnClickRemoveMissionButton);
+    ScreenProtocol::Bind(_refillButton, this, &MissionItemUIController::OnClickRefillButton);
 }
 
 // Real time: the countdown follows the clock, and the play scene's pause stops game time.
@@ -226,7 +222,7 @@ void MissionItemUIController::OnClickRemoveMissionButton()
 
 void MissionItemUIController::OnClickRefillButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
     const int32_t slot = _itemIndex;
     AdmobManager::GetSharedInstance()->ShowVideoAds([slot] { OnRefillVideoFinished(slot); }, &LoadingUIController::Close,

@@ -2,23 +2,15 @@
 
 #include <string>
 
-#include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "progress/mission_item_ui_controller.h"
-#include "ui/android_back_button_manager.h"
+#include "ui/screen_protocol.h"
 
 MissionUIController* MissionUIController::Instance = nullptr;
-
-namespace {
-void Bind(engine::Button* button, MissionUIController* screen, void (MissionUIController::*handler)())
-{
-    if (button) button->onClickAction = [screen, handler] { (screen->*handler)(); };
-}
-}  // namespace
 
 void MissionUIController::Awake()
 {
@@ -28,9 +20,9 @@ void MissionUIController::Awake()
 
 void MissionUIController::Start()
 {
-    Bind(_okButton, this, &MissionUIController::OnClickOkButton);
-    Bind(_infoButton, this, &MissionUIController::OnClickInfoButton);
-    Bind(_missionInfoButton, this, &MissionUIController::OnClickInfoButton);
+    ScreenProtocol::Bind(_okButton, this, &MissionUIController::OnClickOkButton);
+    ScreenProtocol::Bind(_infoButton, this, &MissionUIController::OnClickInfoButton);
+    ScreenProtocol::Bind(_missionInfoButton, this, &MissionUIController::OnClickInfoButton);
     ClosePanel();
 }
 
@@ -44,13 +36,13 @@ void MissionUIController::SetOnUI()
 {
     SetOnPanel(true);
     for (int32_t i = 0; i < static_cast<int32_t>(_missionItem.size()); ++i) SetMissionInfo(i);
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &MissionUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void MissionUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &MissionUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void MissionUIController::BackButtonEvent() { CloseUI(); }
@@ -79,12 +71,12 @@ Enums::ItemType MissionUIController::GetStoredRewardItemType(int32_t missionInde
 
 void MissionUIController::OnClickOkButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }
 
 void MissionUIController::OnClickInfoButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     if (_missionInfoObj) _missionInfoObj->SetActive(!_missionInfoObj->activeSelf());
 }

@@ -4,7 +4,6 @@
 
 #include "ads/admob_manager.h"
 #include "ads/reward_item.h"
-#include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,14 +11,11 @@
 #include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/ui_particle_effect.h"
 #include "progress/item_count_ui_controller.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 
 RewardUIController* RewardUIController::Instance = nullptr;
-
-namespace {
-}  // namespace
 
 void RewardUIController::Awake() { Instance = this; }
 
@@ -56,12 +52,12 @@ void RewardUIController::SetOnUI(int32_t tier)
             if (auto* particles = effect->GetComponent<UIParticleEffect>()) particles->Play();
         }
     }
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &RewardUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void RewardUIController::OnClickRewardButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     AdFinishCallback(1);
     CloseUI();
     AdmobManager::GetSharedInstance()->ShowInterstitialAd();
@@ -69,7 +65,7 @@ void RewardUIController::OnClickRewardButton()
 
 void RewardUIController::OnClickRewardVideoButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
     AdmobManager::GetSharedInstance()->ShowVideoAds(
         [] {
@@ -104,7 +100,7 @@ void RewardUIController::CloseUI()
 {
     ClosePanel();
     if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->RefreshItemCount();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &RewardUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void RewardUIController::BackButtonEvent() { CloseUI(); }

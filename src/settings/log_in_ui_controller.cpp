@@ -1,6 +1,5 @@
 #include "settings/log_in_ui_controller.h"
 
-#include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -10,6 +9,7 @@
 #include "locale/localization_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 
 LogInUIController* LogInUIController::Instance = nullptr;
 
@@ -57,7 +57,7 @@ void LogInUIController::CloseUI() { ClosePanel(); }
 
 void LogInUIController::OnClickGuestButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     if (!PopupUIController::Instance) {
         engine::Log::Warning("LogInUIController: no popup to confirm guest play; playing as a guest");
         PlayAsGuest();
@@ -70,7 +70,7 @@ void LogInUIController::OnClickGuestButton()
 
 void LogInUIController::SocialLoginButtonCallback()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     ShowLoading(true);
     engine::GameService::Authenticate([this](bool success) {
         // The answer comes on a later frame: the scene, and this panel with it, may be gone by then.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/services/url_opener.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "ui/android_back_button_manager.h"
+#include "ui/screen_protocol.h"
 #include "ui/sprite_change_controller.h"
 
 TermUIController* TermUIController::Instance = nullptr;
@@ -18,7 +18,7 @@ const glm::vec4 NOT_AGREED_COLOR{0.5f, 0.5f, 0.5f, 1.0f};
 
 void OpenDocument(const char* setting)
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     engine::UrlOpener::OpenSetting(setting);
 }
 }  // namespace
@@ -46,13 +46,13 @@ void TermUIController::SetOnUI(Action onLogIn)
 {
     _onLogInComplete = std::move(onLogIn);
     SetOnPanel(true);
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &TermUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void TermUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &TermUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
     Action complete = std::move(_onLogInComplete);
     _onLogInComplete = nullptr;
     if (complete) complete();
@@ -72,7 +72,7 @@ void TermUIController::BackButtonEvent()
 
 void TermUIController::OnClickPrivacyAgree()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     _isPrivacyAgree = !_isPrivacyAgree;
     ShowCheck(_privacyCheckImage, _isPrivacyAgree);
     CloseIfBothAgreed();
@@ -80,7 +80,7 @@ void TermUIController::OnClickPrivacyAgree()
 
 void TermUIController::OnClickTermAgree()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     _isTermAgree = !_isTermAgree;
     ShowCheck(_termCheckImage, _isTermAgree);
     CloseIfBothAgreed();

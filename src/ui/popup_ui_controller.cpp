@@ -1,13 +1,12 @@
 #include "ui/popup_ui_controller.h"
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
+#include "ui/screen_protocol.h"
 
 PopupUIController* PopupUIController::Instance = nullptr;
 
@@ -50,12 +49,6 @@ void PlaceButton(engine::Button* button, glm::vec2 position)
     if (auto* rect = button->gameObject()->GetComponent<engine::RectTransform>()) rect->anchoredPosition = position;
 }
 
-void BindClick(engine::Button* button, std::function<void()> handler)
-{
-    if (button) button->onClickAction = std::move(handler);
-}
-
-void PlayButtonSound() { AudioManager::PlayEffect("Sounds/SFX/UI_button"); }
 }  // namespace
 
 void PopupUIController::Awake()
@@ -70,10 +63,10 @@ void PopupUIController::Awake()
 
 void PopupUIController::Start()
 {
-    BindClick(_okButton, [this] { OnClickOkButton(); });
-    BindClick(_cancelButton, [this] { OnClickCancelButton(); });
-    BindClick(_googleLoginButton, [this] { OnClickCancelButton(); });
-    BindClick(_closeButton, [this] { OnClickCloseButton(); });
+    ScreenProtocol::Bind(_okButton, [this] { OnClickOkButton(); });
+    ScreenProtocol::Bind(_cancelButton, [this] { OnClickCancelButton(); });
+    ScreenProtocol::Bind(_googleLoginButton, [this] { OnClickCancelButton(); });
+    ScreenProtocol::Bind(_closeButton, [this] { OnClickCloseButton(); });
     ClosePanel();
 }
 
@@ -141,16 +134,14 @@ void PopupUIController::ShowTexts(const std::string& title, const std::string& s
 void PopupUIController::CloseUI()
 {
     ClosePanel();
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent(
-        AndroidBackButtonManager::VoidCallback(this, &PopupUIController::BackButtonEvent));
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void PopupUIController::BackButtonEvent() { CloseUI(); }
 
 void PopupUIController::PushBackButtonEvent()
 {
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(
-        AndroidBackButtonManager::VoidCallback(this, &PopupUIController::BackButtonEvent));
+    ScreenProtocol::PushBackKey(this);
 }
 
 // --- buttons
@@ -159,7 +150,7 @@ void PopupUIController::PushBackButtonEvent()
 // one, which is then cleared (and the new popup closed) as the popup has always done.
 void PopupUIController::OnClickOkButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     if (_okButtonEvent) {
         const Action callback = _okButtonEvent;
         callback();
@@ -170,7 +161,7 @@ void PopupUIController::OnClickOkButton()
 
 void PopupUIController::OnClickCancelButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     if (_cancelButtonEvent) {
         const Action callback = _cancelButtonEvent;
         callback();
@@ -181,6 +172,6 @@ void PopupUIController::OnClickCancelButton()
 
 void PopupUIController::OnClickCloseButton()
 {
-    PlayButtonSound();
+    ScreenProtocol::PlayButtonSound();
     CloseUI();
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -19,9 +18,9 @@
 #include "locale/game_text.h"
 #include "locale/localization_manager.h"
 #include "play_ui/anchored_move.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 #include "world/difficulty_select_item_controller.h"
 #include "world/world_main_ui_controller.h"
 
@@ -70,7 +69,7 @@ void DifficultySelectUIController::Start()
 {
     if (_closeButton) {
         _closeButton->onClickAction = [this] {
-            AudioManager::PlayEffect("Sounds/SFX/UI_button");
+            ScreenProtocol::PlayButtonSound();
             CloseUI();
         };
     }
@@ -104,7 +103,7 @@ void DifficultySelectUIController::SetOnUI(WorldManager::Country country)
     if (_difficultyUIAnchor) _difficultyUIAnchor->anchoredPosition = {STRIP_START_X, 0.0f};
     SlideTo(_selectedIndex, 0.5f);
     if (WorldManager* world = WorldManager::_instance) world->SetDifficultyCameraAction(country, p, 1.0f);
-    AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent({this, &DifficultySelectUIController::BackButtonEvent});
+    ScreenProtocol::PushBackKey(this);
 }
 
 void DifficultySelectUIController::SlideTo(int32_t index, float duration)
@@ -121,7 +120,7 @@ void DifficultySelectUIController::CloseUI()
     if (_foundRibbonObj) _foundRibbonObj->SetActive(false);
     if (WorldMainUIController* main = WorldMainUIController::_instance) main->SetOnOffUI(true);
     if (WorldManager* world = WorldManager::_instance) world->WorldStartCameraAction(0.7f, engine::Ease::InOutQuad);
-    AndroidBackButtonManager::GetSharedInstance()->RemoveBackButtonEvent({this, &DifficultySelectUIController::BackButtonEvent});
+    ScreenProtocol::RemoveBackKey(this);
 }
 
 void DifficultySelectUIController::BackButtonEvent() { CloseUI(); }
@@ -167,7 +166,7 @@ void DifficultySelectUIController::OnClickPlayButton(int32_t card)
 {
     const DifficultySelectItemController* item = _difficultyItemUI[static_cast<size_t>(card)];
     if (!item) return;
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     const int32_t d = static_cast<int32_t>(item->_difficulty);
     if (item->IsLocked()) {
         if (PopupUIController* popup = PopupUIController::Instance) {

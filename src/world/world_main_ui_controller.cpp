@@ -31,6 +31,7 @@
 #include "progress/mission_ui_controller.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 #include "ui/sprite_change_controller.h"
 #include "world/difficulty_select_ui_controller.h"
 
@@ -91,7 +92,7 @@ void WorldMainUIController::Start()
 
 void WorldMainUIController::OnClickPlayButton()
 {
-    AudioManager::PlayEffect("Sounds/SFX/UI_button");
+    ScreenProtocol::PlayButtonSound();
     SetOnOffUI(false);
     if (DifficultySelectUIController* difficulty = DifficultySelectUIController::Instance) {
         difficulty->SetOnUI(static_cast<WorldManager::Country>(_selectedCountryIndex));

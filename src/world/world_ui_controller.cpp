@@ -7,9 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "locale/localization_manager.h"
-#include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_protocol.h"
 #include "world/world_main_ui_controller.h"
 
 WorldUIController* WorldUIController::_instance = nullptr;
@@ -41,9 +41,7 @@ void WorldUIController::OnDestroy()
 void WorldUIController::Start()
 {
     engine::Application::SetTargetFrameRate(60);
-    AndroidBackButtonManager* back = AndroidBackButtonManager::GetSharedInstance();
-    back->ClearBackButtonEvent();
-    back->SetBackButtonEvent({this, &WorldUIController::BackButtonEvent});
+    ScreenProtocol::StartSceneBackKeys(this);
 }
 
 void WorldUIController::PlayLogoAction()

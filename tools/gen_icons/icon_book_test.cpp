@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "gen_icons/icon_book.h"
-#include "gen_icons/png_writer.h"
 #include "scenes/ui_kit/ui_icon.h"
 
 using icons::IconCanvas;
-using icons::PngWriter;
-
-namespace {
-uint32_t ReadBigEndian(const std::vector<uint8_t>& bytes, size_t at)
-{
-    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
-}
-}  // namespace
 
 // Every picture the interface names is painted, nothing is cut off at its edges, and it covers enough of its
 // square to read at the size of a button.
@@ -48,47 +44,37 @@ TEST(IconBook, EveryPictureIsPaintedWholeInsideItsSquare)
     }
 }
 
-// The file a reader sees: chunks with correct checksums, and stored blocks that give back the rows exactly.
+// What a reader of the written file sees is the canvas's bytes exactly, straight alpha included (soft edges and
+// a half-clear paint over the empty background), and an unwritable path is a failure with a reason, not a crash.
 TEST(IconBook, PngFilesCarryTheirPixelsUnchanged)
 {
-    const int width = 150, height = 120;  // rows of 601 bytes: more than one stored block
-    std::vector<uint8_t> rgba(static_cast<size_t>(width * height * 4));
-    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 13);
-    const std::vector<uint8_t> png = PngWriter::Encode(width, height, rgba);
+    for (const icons::IconSpec& icon : icons::IconBook()) {
+        IconCanvas canvas(icon.size);
+        icon.draw(canvas);
+        canvas.Fill([](icons::Vec2 p) { return p.x - 30.0f; }, {0.2f, 0.9f, 0.4f, 0.5f});
+        const std::string path = (std::filesystem::temp_directory_path() / ("gen_icons_" + icon.name + ".png")).string();
+        std::string error;
+        ASSERT_TRUE(canvas.SavePng(path, error)) << icon.name << ": " << error;
 
-    ASSERT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-    std::vector<uint8_t> zlib;
-    std::vector<std::string> chunks;
-    for (size_t at = 8; at < png.size();) {
-        const uint32_t length = ReadBigEndian(png, at);
-        const std::string type(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8));
-        chunks.push_back(type);
-        EXPECT_EQ(PngWriter::Crc32(png.data() + at + 4, length + 4), ReadBigEndian(png, at + 8 + length)) << type;
-        if (type == "IHDR") {
-            EXPECT_EQ(ReadBigEndian(png, at + 8), static_cast<uint32_t>(width));
-            EXPECT_EQ(ReadBigEndian(png, at + 12), static_cast<uint32_t>(height));
+        SDL_Surface* read = IMG_Load(path.c_str());
+        ASSERT_NE(read, nullptr) << icon.name << ": " << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(read);
+        ASSERT_NE(rgba, nullptr);
+        EXPECT_EQ(rgba->w, icon.size);
+        EXPECT_EQ(rgba->h, icon.size);
+        const std::vector<uint8_t> expected = canvas.Rgba();
+        bool same = rgba->w == icon.size && rgba->h == icon.size;
+        for (int y = 0; same && y < icon.size; ++y) {
+            same = std::memcmp(static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                               &expected[static_cast<size_t>(y * icon.size * 4)], static_cast<size_t>(icon.size * 4)) == 0;
         }
-        if (type == "IDAT") zlib.insert(zlib.end(), png.begin() + static_cast<long>(at + 8), png.begin() + static_cast<long>(at + 8 + length));
-        at += 12 + length;
+        EXPECT_TRUE(same) << icon.name << " reads back with other pixels";
+        SDL_FreeSurface(rgba);
+        std::filesystem::remove(path);
     }
-    EXPECT_EQ(chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
 
-    std::vector<uint8_t> raw;
-    size_t at = 2;
-    bool last = false;
-    while (!last) {
-        last = zlib[at] & 1;
-        const size_t length = zlib[at + 1] | (zlib[at + 2] << 8);
-        EXPECT_EQ(length ^ 0xFFFF, static_cast<size_t>(zlib[at + 3] | (zlib[at + 4] << 8)));
-        raw.insert(raw.end(), zlib.begin() + static_cast<long>(at + 5), zlib.begin() + static_cast<long>(at + 5 + length));
-        at += 5 + length;
-    }
-    EXPECT_EQ(ReadBigEndian(zlib, at), PngWriter::Adler32(raw));
-    ASSERT_EQ(raw.size(), static_cast<size_t>((width * 4 + 1) * height));
-    for (int y = 0; y < height; ++y) {
-        const size_t row = static_cast<size_t>(y) * (width * 4 + 1);
-        EXPECT_EQ(raw[row], 0);
-        EXPECT_EQ(std::memcmp(&raw[row + 1], &rgba[static_cast<size_t>(y) * width * 4], static_cast<size_t>(width * 4)), 0);
-    }
-    EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const uint8_t*>("123456789"), 9), 0xCBF43926u);
+    std::string error;
+    EXPECT_FALSE(IconCanvas(8).SavePng("/nonexistent-folder/icon.png", error));
+    EXPECT_FALSE(error.empty());
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 namespace icons {
 
 IconCanvas::IconCanvas(int size) : _size(size), _pixels(static_cast<size_t>(size * size)) {}
@@ -39,6 +42,17 @@ std::vector<uint8_t> IconCanvas::Rgba() const
         out.push_back(byte(p.a));
     }
     return out;
+}
+
+bool IconCanvas::SavePng(const std::string& path, std::string& error) const
+{
+    std::vector<uint8_t> rgba = Rgba();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), _size, _size, 32, _size * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) error = IMG_GetError();
+    if (surface) SDL_FreeSurface(surface);
+    return saved;
 }
 
 }  // namespace icons

@@ -1,9 +1,9 @@
 // Draws every interface picture into <assets>/Sprites/<name>.png.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "gen_icons/icon_book.h"
-#include "gen_icons/png_writer.h"
 
 int main(int argc, char** argv)
 {
@@ -22,8 +22,9 @@ int main(int argc, char** argv)
         icons::IconCanvas canvas(icon.size);
         icon.draw(canvas);
         const std::filesystem::path file = dir / (icon.name + ".png");
-        if (!icons::PngWriter::Write(file.string(), icon.size, icon.size, canvas.Rgba())) {
-            std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        std::string reason;
+        if (!canvas.SavePng(file.string(), reason)) {
+            std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), reason.c_str());
             return 1;
         }
     }
