@@ -100,9 +100,8 @@ void ShopUIController::Update()
 {
     if (!_isAdTimerUpdate) return;
     const engine::DateTime now = engine::Clock::Now();
-    const engine::DateTime ready = GameData::GetItemAdTime();
-    if (now < ready) {
-        if (_adTimeText) _adTimeText->text = FormatWait(ready.SecondsSince(now));
+    if (now < _adReadyTime) {
+        if (_adTimeText) _adTimeText->text = FormatWait(_adReadyTime.SecondsSince(now));
         return;
     }
     GameData::SetItemAdTime(now);
@@ -129,7 +128,8 @@ void ShopUIController::BackButtonEvent() { CloseUI(); }
 
 void ShopUIController::CheckItemAdTimer()
 {
-    const engine::DateTime ready = GameData::GetItemAdTime();
+    _adReadyTime = GameData::GetItemAdTime();
+    const engine::DateTime& ready = _adReadyTime;
     const engine::DateTime now = engine::Clock::Now();
     const bool waiting = now < ready;
     _isAdTimerUpdate = waiting;
@@ -202,5 +202,6 @@ void ShopUIController::ShowAdItem(Enums::ItemType type)
 void ShopUIController::ClosedAdShow(Enums::ItemType type)
 {
     GrantFreeItem(type);
+    _adReadyTime = GameData::GetItemAdTime();
     ShowWaiting(true);
 }

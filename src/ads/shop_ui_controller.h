@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/enums.h"
+#include "engine/core/date_time.h"
 #include "ui/panel_panel_controller.h"
 
 namespace engine {
@@ -50,5 +51,8 @@ public:
     bool _isAdTimerUpdate = false;
 
 private:
+    // "ItemAdTime" as last read or written here: the countdown compares with it every frame without a store read.
+    engine::DateTime _adReadyTime;
+
     void ShowWaiting(bool waiting);
 };

@@ -6,6 +6,7 @@
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
+#include "data/utility.h"
 #include "engine/core/application.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/button.h"
@@ -15,7 +16,6 @@
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/screen_protocol.h"
-#include "world/difficulty_select_item_controller.h"
 
 StartAdUIController* StartAdUIController::Instance = nullptr;
 
@@ -66,8 +66,8 @@ void StartAdUIController::SetOnUI(int32_t tier)
     const LocalizationManager* localization = LocalizationManager::GetSharedInstance();
     const WorldManager::Country country = GameData::_playerStat->_selectedCountry;
     if (_contentsText) {
-        std::string text = DifficultySelectItemController::ReplaceAll(Text("Pop_Gift_Highest01"), "*", std::to_string(tier));
-        _contentsText->text = DifficultySelectItemController::ReplaceAll(std::move(text), "@",
+        std::string text = Utility::ReplaceAll(Text("Pop_Gift_Highest01"), "*", std::to_string(tier));
+        _contentsText->text = Utility::ReplaceAll(std::move(text), "@",
                                                                          localization->GetBuildingName(country, tier));
     }
     _selectedTier = tier;

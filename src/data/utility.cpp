@@ -23,6 +23,13 @@ engine::DateTime Utility::StringToDateTime(const std::string& text)
     return fallback;
 }
 
+std::string Utility::ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
 std::string Utility::GetLeadingZerosNumber(int64_t n)
 {
     char buffer[32];

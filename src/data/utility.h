@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,8 @@ public:
     // Empty text reads as today's midnight minus 10 days; text that is not a date reads the same, logged once per text.
     static engine::DateTime StringToDateTime(const std::string& text);
     static std::string GetLeadingZerosNumber(int64_t n);  // at least two digits
+    // Every "from" replaced by "to", left to right; a replacement is never searched again.
+    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
     static std::string GetFloat2String(double x);         // at most two decimals
     static std::string GetDecimalMarkNumber(int64_t n);   // thousands separators
     static glm::vec4 GetColor255(float r, float g, float b, float a);

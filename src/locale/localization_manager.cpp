@@ -86,14 +86,6 @@ std::string_view LocalName(std::string_view name)
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-std::string ReplaceAll(std::string text, std::string_view oldValue, std::string_view newValue)
-{
-    if (oldValue.empty()) return text;
-    for (size_t at = text.find(oldValue); at != std::string::npos; at = text.find(oldValue, at + newValue.size())) {
-        text.replace(at, oldValue.size(), newValue);
-    }
-    return text;
-}
 
 // Reads one language file into table; returns what is wrong with it, or nothing when it was read.
 std::optional<std::string> ReadLanguageFile(const std::string& path,
@@ -224,7 +216,7 @@ void LocalizationManager::SetLabelLocalizationWithReplace(std::string_view strId
         Log::Error("ID does not exist : " + std::string(strId) + " " + label->gameObject()->name());
         return;
     }
-    label->text = ReplaceAll(*text, oldValue, newValue);
+    label->text = Utility::ReplaceAll(*text, oldValue, newValue);
     label->font = isRegular ? _currRegularFont : _currLightFont;
 }
 

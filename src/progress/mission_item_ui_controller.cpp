@@ -27,7 +27,6 @@
 #include "ui/popup_ui_controller.h"
 #include "ui/screen_protocol.h"
 #include "ui/sprite_change_controller.h"
-#include "world/difficulty_select_item_controller.h"
 
 using Mission = Enums::MissionType;
 
@@ -43,10 +42,6 @@ void SetShown(engine::Component* widget, bool shown)
     if (widget) widget->gameObject()->SetActive(shown);
 }
 
-std::string Replace(const std::string& text, std::string_view from, const std::string& to)
-{
-    return DifficultySelectItemController::ReplaceAll(text, from, to);
-}
 
 // The row of a slot while the video plays: the screen may be gone when the video's answer comes.
 MissionItemUIController* RowOf(int32_t slot)
@@ -147,7 +142,7 @@ std::optional<std::string> MissionItemUIController::MissionContents(Mission miss
     const std::string script = text->GetLocalizedString("Mission_Content0" + std::to_string(static_cast<int32_t>(missionType)));
     switch (missionType) {
         case Mission::TierInCountry:
-            return Replace(Replace(Replace(script, "*", country()), "@", std::to_string(missionParam1)), "#",
+            return Utility::ReplaceAll(Utility::ReplaceAll(Utility::ReplaceAll(script, "*", country()), "@", std::to_string(missionParam1)), "#",
                            text->GetBuildingName(static_cast<WorldManager::Country>(missionParam0), missionParam1));
         case Mission::PlayInCountry: {
             std::string difficulty;
@@ -156,11 +151,11 @@ std::optional<std::string> MissionItemUIController::MissionContents(Mission miss
             } else {
                 engine::Log::Error("Mission difficulty " + std::to_string(missionParam1) + " has no name");
             }
-            return Replace(Replace(script, "*", country()), "@", difficulty);
+            return Utility::ReplaceAll(Utility::ReplaceAll(script, "*", country()), "@", difficulty);
         }
-        case Mission::PlayOneTime: return Replace(script, "*", country());
+        case Mission::PlayOneTime: return Utility::ReplaceAll(script, "*", country());
         case Mission::ConstructTier:
-            return Replace(Replace(script, "@", std::to_string(missionParam0)), "*", std::to_string(maxProgress));
+            return Utility::ReplaceAll(Utility::ReplaceAll(script, "@", std::to_string(missionParam0)), "*", std::to_string(maxProgress));
         case Mission::Share: return script;
         default: return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/game_data.h"
+#include "data/utility.h"
 #include "data/world_constans.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -35,13 +36,6 @@ int32_t ProgressOf(WorldManager::Country country)
 }
 }  // namespace
 
-std::string DifficultySelectItemController::ReplaceAll(std::string text, std::string_view from, const std::string& to)
-{
-    if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-    return text;
-}
-
 bool DifficultySelectItemController::IsLocked() const { return ProgressOf(_country) < static_cast<int32_t>(_difficulty); }
 
 void DifficultySelectItemController::SetUI(WorldManager::Country country, Enums::DifficultyState difficulty)
@@ -65,18 +59,18 @@ void DifficultySelectItemController::SetUI(WorldManager::Country country, Enums:
         }
     }
     const int32_t tier = World_Constans::GetCountryLandmarkTier(country, difficulty);
-    Fill(_maxTierText, ReplaceAll(text->GetLocalizedString("Difficulty_Max"), "*", std::to_string(tier)));
+    Fill(_maxTierText, Utility::ReplaceAll(text->GetLocalizedString("Difficulty_Max"), "*", std::to_string(tier)));
 
     const std::string text01 = text->GetLocalizedString("Difficulty_Reward_Text01");
     const std::string text02 = text->GetLocalizedString("Difficulty_Reward_Text02");
-    const std::string text03 = ReplaceAll(text->GetLocalizedString("Difficulty_Reward_Text03"), "*", text->GetBuildingName(country, tier));
+    const std::string text03 = Utility::ReplaceAll(text->GetLocalizedString("Difficulty_Reward_Text03"), "*", text->GetBuildingName(country, tier));
     const std::string countryName = text->GetCountryName(country);
     auto next = [&](Enums::DifficultyState harder) {
-        return ReplaceAll(ReplaceAll(text01, "*", countryName), "@", text->GetDifficultyName(harder));
+        return Utility::ReplaceAll(Utility::ReplaceAll(text01, "*", countryName), "@", text->GetDifficultyName(harder));
     };
     std::array<std::string, 3> lines;
     if (difficulty == Enums::DifficultyState::Normal && country != WorldManager::Country::Korea) {
-        lines = {ReplaceAll(text02, "*", text->GetCountryName(static_cast<WorldManager::Country>(static_cast<int32_t>(country) + 1))),
+        lines = {Utility::ReplaceAll(text02, "*", text->GetCountryName(static_cast<WorldManager::Country>(static_cast<int32_t>(country) + 1))),
                  next(Enums::DifficultyState::Expert), text03};
     } else if (difficulty == Enums::DifficultyState::Normal) {
         lines = {next(Enums::DifficultyState::Expert), text03, {}};

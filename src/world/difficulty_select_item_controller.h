@@ -34,6 +34,4 @@ public:
     void SetUI(WorldManager::Country country, Enums::DifficultyState difficulty);
     bool IsLocked() const;  // the country's progress is below this card's difficulty
 
-    // Every "from" in text replaced by "to", as the localized texts' placeholders are filled.
-    static std::string ReplaceAll(std::string text, std::string_view from, const std::string& to);
 };

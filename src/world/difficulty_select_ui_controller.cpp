@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/game_data.h"
+#include "data/utility.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -91,7 +92,7 @@ void DifficultySelectUIController::SetOnUI(WorldManager::Country country)
     const int32_t p = ProgressOf(country);
     if (_findText) {
         const std::string found = LocalizationManager::GetSharedInstance()->GetLocalizedString("Difficulty_Found");
-        _findText->text = DifficultySelectItemController::ReplaceAll(found, "*", std::to_string(std::max(p - 1, 0)));
+        _findText->text = Utility::ReplaceAll(found, "*", std::to_string(std::max(p - 1, 0)));
     }
     if (_foundRibbonObj) _foundRibbonObj->SetActive(true);
     for (int32_t i = 0; i < 3; ++i) {
@@ -173,8 +174,8 @@ void DifficultySelectUIController::OnClickPlayButton(int32_t card)
             const LocalizationManager* text = LocalizationManager::GetSharedInstance();
             const std::string easier = text->GetLocalizedString(GameText::_difficultyKey[static_cast<size_t>(d - 1)]);
             const std::string harder = text->GetLocalizedString(GameText::_difficultyKey[static_cast<size_t>(d)]);
-            std::string script = DifficultySelectItemController::ReplaceAll(text->GetLocalizedString("Pop_Unlock_Text1"), "*", easier);
-            script = DifficultySelectItemController::ReplaceAll(std::move(script), "@", harder);
+            std::string script = Utility::ReplaceAll(text->GetLocalizedString("Pop_Unlock_Text1"), "*", easier);
+            script = Utility::ReplaceAll(std::move(script), "@", harder);
             popup->SetOnPopupUI(text->GetLocalizedString("Pop_Unlock_Title"), script, text->GetLocalizedString("Button_Ok"), nullptr);
         }
         return;
