@@ -7,18 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "board/tile_controller.h"
 #include "data/game_data.h"
-#include "data/world_constans.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/platform/headless/headless_platform.h"
-#include "engine/prefs/player_prefs.h"
 #include "play/play_scene_manager.h"
-#include "scenes/in_game_scene.h"
 
 using Direction = PlayBoardController::Direction;
 
@@ -118,26 +115,10 @@ BENCHMARK(BM_ReferenceTableMove);
 // The play scene built headless, as the game runs it.
 class HeadlessPlay {
 public:
-    HeadlessPlay()
+    HeadlessPlay() : _game(11)
     {
-        engine::Log::SetEcho(false);
-        engine::PlayerPrefs::UseStore(nullptr);
-        engine::PlayerPrefs::SetInt("IsTutorialClear", 1);
-        if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();
-        GameData::_playerStat.reset();
-        GameData::_prevData.reset();
-        GameData::LoadData();
-        GameData::LoadPrevData();
-        engine::Random::InitState(11);
-        engine::Engine::Instance().SetPlatform(&_platform);
-        InGameScene::Register();
-        engine::Engine::Instance().LoadSceneAsync(InGameScene::NAME);
+        engine::Engine::Instance().LoadSceneAsync(SceneNames::IN_GAME_SCENE);
         engine::Engine::Instance().Tick();
-    }
-    ~HeadlessPlay()
-    {
-        engine::Engine::Instance().Shutdown();
-        engine::Engine::Instance().SetPlatform(nullptr);
     }
     static void Restart()
     {
@@ -147,7 +128,7 @@ public:
     }
 
 private:
-    engine::HeadlessPlatform _platform;
+    BenchGame _game;
 };
 
 void BM_LogicalMove(benchmark::State& state)

@@ -4,35 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "data/game_data.h"
-#include "data/world_constans.h"
+#include "bench_game.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/platform/headless/headless_platform.h"
-#include "engine/prefs/player_prefs.h"
-#include "scenes/in_game_scene.h"
-#include "scenes/world_scene.h"
 
 namespace {
 void BM_SceneSwitch(benchmark::State& state, const char* scene)
 {
-    engine::Log::SetEcho(false);
-    engine::PlayerPrefs::UseStore(nullptr);
-    engine::PlayerPrefs::SetInt("IsTutorialClear", 1);
-    engine::PlayerPrefs::SetInt("LogInType", 2);  // a returning guest: no sign-in screen
-    if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();
-    GameData::_playerStat.reset();
-    GameData::_prevData.reset();
-    GameData::LoadData();
-    GameData::LoadPrevData();
-    engine::Random::InitState(5);
-    engine::HeadlessPlatform platform;
+    BenchGame game(5);
     engine::Engine& engine = engine::Engine::Instance();
-    engine.SetPlatform(&platform);
-    WorldScene::Register();
-    InGameScene::Register();
-    const char* other = std::string_view(scene) == WorldScene::NAME ? InGameScene::NAME : WorldScene::NAME;
+    const char* other = std::string_view(scene) == SceneNames::WORLD_SCENE ? SceneNames::IN_GAME_SCENE : SceneNames::WORLD_SCENE;
     for (auto _ : state) {
         state.PauseTiming();
         engine.LoadSceneAsync(other);
@@ -43,9 +24,7 @@ void BM_SceneSwitch(benchmark::State& state, const char* scene)
     }
     state.counters["objects"] = static_cast<double>(engine.ObjectCount());
     state.SetLabel(engine.ActiveSceneName());
-    engine.Shutdown();
-    engine.SetPlatform(nullptr);
 }
-BENCHMARK_CAPTURE(BM_SceneSwitch, to_play_scene, InGameScene::NAME)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_SceneSwitch, to_world_scene, WorldScene::NAME)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_SceneSwitch, to_play_scene, SceneNames::IN_GAME_SCENE)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_SceneSwitch, to_world_scene, SceneNames::WORLD_SCENE)->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace

@@ -37,6 +37,7 @@ std::string Amount(double amount)
 }
 }  // namespace
 
+// Made on first use and kept across scenes; the shared self pointer lets late SDK events find it gone.
 AdmobManager* AdmobManager::GetSharedInstance()
 {
     if (_sharedInstance) return _sharedInstance;
@@ -51,6 +52,7 @@ AdmobManager* AdmobManager::GetSharedInstance()
 
 void AdmobManager::Start() { StartRoutine(StartUp()); }
 
+// The SDK may still hold our ads; they are destroyed here, and events still under way find the self pointer cleared.
 void AdmobManager::OnDestroy()
 {
     if (_sharedInstance == this) _sharedInstance = nullptr;
@@ -83,6 +85,7 @@ engine::Routine AdmobManager::StartUp()
     });
 }
 
+// The SDK answers its start-up once; the first ads are loaded only when an adapter is ready.
 void AdmobManager::OnInitialized(const std::vector<AdSdk::AdapterStatus>& adapters)
 {
     if (_initAnswered) {
@@ -110,6 +113,7 @@ void AdmobManager::InitLoadAd()
     RequestRewardBasedVideo();
 }
 
+// SDK events arrive on a later frame: the handler checks the manager still exists before it is touched.
 AdSdk::EventHandler AdmobManager::HandlerOf(void (AdmobManager::*handle)(const AdSdk::Event&))
 {
     std::weak_ptr<AdmobManager*> self = _self;
@@ -124,6 +128,7 @@ AdSdk::EventHandler AdmobManager::HandlerOf(void (AdmobManager::*handle)(const A
     };
 }
 
+// One interstitial object at a time: the old one is destroyed before the next is loaded.
 void AdmobManager::RequestInterstitial()
 {
     AdSdk& sdk = AdSdk::Instance();
@@ -133,6 +138,7 @@ void AdmobManager::RequestInterstitial()
     sdk.Load(interstitial);
 }
 
+// A fresh rewarded ad for the next offer; the one it replaces lives one round longer for its late reward.
 void AdmobManager::RequestRewardBasedVideo()
 {
     AdSdk& sdk = AdSdk::Instance();
@@ -169,6 +175,7 @@ void AdmobManager::ShowInterstitialAd()
     if (interstitial != 0) AdSdk::Instance().Show(interstitial);
 }
 
+// The game goes quiet while an ad plays, but never unmutes what the player muted.
 void AdmobManager::SetOnOffSound(bool isOn)
 {
     const float v = isOn ? 1.0f : 0.0f;
@@ -180,6 +187,7 @@ void AdmobManager::SetOnOffSound(bool isOn)
     AdSdk::Instance().SetAppVolume(bgmMute || sfxMute ? 0.0f : 1.0f);
 }
 
+// Every callback the game receives is recorded by name (the latest ones), so the state dump shows the ad flow.
 void AdmobManager::Call(const VoidCallback& callback, const char* name)
 {
     _callbackCalls.emplace_back(name);
@@ -224,6 +232,7 @@ void AdmobManager::OnRewardedEvent(const AdSdk::Event& event)
                  ") for a video that is not showing; ignored");
 }
 
+// The reward is paid after a short delay, once the SDK has finished its own closing.
 void AdmobManager::HandleUserEarnedReward(const AdSdk::Event& event)
 {
     Log::Info("AdmobManager: user earned reward, amount " + Amount(event.rewardAmount) +
@@ -247,6 +256,7 @@ engine::Routine AdmobManager::DelayOnSound()
     SetOnOffSound(true);
 }
 
+// A closed video brings the sound back and loads the next one at once, so the next offer is ready.
 void AdmobManager::HandleRewardedAdClosed()
 {
     Log::Info("AdmobManager: rewarded video closed");
@@ -255,6 +265,7 @@ void AdmobManager::HandleRewardedAdClosed()
     RequestRewardBasedVideo();
 }
 
+// A video that could not show still gives the game its sound back.
 void AdmobManager::HandleRewardedAdFailedToShow(const AdSdk::Event& event)
 {
     Log::Warning("AdmobManager: the rewarded video failed to show: " + Printable(event.error));
@@ -293,6 +304,7 @@ void AdmobManager::OnInterstitialEvent(const AdSdk::Event& event)
                  ") it does not expect; ignored");
 }
 
+// Interstitials are single-use: a closed one is replaced by a fresh load.
 void AdmobManager::HandleInterstitialClosed()
 {
     Log::Info("AdmobManager: interstitial closed");

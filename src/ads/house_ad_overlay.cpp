@@ -13,11 +13,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/label_fitter.h"
 #include "ui/screen_protocol.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 #include "world/world_manager.h"
 
 using engine::GameObject;
@@ -186,6 +186,7 @@ private:
     std::vector<Transform*> _blocks;
 };
 
+// The pyramids at Giza, a palm in front: each country's ad shows its own landmark.
 void DrawEgypt(Sketch& s, const CountryLook& look)
 {
     const glm::vec4 far = Mix(look.skyLow, Rgb(0.86f, 0.64f, 0.38f), 0.55f);
@@ -208,6 +209,7 @@ void DrawEgypt(Sketch& s, const CountryLook& look)
     s.Circle(-291.0f, 98.0f, 14.0f, trunk);
 }
 
+// A stepped skyscraper between two far towers.
 void DrawUsa(Sketch& s, const CountryLook& look)
 {
     const glm::vec4 stone = Rgb(0.87f, 0.84f, 0.77f);
@@ -236,6 +238,7 @@ void DrawUsa(Sketch& s, const CountryLook& look)
     s.Add(0.0f, y, 8.0f, 110.0f, side, 2.0f);
 }
 
+// A five-storey pagoda on its terrace.
 void DrawChina(Sketch& s, const CountryLook&)
 {
     const glm::vec4 stone = Rgb(0.82f, 0.78f, 0.70f);
@@ -263,6 +266,7 @@ void DrawChina(Sketch& s, const CountryLook&)
     s.Circle(0.0f, y + 48.0f, 20.0f, gold);
 }
 
+// Westminster and its clock tower.
 void DrawUk(Sketch& s, const CountryLook&)
 {
     const glm::vec4 stone = Rgb(0.88f, 0.77f, 0.52f);
@@ -295,6 +299,7 @@ void DrawUk(Sketch& s, const CountryLook&)
     s.Add(x, 654.0f, 10.0f, 40.0f, gold, 3.0f);
 }
 
+// A white-domed mausoleum with its minarets and long pool.
 void DrawIndia(Sketch& s, const CountryLook& look)
 {
     const glm::vec4 marble = Rgb(0.98f, 0.97f, 0.94f);
@@ -327,6 +332,7 @@ void DrawIndia(Sketch& s, const CountryLook& look)
     s.Circle(0.0f, 456.0f, 18.0f, gold);
 }
 
+// A red and white lattice tower.
 void DrawJapan(Sketch& s, const CountryLook& look)
 {
     const glm::vec4 red = Rgb(0.95f, 0.38f, 0.20f);
@@ -356,6 +362,7 @@ void DrawJapan(Sketch& s, const CountryLook& look)
     s.Add(0.0f, 584.0f, 8.0f, 20.0f, red, 2.0f);
 }
 
+// The iron tower over the Champ de Mars.
 void DrawFrance(Sketch& s, const CountryLook& look)
 {
     const glm::vec4 iron = Rgb(0.52f, 0.40f, 0.31f);
@@ -373,6 +380,7 @@ void DrawFrance(Sketch& s, const CountryLook& look)
     s.Add(0.0f, 576.0f, 5.0f, 40.0f, dark, 2.0f);
 }
 
+// A palace gate on its stone base.
 void DrawKorea(Sketch& s, const CountryLook&)
 {
     const glm::vec4 stone = Rgb(0.82f, 0.80f, 0.74f);
@@ -400,6 +408,7 @@ void DrawKorea(Sketch& s, const CountryLook&)
     s.Add(0.0f, 378.0f, 250.0f, 10.0f, ridge, 5.0f);
 }
 
+// Korea's gate also stands in for an unknown country, so a bad variant still draws a full ad.
 void DrawLandmark(int32_t country, Sketch& s, const CountryLook& look)
 {
     switch (static_cast<WorldManager::Country>(country)) {
@@ -429,6 +438,7 @@ void Tricolour(Transform* plate, bool bands, glm::vec4 a, glm::vec4 b, glm::vec4
     UiKit::Box("Stripe", plate, {0.0f, 0.0f}, third, b, 0.0f);
 }
 
+// Flags drawn from plain boxes, since no image assets are shipped.
 void DrawFlag(int32_t country, Transform* plate)
 {
     const glm::vec2 size = FLAG_SIZE;
@@ -510,6 +520,7 @@ std::string Localized(const std::string& id)
 
 void HouseAdOverlay::Register() { HouseAdSdk::SetPresenter(std::make_shared<HouseAdOverlay>()); }
 
+// One ad at a time: a second open replaces the first; the back key is held while the ad is up.
 void HouseAdOverlay::Open(const HouseAdSdk::ShownAd& ad, std::function<void()> close)
 {
     if (_root) Close();
@@ -522,6 +533,7 @@ void HouseAdOverlay::Open(const HouseAdSdk::ShownAd& ad, std::function<void()> c
     Animate(ad);
 }
 
+// The back-key entry goes with the ad, without creating the back-key manager at shut-down.
 void HouseAdOverlay::Close()
 {
     if (AndroidBackButtonManager* back = AndroidBackButtonManager::_sharedInstance) {
@@ -543,6 +555,7 @@ void HouseAdOverlay::OnBackKey()
     ScreenProtocol::PushBackKey(BoundCallback(this, &HouseAdOverlay::OnBackKey));
 }
 
+// The overlay's clock runs in real time and stops while the SDK pauses the ad.
 void HouseAdOverlay::Refresh(const HouseAdSdk::ShownAd& ad)
 {
     if (!_root) return;
@@ -570,6 +583,7 @@ void HouseAdOverlay::Build(const HouseAdSdk::ShownAd& ad)
     BuildCorner(stage, ad.format == engine::AdSdk::Format::Rewarded);
 }
 
+// The country's sky, sun, hills and landmark behind the card; the pieces rise in as the ad plays.
 void HouseAdOverlay::BuildScenery(Transform* parent)
 {
     const CountryLook& look = LOOKS[static_cast<size_t>(_country)];
@@ -633,6 +647,7 @@ void HouseAdOverlay::BuildScenery(Transform* parent)
     }
 }
 
+// The card says what is advertised: the country, its flag, and for a video the countdown dial.
 void HouseAdOverlay::BuildCard(Transform* parent, bool rewarded)
 {
     const CountryLook& look = LOOKS[static_cast<size_t>(_country)];
@@ -699,6 +714,7 @@ void HouseAdOverlay::BuildCard(Transform* parent, bool rewarded)
     _dialCheck->SetActive(false);
 }
 
+// The "ad" tag and the close button; an interstitial's close is held behind a countdown.
 void HouseAdOverlay::BuildCorner(Transform* parent, bool rewarded)
 {
     engine::Image* tag = UiKit::Box("AdTag", parent, TAG_POSITION, TAG_SIZE, TAG_COLOR, 0.5f * TAG_SIZE.y, true);
@@ -713,9 +729,9 @@ void HouseAdOverlay::BuildCorner(Transform* parent, bool rewarded)
     _closeButton = UiKit::IconButton("CloseButton", parent, UiTheme::ButtonStyle::Neutral, CLOSE_POSITION, CLOSE_SIZE,
                                      UiIcon::CLOSE);
     UiKit::Pin(UiKit::RectOf(_closeButton), {1.0f, 1.0f}, CLOSE_POSITION);
-    _closeButton->onClickAction = [this] {
+    ScreenProtocol::Bind(_closeButton, [this] {
         if (_close) _close();
-    };
+    });
 
     // An interstitial counts down to its close button; a video can be closed at once (and gives nothing then).
     if (rewarded) return;

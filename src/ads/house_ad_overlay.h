@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/services/house_ad_sdk.h"
-#include "scenes/ui_kit/ui_theme.h"
+#include "ui/ui_theme.h"
 
 namespace engine {
 class Button;

@@ -25,8 +25,6 @@
 ShopUIController* ShopUIController::Instance = nullptr;
 
 namespace {
-constexpr int32_t ITEM_TYPE_COUNT = 4;
-
 std::string Text(const char* id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
 
 void OpenLoading()
@@ -52,6 +50,7 @@ void GrantFreeItem(Enums::ItemType type)
     GameData::SetItemAdTime(engine::Clock::Now().AddSeconds(ShopUIController::AD_ITEM_WAIT_SECONDS));
 }
 
+// For the log only: stable names rather than numbers.
 const char* ItemName(Enums::ItemType type)
 {
     switch (type) {
@@ -78,14 +77,10 @@ void ShopUIController::OnDestroy()
     PanelPanelController::OnDestroy();
 }
 
+// The shop is built hidden; its free-item state is known from the start.
 void ShopUIController::Start()
 {
-    if (_closeButton) {
-        _closeButton->onClickAction = [this] {
-            ScreenProtocol::PlayButtonSound();
-            CloseUI();
-        };
-    }
+    ScreenProtocol::BindClose(_closeButton, this);
     ScreenProtocol::Bind(_infoButton, this, &ShopUIController::OnClickInfoButton);
     ScreenProtocol::Bind(_missionInfoButton, this, &ShopUIController::OnClickInfoButton);
     ScreenProtocol::Bind(_adRewardButton, this, &ShopUIController::OnClickAdRewardButton);
@@ -126,6 +121,7 @@ void ShopUIController::CloseUI()
 
 void ShopUIController::BackButtonEvent() { CloseUI(); }
 
+// The free item and its countdown take turns: one of them shows, never both.
 void ShopUIController::CheckItemAdTimer()
 {
     _adReadyTime = GameData::GetItemAdTime();
@@ -147,6 +143,7 @@ void ShopUIController::ShowWaiting(bool waiting)
     _isAdTimerUpdate = waiting;
 }
 
+// Minutes and seconds, never negative, for the free item's countdown.
 std::string ShopUIController::FormatWait(int64_t seconds)
 {
     if (seconds < 0) seconds = 0;
@@ -164,9 +161,10 @@ void ShopUIController::OnClickInfoButton()
     if (_missionInfoObj) _missionInfoObj->SetActive(!_missionInfoObj->activeSelf());
 }
 
+// The item is drawn before the offer, so the popup names what the video gives.
 void ShopUIController::OnClickAdRewardButton()
 {
-    const auto type = static_cast<Enums::ItemType>(engine::Random::Range(0, ITEM_TYPE_COUNT));
+    const auto type = static_cast<Enums::ItemType>(engine::Random::Range(0, Enums::ITEM_TYPE_COUNT));
     auto watch = [type] {
         ShopUIController* shop = Instance;
         if (!shop) return;
@@ -182,6 +180,7 @@ void ShopUIController::OnClickAdRewardButton()
     offer->SetOnItemPopupUI(Text("Danger_Item"), Text("Gift_Text02"), type, Text("Button_Ok"), watch);
 }
 
+// The item is granted when the video's reward arrives, even if the shop closed meanwhile.
 void ShopUIController::ShowAdItem(Enums::ItemType type)
 {
     engine::Log::Info(std::string("ShowAdItem : ") + ItemName(type));
@@ -199,6 +198,7 @@ void ShopUIController::ShowAdItem(Enums::ItemType type)
         &LoadingUIController::Close, &PopupUIController::ShowVideoFailed);
 }
 
+// The item is granted and the next wait, stored with it, starts showing at once.
 void ShopUIController::ClosedAdShow(Enums::ItemType type)
 {
     GrantFreeItem(type);

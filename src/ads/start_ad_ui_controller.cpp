@@ -22,13 +22,6 @@ StartAdUIController* StartAdUIController::Instance = nullptr;
 namespace {
 std::string Text(const char* id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
 
-bool IsMobile()
-{
-    const auto platform = engine::Application::platform();
-    return platform == engine::Application::RuntimePlatform::Android ||
-           platform == engine::Application::RuntimePlatform::IPhonePlayer;
-}
-
 // The building on the board, kept for undo: the board may be gone when a late video ends.
 void PlaceBuilding(int32_t tier)
 {
@@ -39,6 +32,7 @@ void PlaceBuilding(int32_t tier)
 }
 }  // namespace
 
+// The offer's building picture is made with the scene, for the country being played.
 void StartAdUIController::Awake()
 {
     PanelPanelController::Awake();
@@ -60,6 +54,7 @@ void StartAdUIController::Start()
     ClosePanel();
 }
 
+// The offer names the building it would place: the best found tier, capped below the landmark.
 void StartAdUIController::SetOnUI(int32_t tier)
 {
     SetOnPanel(true);
@@ -89,12 +84,13 @@ void StartAdUIController::OnClickNoButton()
     CloseUI();
 }
 
+// On a phone the building is placed after a rewarded video; desktop places it at once.
 void StartAdUIController::OnClickYesButton()
 {
     ScreenProtocol::PlayButtonSound();
     CloseUI();
     const int32_t tier = _selectedTier;
-    if (!IsMobile()) {
+    if (!engine::Application::IsMobilePlatform()) {
         PlaceBuilding(tier);
         return;
     }

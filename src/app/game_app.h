@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "app/replay.h"
+#include "data/scene_names.h"
 
 namespace engine {
 class Platform;
@@ -27,7 +28,8 @@ struct GameOptions {
     std::string screenshot;
     std::string platform = "desktop";
     std::string clock;    // empty: the device clock
-    std::string startScene = "WorldScene";  // the first scene; automation and tests may start in the play scene
+    // The first scene; automation and tests may start in the play scene.
+    std::string startScene = SceneNames::WORLD_SCENE;
     int32_t language = -1;  // a language number standing in for the device's; -1: the device's own
 };
 

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_app.h"
+#include "data/scene_names.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/platform/headless/headless_platform.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
     cli.add_option("--language", options.language, "Language number the device reports (10 English, 23 Korean, ...)")
         ->check(WholeNumber(0, 42));
     cli.add_option("--start-scene", options.startScene, "The first scene: WorldScene (the game's start) or InGameScene")
-        ->check(CLI::IsMember({"WorldScene", "InGameScene"}));
+        ->check(CLI::IsMember({SceneNames::WORLD_SCENE, SceneNames::IN_GAME_SCENE}));
     cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"")->check(NOT_EMPTY);
     try {
         cli.parse(argc, argv);

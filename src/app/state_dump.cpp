@@ -44,6 +44,42 @@ ordered_json Board()
     return board;
 }
 
+// What the last frame's draw list held: counts per pass, and per tile (as "board") the model drawn on it, by
+// its mesh's name ("France/6"), or "" where no model stands.
+ordered_json Draw()
+{
+    const engine::DrawList& list = engine::Engine::Instance().drawList();
+    ordered_json draw = {{"opaque", list.opaque.size()},
+                         {"transparent", list.transparent.size()},
+                         {"particles", list.particles.size()},
+                         {"quads", list.QuadCount()},
+                         {"texts", list.TextCount()}};
+    std::vector<const engine::Transform*> tiles;
+    if (const PlayBoardController* controller = PlayBoardController::_instance) {
+        for (const auto& column : controller->GetTileList()) {
+            for (const TileController* tile : column) tiles.push_back(tile->transform());
+        }
+    }
+    // A model stands on the tile nearest to it, within half the distance between two tiles.
+    const auto flat = [](glm::vec3 p) { return glm::vec2(p.x, p.z); };
+    const float reach = tiles.size() > 1 ? 0.5f * glm::distance(flat(tiles[0]->position()), flat(tiles[1]->position())) : 0.5f;
+    std::vector<std::pair<std::string, float>> shown(tiles.size(), {"", reach});
+    for (const auto* draws : {&list.opaque, &list.transparent}) {
+        for (const engine::DrawList::MeshDraw& d : *draws) {
+            const std::string& name = d.mesh->name;
+            if (name.empty() || name.ends_with("/lights")) continue;
+            for (size_t i = 0; i < tiles.size(); ++i) {
+                const float distance = glm::distance(flat(glm::vec3(d.model[3])), flat(tiles[i]->position()));
+                if (distance < shown[i].second) shown[i] = {name, distance};
+            }
+        }
+    }
+    ordered_json models = ordered_json::array();
+    for (const auto& [name, distance] : shown) models.push_back(name);
+    draw["tiles"] = models;
+    return draw;
+}
+
 ordered_json Prefs()
 {
     ordered_json prefs = ordered_json::object();
@@ -204,6 +240,7 @@ ordered_json StateDump::Build()
     ordered_json dump;
     dump["scene"] = engine::Engine::Instance().ActiveSceneName();
     dump["board"] = Board();
+    dump["draw"] = Draw();
     dump["playerStat"] = GameData::_playerStat ? RecordJson::ToJson(*GameData::_playerStat)["fields"] : ordered_json();
     dump["prevData"] = GameData::_prevData ? RecordJson::ToJson(*GameData::_prevData)["fields"] : ordered_json();
     dump["prefs"] = Prefs();

@@ -15,6 +15,7 @@ using engine::PlayerPrefs;
 AudioManager* AudioManager::_audioManager = nullptr;
 std::vector<AudioSource*> AudioManager::_bgmAudioSourceList;
 
+// Made on first use with the listener and the shared effect voice, and kept across scenes.
 AudioManager* AudioManager::GetSharedInstance()
 {
     if (_audioManager) return _audioManager;
@@ -30,6 +31,7 @@ AudioManager* AudioManager::GetSharedInstance()
 
 void AudioManager::Start() { SetSfxMute(IsSfxMute()); }
 
+// The track list belongs to the instance: a later one starts with its own.
 void AudioManager::OnDestroy()
 {
     if (_audioManager == this) {
@@ -46,6 +48,7 @@ AudioSource* AudioManager::Track(int32_t index) const
     return _bgmAudioSourceList[static_cast<size_t>(index)];
 }
 
+// Music ignores the listener's pause and volume: menus pause the game, not its music.
 AudioSource* AudioManager::AddBgmAudioClip(const std::string& audioClipName, bool isLoop)
 {
     engine::GameObject* child = engine::GameObject::Create(audioClipName, transform());
@@ -59,6 +62,7 @@ AudioSource* AudioManager::AddBgmAudioClip(const std::string& audioClipName, boo
     return source;
 }
 
+// Asking for the track that already plays changes nothing, so a scene reload never restarts its music.
 void AudioManager::PlayBGM(int32_t index, float pitch)
 {
     AudioSource* track = Track(index);
@@ -94,6 +98,7 @@ void AudioManager::FadeBgm(int32_t index, float targetVolume, float fadeOutDurat
     if (AudioSource* track = Track(index)) StartRoutine(FadeBgmCoroutine(track, targetVolume, fadeOutDuration));
 }
 
+// Per frame in game time, from whatever volume the track has when the fade starts.
 engine::Routine AudioManager::FadeBgmCoroutine(AudioSource* audioSrc, float targetVolume, float fadeOutDuration)
 {
     float elapsed = 0;
@@ -115,6 +120,7 @@ void AudioManager::PlaySimpleSound(const std::string& path, float vol, bool igno
     PlaySimpleSound(engine::AudioClip::Load(path).get(), vol, ignoreListenerVolume);
 }
 
+// Every effect shares one flat, non-positional voice: overlapping effects mix, none is placed in space.
 void AudioManager::PlaySimpleSound(const engine::AudioClip* audioClip, float vol, bool ignoreListenerVolume)
 {
     _effectVoice->SetVolume(vol);

@@ -14,6 +14,11 @@ class AudioSource;
 
 class AudioManager : public engine::Behaviour {
 public:
+    // --- ducking under a fanfare: the music drops to a murmur and comes back after the caller's hold
+    static constexpr float DUCK_VOLUME = 0.1f;       // quiet enough for the fanfare, loud enough to stay heard
+    static constexpr float DUCK_FADE = 0.3f;         // quick, so the drop lands with the fanfare's first notes
+    static constexpr float DUCK_RETURN_FADE = 0.7f;  // slower: the music eases back in rather than jumping
+
     static AudioManager* _audioManager;
     static std::vector<engine::AudioSource*> _bgmAudioSourceList;
     float _bgmVolume = 1.0f;

@@ -15,6 +15,7 @@ void ForEachBodyRenderer(engine::GameObject* model, const std::function<void(eng
 }
 }  // namespace
 
+// The tint to restore after an item's highlight is read from a real model, so the scene's colours stay the truth.
 void BlockController::Awake()
 {
     if (_tierAnchor.size() < 2) return;
@@ -41,6 +42,7 @@ engine::GameObject* BlockController::GetTierAnchor(int32_t tier) const
     return _tierAnchor.at(static_cast<size_t>(tier));
 }
 
+// Every tier model starts hidden at the block's origin; the tier shown is switched on by SetTier.
 void BlockController::InitTierAnchor()
 {
     for (engine::GameObject* model : _tierAnchor) {
@@ -50,6 +52,7 @@ void BlockController::InitTierAnchor()
     }
 }
 
+// For screens that show one building: the same models, without what only makes sense on the board.
 void BlockController::InitTierAnchorForUI()
 {
     InitTierAnchor();
@@ -61,6 +64,7 @@ void BlockController::InitTierAnchorForUI()
     }
 }
 
+// Tints every tier model (not the empty one), so the tint survives a tier change during an item mode.
 void BlockController::SetBlockColor(const glm::vec4& color)
 {
     for (size_t i = 1; i < _tierAnchor.size(); ++i) {
@@ -68,6 +72,7 @@ void BlockController::SetBlockColor(const glm::vec4& color)
     }
 }
 
+// The lit windows of every tier model follow the day-night cycle together.
 void BlockController::SetOnOffLightObject(bool isOn)
 {
     for (size_t i = 1; i < _tierAnchor.size(); ++i) {

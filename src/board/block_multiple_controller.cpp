@@ -27,6 +27,7 @@ void BlockMultipleController::OnDestroy()
     if (Instance == this) Instance = nullptr;
 }
 
+// One label per tile, made once per board size: the labels follow blocks by index, not by tile.
 void BlockMultipleController::InitMultipleText(int32_t size)
 {
     _mapSize = size;
@@ -40,6 +41,7 @@ void BlockMultipleController::InitMultipleText(int32_t size)
     }
 }
 
+// The number labels follow the player's toggle; hidden, they are also emptied, so nothing stale shows when turned on.
 void BlockMultipleController::SetOnDisplay()
 {
     _isOnDisplay = GameData::GetNumixToggle();
@@ -49,6 +51,7 @@ void BlockMultipleController::SetOnDisplay()
     }
 }
 
+// A block's place on screen in the canvas units of the number labels, with the labels' offset.
 glm::vec2 BlockMultipleController::ProjectToCanvas(const glm::vec3& world) const
 {
     const engine::Camera* camera = engine::Camera::main();
@@ -57,6 +60,7 @@ glm::vec2 BlockMultipleController::ProjectToCanvas(const glm::vec3& world) const
     return {v.x * r.width - r.width * 0.5f + gap.x, v.y * r.height - r.height * 0.5f + gap.y};
 }
 
+// After the camera has moved this frame, so the numbers sit on the blocks instead of a frame behind.
 void BlockMultipleController::LateUpdate()
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -84,6 +88,7 @@ int32_t BlockMultipleController::GetMultipleNumber(int64_t tier)
     return numbers[static_cast<size_t>(std::clamp<int64_t>(tier, 0, static_cast<int64_t>(numbers.size()) - 1))];
 }
 
+// The spark flies from the new building to the building-info button, showing the player where the reward waits.
 void BlockMultipleController::StartRewardFXFromPos(engine::GameObject* target)
 {
     if (!_rewardFxObject || !engine::Camera::main()) return;

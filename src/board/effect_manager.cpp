@@ -29,6 +29,7 @@ void EffectManager::PlayCleanerEffect(const glm::vec3& position) { PlayAt(_clean
 
 void EffectManager::PlayMagicWandEffect(const glm::vec3& position) { PlayAt(_magicWandEffect, position); }
 
+// The broom's effects take turns from a small pool, so several blocks can be swept at once.
 void EffectManager::PlayClearLowTierEffect(const glm::vec3& position)
 {
     if (_clearLowTierEffect.empty()) return;
@@ -38,6 +39,7 @@ void EffectManager::PlayClearLowTierEffect(const glm::vec3& position)
     _currentClearLowTierEffectIndex = (_currentClearLowTierEffectIndex + 1) % count;
 }
 
+// A firework is its own object, removed once it has burnt out.
 void EffectManager::PlayFingerFireWork(const glm::vec3& position)
 {
     engine::GameObject* firework = engine::Instantiate(_fireworkPrefab, nullptr);

@@ -102,6 +102,7 @@ TileController* PlayBoardController::GetTile(int32_t x, int32_t z) const
     return _tileList.at(static_cast<size_t>(x)).at(static_cast<size_t>(z));
 }
 
+// The pool is made at board creation with a block per tile; renting never allocates.
 BlockController* PlayBoardController::RentBlock(int32_t tier)
 {
     BlockController* block = _blockList.front();
@@ -111,6 +112,7 @@ BlockController* PlayBoardController::RentBlock(int32_t tier)
     return block;
 }
 
+// Blocks are pooled, never destroyed mid-game: a returned block is parked off the board with its marks cleared.
 void PlayBoardController::TurnInBlock(BlockController* block)
 {
     block->SetTierImmediate(0);
@@ -158,6 +160,8 @@ void PlayBoardController::MoveTileDirection(Direction dir)
     }
 }
 
+// Walks one line from its front tile backwards, so each block slides only after the ones ahead of it have settled;
+// the per-move marks stop a block from merging twice in one swipe.
 void PlayBoardController::MoveTile(Direction dir, TileController* tile)
 {
     const int32_t landmark = LandmarkTier();
@@ -195,6 +199,7 @@ void PlayBoardController::MoveTile(Direction dir, TileController* tile)
     }
 }
 
+// A merge's bookkeeping: missions count the tier, and a tier new to the country is recorded and announced.
 void PlayBoardController::PlusOneTier(BlockController* block)
 {
     const int32_t t = block->GetTier() + 1;
@@ -208,19 +213,24 @@ void PlayBoardController::PlusOneTier(BlockController* block)
     if (stat._countryFoundTier[c] < t) {
         if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetBuildingInfoButtonState(t);
         stat._countryFoundTier.Set(c, t);
-        if (t >= 4 && BlockMultipleController::Instance) BlockMultipleController::Instance->StartRewardFXFromPos(block->gameObject());
+        if (t >= World_Constans::FIRST_REWARD_TIER && BlockMultipleController::Instance) {
+            BlockMultipleController::Instance->StartRewardFXFromPos(block->gameObject());
+        }
     }
 }
 
+// The logical board already changed; this only animates it. One move and one merge sound per swipe, however many
+// blocks take part.
 Routine PlayBoardController::TransferCoroutine(BlockController* block, bool isMerged)
 {
-    const glm::vec3 target = block->_targetTile->transform()->position() + glm::vec3(0.0f, 0.2f, 0.0f);
-    Tween::Move(block->transform(), target, 0.1f, engine::Ease::Linear);
+    const glm::vec3 lift(0.0f, TileController::BLOCK_LIFT, 0.0f);
+    const glm::vec3 target = block->_targetTile->transform()->position() + lift;
+    Tween::Move(block->transform(), target, MOVE_DURATION, engine::Ease::Linear);
     if (!_isMoveSound) {
         _isMoveSound = true;
         AudioManager::PlayEffect("Sounds/SFX/move");
     }
-    co_await engine::WaitSeconds{0.15f};
+    co_await engine::WaitSeconds{MOVE_SETTLE_TIME};
     block->SetTierImmediate(block->GetTier());
     if (isMerged) {
         if (!_isMergeSound) {
@@ -233,13 +243,15 @@ Routine PlayBoardController::TransferCoroutine(BlockController* block, bool isMe
 
 void PlayBoardController::BlockPopAnimation(BlockController* block) { StartRoutine(BlockPopAnimationCoroutine(block)); }
 
+// The swell and settle of a merge, short enough to be over before the next swipe.
 Routine PlayBoardController::BlockPopAnimationCoroutine(BlockController* block)
 {
-    Tween::Scale(block->transform(), glm::vec3(1.15f), 0.05f, engine::Ease::OutQuad);
-    co_await engine::WaitSeconds{0.05f};
-    Tween::Scale(block->transform(), glm::vec3(1.0f), 0.05f, engine::Ease::InQuad);
+    Tween::Scale(block->transform(), glm::vec3(POP_SWELL), POP_STEP_DURATION, engine::Ease::OutQuad);
+    co_await engine::WaitSeconds{POP_STEP_DURATION};
+    Tween::Scale(block->transform(), glm::vec3(1.0f), POP_STEP_DURATION, engine::Ease::InQuad);
 }
 
+// A move exists along an axis when a line has a gap or two equal neighbours below the landmark (which never merges).
 bool PlayBoardController::CheckMovable(Direction dir) const
 {
     const bool vertical = dir == Direction::Upper || dir == Direction::Lower;
@@ -259,6 +271,7 @@ bool PlayBoardController::CheckMovable(Direction dir) const
     return false;
 }
 
+// The end of a move: merged-away blocks go back to the pool before the spawn, so the pool never runs dry.
 void PlayBoardController::Respawn(int32_t respawnTier)
 {
     for (size_t i = _lendBlockList.size(); i-- > 0;) {
@@ -279,6 +292,7 @@ void PlayBoardController::PlayAppearAnimation(BlockController* block, float dura
     Tween::Scale(block->transform(), glm::vec3(1.0f), duration, engine::Ease::OutBack);
 }
 
+// A spawn of a tier not yet found (tier 2 early on) counts as finding it, as a merge would.
 void PlayBoardController::RandomConstructBlock(int32_t tier)
 {
     const int32_t n = _mapSize;
@@ -292,7 +306,7 @@ void PlayBoardController::RandomConstructBlock(int32_t tier)
     const int32_t k = empty[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(empty.size())))];
     BlockController* block = RentBlock(tier);
     GetTile(k % n, k / n)->SetBlock(block, true);
-    PlayAppearAnimation(block, 0.1f);
+    PlayAppearAnimation(block, APPEAR_DURATION);
     PlayerStatistics& stat = *GameData::_playerStat;
     const int32_t c = static_cast<int32_t>(stat._selectedCountry);
     if (stat._countryFoundTier[c] < tier) {
@@ -310,7 +324,7 @@ void PlayBoardController::FixedConstructBlock(TileController* tile, int32_t tier
 {
     BlockController* block = RentBlock(tier);
     tile->SetBlock(block, true);
-    PlayAppearAnimation(block, 0.1f);
+    PlayAppearAnimation(block, APPEAR_DURATION);
 }
 
 // --- snapshots
@@ -327,7 +341,7 @@ void PlayBoardController::SaveCurrentBlockState()
     PrevData& prev = *GameData::_prevData;
     prev._prevRideIndexList.Add(std::move(snapshot));
     prev._prevScoreList.Add(_score);
-    if (prev._prevRideIndexList.Count() > 25) {
+    if (prev._prevRideIndexList.Count() > MAX_SNAPSHOTS) {
         prev._prevRideIndexList.RemoveAt(0);
         prev._prevScoreList.RemoveAt(0);
     }
@@ -335,6 +349,7 @@ void PlayBoardController::SaveCurrentBlockState()
 
 int32_t PlayBoardController::GetPrevStateCount() const { return GameData::_prevData->_prevRideIndexList.Count(); }
 
+// Snapshots are stored column by column (x-major), the order SaveCurrentBlockState writes them.
 void PlayBoardController::PlaceRestored(const std::vector<int32_t>& tiers)
 {
     const int32_t n = _mapSize;
@@ -345,6 +360,7 @@ void PlayBoardController::PlaceRestored(const std::vector<int32_t>& tiers)
     }
 }
 
+// The last snapshot is the board as it is now: undo restores the one before and drops the last.
 void PlayBoardController::UndoPlayBoard()
 {
     if (GetPrevStateCount() < 2) return;
@@ -368,6 +384,7 @@ void PlayBoardController::ReturnAllLent()
     for (size_t i = _lendBlockList.size(); i-- > 0;) TurnInBlock(_lendBlockList[i]);
 }
 
+// A continued game comes back from its last snapshot; a new one starts with two tier-1 blocks.
 void PlayBoardController::RegenerateBoard()
 {
     ReturnAllLent();
@@ -391,6 +408,7 @@ void PlayBoardController::RegenerateBoard()
 
 bool PlayBoardController::CheckPossibleCleanerItem() const { return _lendBlockList.size() > 1; }
 
+// The broom is offered only when it would sweep something and leave something behind.
 bool PlayBoardController::CheckPossibleClearLowTierItem() const
 {
     bool low = false, high = false;
@@ -401,6 +419,7 @@ bool PlayBoardController::CheckPossibleClearLowTierItem() const
     return low && high;
 }
 
+// Greys out what the cleaner cannot pick, so the player sees the choice before touching.
 void PlayBoardController::SetOnCleanerItemBoard()
 {
     ForEachBlockOnTiles([](TileController&, BlockController& block) {
@@ -412,10 +431,11 @@ void PlayBoardController::SetOnCleanerItemBoard()
     });
 }
 
+// The tier-up item may raise a block only to a tier already found and never make the landmark itself.
 void PlayBoardController::SetOnPlusItemBoard()
 {
     const PlayerStatistics& stat = *GameData::_playerStat;
-    const int32_t found = stat._countryFoundTier[static_cast<int32_t>(stat._selectedCountry)];
+    const int32_t found = stat.SelectedFoundTier();
     const int32_t landmark = LandmarkTier();
     ForEachBlockOnTiles([found, landmark](TileController&, BlockController& block) {
         const int32_t t = block.GetTier();
@@ -432,6 +452,7 @@ void PlayBoardController::SetOffMode()
     ForEachBlockOnTiles([](TileController&, BlockController& block) { block.SetBlockOriginColor(); });
 }
 
+// Swipes wait out the sweep's effects; a snapshot keeps the undo from bringing the swept blocks back.
 void PlayBoardController::ClearTier1_Tier2()
 {
     StartRoutine(DelayOnInput());
@@ -447,6 +468,7 @@ void PlayBoardController::ClearTier1_Tier2()
     if (PlaySceneManager::_instance) PlaySceneManager::_instance->RefreshItemButtons();
 }
 
+// A snake from the far corner: the highest tiers end up together, where merges are most likely to follow.
 void PlayBoardController::SortBuilding()
 {
     std::stable_sort(_lendBlockList.begin(), _lendBlockList.end(),
@@ -460,7 +482,7 @@ void PlayBoardController::SortBuilding()
         BlockController* b = _lendBlockList[i];
         current->SetBlock(b, true);
         b->transform()->SetLocalScale(glm::vec3(0.0f));
-        Tween::Scale(b->transform(), glm::vec3(1.0f), 0.2f, engine::Ease::OutBack);
+        Tween::Scale(b->transform(), glm::vec3(1.0f), SORT_APPEAR_DURATION, engine::Ease::OutBack);
         TileController* next = current->GetNearbyTile(static_cast<int32_t>(walk));
         if (!next) {
             next = current->GetNearbyTile(static_cast<int32_t>(Direction::Lower));
@@ -471,6 +493,7 @@ void PlayBoardController::SortBuilding()
     SaveCurrentBlockState();
 }
 
+// Empties the board for a restart; input waits until the clearing is over.
 void PlayBoardController::ClearAllRide()
 {
     StartRoutine(DelayOnInput());
@@ -481,9 +504,10 @@ void PlayBoardController::ClearAllRide()
     }
 }
 
+// Swipes wait while an item's effects play over the board.
 Routine PlayBoardController::DelayOnInput()
 {
     if (PlaySceneManager::_instance) PlaySceneManager::_instance->_isInputEnable = false;
-    co_await engine::WaitSeconds{0.5f};
+    co_await engine::WaitSeconds{INPUT_LOCK_TIME};
     if (PlaySceneManager::_instance) PlaySceneManager::_instance->_isInputEnable = true;
 }

@@ -18,6 +18,16 @@ public:
 
     static PlayBoardController* _instance;
 
+    // --- timings and thresholds of the board (the play driver waits on the same settle time)
+    static constexpr float MOVE_DURATION = 0.1f;         // a block's linear slide to its tile
+    static constexpr float MOVE_SETTLE_TIME = 0.15f;     // the slides have landed: merges pop, the next block spawns
+    static constexpr float POP_SWELL = 1.15f;            // a merged block swells this much and settles back
+    static constexpr float POP_STEP_DURATION = 0.05f;    // each half of the pop, over before the next swipe can start
+    static constexpr float APPEAR_DURATION = 0.1f;       // a new block grows in within the move's quarter second
+    static constexpr float SORT_APPEAR_DURATION = 0.2f;  // a sorted board regrows more slowly: every block moved
+    static constexpr float INPUT_LOCK_TIME = 0.5f;       // swipes wait until an item's sweep of the board is over
+    static constexpr int32_t MAX_SNAPSHOTS = 25;         // the undo depth; older boards are dropped
+
     // --- set by the scene
     engine::GameObject* _tileAnchor = nullptr;
     engine::Prefab _tilePrefab;

@@ -8,6 +8,8 @@ class BlockController;
 
 class TileController : public engine::Behaviour {
 public:
+    static constexpr float BLOCK_LIFT = 0.2f;  // a block stands on the tile's top face, not inside it
+
     std::array<TileController*, 4> _nearbyTile{};  // by PlayBoardController::Direction
     BlockController* _block = nullptr;
 

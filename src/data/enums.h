@@ -5,6 +5,7 @@
 class Enums {
 public:
     enum class ItemType : int32_t { Undo = 0, Cleaner = 1, ClearLowTier = 2, TierUp = 3 };
+    static constexpr int32_t ITEM_TYPE_COUNT = 4;  // random item draws pick among these values
     enum class DifficultyState : int32_t { None = 0, Normal = 1, Expert = 2, Master = 3, AllClear = 4 };
     enum class LogInType : int32_t { None = 0, SocialLogIn = 1, Guest = 2 };
     enum class MissionType : int32_t {

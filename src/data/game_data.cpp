@@ -42,7 +42,8 @@ RecordList<int32_t> DefaultRewardList(WorldManager::Country country)
 {
     RecordList<int32_t> rewards;
     const int32_t tiers = World_Constans::GetCountryLandmarkTier(country, Difficulty::Master);
-    for (int32_t j = 0; j < tiers; ++j) rewards.Add(j < 3 ? 1 : 0);
+    // Entry j is tier j + 1: the tiers below the first rewarded one count as collected.
+    for (int32_t j = 0; j < tiers; ++j) rewards.Add(j + 1 < World_Constans::FIRST_REWARD_TIER ? 1 : 0);
     return rewards;
 }
 
@@ -86,6 +87,7 @@ struct StoredRecord {
     std::string problem;
 };
 
+// A record stored under the wrong kind is not "no record": its text comes back with the problem, to be kept aside.
 StoredRecord ReadStoredRecord(const char* key)
 {
     engine::PrefsStore& store = PlayerPrefs::Store();
@@ -220,6 +222,7 @@ std::optional<PrevData> GameData::ByteArrayToPrevData(std::span<const uint8_t> b
     return nrbf::RecordCodec::DecodePrevData(bytes, error);
 }
 
+// No stored record is a new player; an unreadable one is kept aside first, so a bad load never costs the real one.
 void GameData::LoadData()
 {
     const StoredRecord stored = ReadStoredRecord(GAME_DATA_KEY);
@@ -253,6 +256,7 @@ void GameData::LoadData()
     if (countries || unlocks) SaveData(false);
 }
 
+// The first start of the game: Egypt open at Normal, three of each item.
 void GameData::CreateNewPlayer()
 {
     _playerStat = std::make_unique<PlayerStatistics>();
@@ -271,6 +275,7 @@ void GameData::CreateNewPlayer()
     stat._isShowSortAd = false;
 }
 
+// Records from before a country was added get its entries, so every per-country read stays in range.
 bool GameData::RepairCountries(PlayerStatistics& stat)
 {
     bool changed = false;
@@ -289,6 +294,7 @@ bool GameData::RepairCountries(PlayerStatistics& stat)
     return changed;
 }
 
+// A country past Normal always opens the next one; an old record may have missed that step.
 bool GameData::RepairUnlocks(PlayerStatistics& stat)
 {
     bool changed = false;
@@ -302,6 +308,7 @@ bool GameData::RepairUnlocks(PlayerStatistics& stat)
     return changed;
 }
 
+// The cloud backup is keyed by the platform's account; on desktop, by the device once the player signed in.
 std::optional<std::string> GameData::BackupUserName()
 {
     switch (engine::Application::platform()) {
@@ -315,6 +322,7 @@ std::optional<std::string> GameData::BackupUserName()
     return engine::Device::UniqueIdentifier();
 }
 
+// Every save is local; asked for a cloud backup, this build says so in the log instead of failing.
 void GameData::SaveData(bool isCloud)
 {
     if (!_playerStat) return;
@@ -324,6 +332,7 @@ void GameData::SaveData(bool isCloud)
 
 bool GameData::IsRunKeptAside() { return _recordHome == RecordHome::Aside || _recordHome == RecordHome::Nowhere; }
 
+// While the store is still locked by another run, writes wait in memory rather than replacing a record not yet seen.
 void GameData::WriteRecord(const char* key, std::string text)
 {
     if (_recordHome == RecordHome::Held) {
@@ -337,6 +346,7 @@ void GameData::WriteRecord(const char* key, std::string text)
     WriteRecordNow(key, text);
 }
 
+// Where a record goes depends on how the store was found: its own key, an aside copy, or nowhere.
 void GameData::WriteRecordNow(const std::string& key, const std::string& text)
 {
     switch (_recordHome) {
@@ -375,6 +385,7 @@ bool GameData::SettleRecordHome()
     return true;
 }
 
+// A restored backup replaces the record, but never locks a country this device had opened since it was taken.
 void GameData::OverwriteData(std::span<const uint8_t> loadedData)
 {
     std::string error;
@@ -399,6 +410,7 @@ void GameData::OverwriteData(std::span<const uint8_t> loadedData)
     SaveData(false);
 }
 
+// The saved board is checked as strictly as the player record: unreadable or unplayable, it is kept aside.
 void GameData::LoadPrevData()
 {
     _prevData = std::make_unique<PrevData>();
@@ -423,6 +435,7 @@ void GameData::LoadPrevData()
     *_prevData = std::move(*loaded);
 }
 
+// The saved board carries the country and difficulty it was played in, so it is never continued elsewhere.
 void GameData::SavePrevData()
 {
     _prevData->_prevSelectedCountry = _playerStat->_selectedCountry;
@@ -430,6 +443,7 @@ void GameData::SavePrevData()
     WriteRecord(PREV_DATA_KEY, nrbf::Base64::Encode(ObjectToByteArray(*_prevData)));
 }
 
+// Dropping the saved board is saved at once: a quit right after must not offer it back.
 void GameData::ClearPrevData()
 {
     _prevData->_prevRideIndexList.Clear();

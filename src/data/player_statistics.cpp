@@ -2,6 +2,7 @@
 
 #include "data/utility.h"
 
+// One switch from item to counter, so no caller keeps its own copy of the mapping.
 int32_t* PlayerStatistics::ItemField(Enums::ItemType type)
 {
     switch (type) {
@@ -11,6 +12,13 @@ int32_t* PlayerStatistics::ItemField(Enums::ItemType type)
         case Enums::ItemType::TierUp: return &_magicStickItemCount;
     }
     return nullptr;  // a value outside the enumeration
+}
+
+// Every screen of the play scene asks this; a record short of countries must not read past its list.
+int32_t PlayerStatistics::SelectedFoundTier() const
+{
+    const auto c = static_cast<int32_t>(_selectedCountry);
+    return c >= 0 && c < _countryFoundTier.Count() ? _countryFoundTier[c] : 0;
 }
 
 int32_t PlayerStatistics::GetItemCount(Enums::ItemType type) const

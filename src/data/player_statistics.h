@@ -26,6 +26,9 @@ public:
     void AddItem(Enums::ItemType type, int32_t count);
     void UseItem(Enums::ItemType type);
 
+    // --- progress
+    int32_t SelectedFoundTier() const;  // the best tier found in the selected country; 0 without an entry
+
     bool operator==(const PlayerStatistics& other) const = default;
 
 private:

@@ -53,6 +53,7 @@ struct JsonError {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw JsonError{where + ": " + what}; }
 
+// JSON numbers are wider than the record's Int32: out of range is an error, not a silent wrap.
 int32_t ReadInt(const Json& j, const std::string& where)
 {
     if (!j.is_number_integer()) Fail(where, "not an integer");
@@ -173,6 +174,7 @@ void ReadFields(const Json& json, const char* type, Read read)
     }
 }
 
+// A malformed file from the save tool becomes an error text with its place, never an exception out of the tool.
 template <typename Record, typename Body>
 std::optional<Record> Guarded(Body body, std::string* error)
 {
@@ -193,6 +195,7 @@ std::optional<Record> Guarded(Body body, std::string* error)
 
 }  // namespace
 
+// The record's own member names, so the JSON reads like the stream it stands for.
 Json RecordJson::ToJson(const PlayerStatistics& r)
 {
     Json f = Json::object();
@@ -209,6 +212,7 @@ Json RecordJson::ToJson(const PlayerStatistics& r)
     return Record("PlayerStatistics", std::move(f));
 }
 
+// The saved board with its member names; snapshots stay lists of 16 tiers.
 Json RecordJson::ToJson(const PrevData& r)
 {
     Json f = Json::object();
@@ -265,6 +269,7 @@ std::optional<PrevData> RecordJson::FromJson<PrevData>(const Json& json, std::st
         error);
 }
 
+// Parsing without exceptions: a hand-edited file that is not JSON is reported as such.
 std::optional<Json> RecordJson::Parse(std::string_view text, std::string* error)
 {
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);

@@ -10,6 +10,7 @@
 
 std::string Utility::DateTimeToString(const engine::DateTime& date) { return date.Format(DATE_PATTERN); }
 
+// An unreadable stored date counts as long past, so whatever waits on it becomes due instead of never.
 engine::DateTime Utility::StringToDateTime(const std::string& text)
 {
     const engine::DateTime fallback = engine::Clock::Now().Date().AddDays(-10);
@@ -23,6 +24,7 @@ engine::DateTime Utility::StringToDateTime(const std::string& text)
     return fallback;
 }
 
+// Scans on after each replacement, so a replacement that contains the pattern does not loop.
 std::string Utility::ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
     if (from.empty()) return text;
@@ -30,6 +32,7 @@ std::string Utility::ReplaceAll(std::string text, std::string_view from, std::st
     return text;
 }
 
+// At least two digits: resource keys number their entries "01", "02", ...
 std::string Utility::GetLeadingZerosNumber(int64_t n)
 {
     char buffer[32];
@@ -37,6 +40,7 @@ std::string Utility::GetLeadingZerosNumber(int64_t n)
     return buffer;
 }
 
+// At most two decimals and no trailing zeros, as a "0.##" format prints.
 std::string Utility::GetFloat2String(double x)
 {
     char buffer[64];
@@ -47,6 +51,7 @@ std::string Utility::GetFloat2String(double x)
     return text == "-0" ? "0" : text;
 }
 
+// Thousands separated by commas in every language, so scores read the same everywhere.
 std::string Utility::GetDecimalMarkNumber(int64_t n)
 {
     const bool negative = n < 0;

@@ -15,6 +15,7 @@ const std::string World_Constans::_gameDataServerAppKey = "brickworld";
 std::vector<std::vector<int32_t>> World_Constans::_countryLandmarkTier;
 std::string World_Constans::_gameDataServerUrl;
 
+// The landmark tier of each country at Normal, Expert and Master.
 void World_Constans::InitConstant()
 {
     static const int32_t table[COUNTRY_MAX_COUNT][3] = {

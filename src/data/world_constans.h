@@ -13,6 +13,9 @@
 class World_Constans {
 public:
     static constexpr int32_t COUNTRY_MAX_COUNT = WorldManager::COUNTRY_COUNT;
+    // Tiers below this turn up in every game: they carry no discovery reward, no reward flight and no
+    // construction mission.
+    static constexpr int32_t FIRST_REWARD_TIER = 4;
     static const std::array<int32_t, 21> MULTIPLE_NUMBER;
     static const glm::vec4 _tileDisabledColor;
     static const std::string _gameDataServerAppKey;

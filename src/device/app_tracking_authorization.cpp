@@ -8,6 +8,7 @@ using Status = AppTrackingTransparency::AuthorizationStatus;
 
 AppTrackingAuthorization* AppTrackingAuthorization::Instance = nullptr;
 
+// Anything that is not a known status is refused, so a bad answer never reads as consent.
 std::optional<AppTrackingCallBackData> AppTrackingCallBackData::FromJson(const std::string& json)
 {
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
@@ -32,6 +33,7 @@ void AppTrackingAuthorization::RequestAppTrackingAuthorization(StatusAction onSt
     AppTrackingTransparency::RequestAppTrackingAuthorization();
 }
 
+// An unreadable answer counts as "not determined": the game goes on without tracking.
 void AppTrackingAuthorization::DoOnCallBackAuthorization(const std::string& myStatusData)
 {
     const std::optional<AppTrackingCallBackData> data = AppTrackingCallBackData::FromJson(myStatusData);

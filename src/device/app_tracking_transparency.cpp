@@ -5,6 +5,7 @@
 
 using Status = AppTrackingTransparency::AuthorizationStatus;
 
+// The desktop never asks, but answers on a later frame as the phone's dialog would, so callers see one flow.
 void AppTrackingTransparency::RequestAppTrackingAuthorization()
 {
     // No prompt on the desktop; the answer still arrives on a later frame, as the system's would.

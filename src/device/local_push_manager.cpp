@@ -8,6 +8,7 @@ LocalPushManager* LocalPushManager::GetSharedInstance()
     return &instance;
 }
 
+// The arguments exactly as the phone plugin takes them; the desktop only logs and records the call.
 void LocalPushManager::SetLocalNotification(const std::string& notificationId, const std::string& notificationKey,
                                             const std::string& title, const std::string& text,
                                             glm::vec4 lollipopPushIconColor, const engine::DateTime& date)

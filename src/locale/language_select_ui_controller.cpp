@@ -1,5 +1,6 @@
 #include "locale/language_select_ui_controller.h"
 
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,11 +14,6 @@ using engine::Log;
 
 LanguageSelectUIController* LanguageSelectUIController::_instance = nullptr;
 
-namespace {
-constexpr const char* WORLD_SCENE = "WorldScene";
-constexpr const char* IN_GAME_SCENE = "InGameScene";
-}  // namespace
-
 void LanguageSelectUIController::Awake() { _instance = this; }
 
 void LanguageSelectUIController::OnDestroy()
@@ -27,15 +23,9 @@ void LanguageSelectUIController::OnDestroy()
 
 void LanguageSelectUIController::Start()
 {
-    if (_bgButton) {
-        _bgButton->onClickAction = [this] {
-            ScreenProtocol::PlayButtonSound();
-            CloseUI();
-        };
-    }
+    ScreenProtocol::BindClose(_bgButton, this);
     for (size_t i = 0; i < _languageButton.size(); ++i) {
-        if (!_languageButton[i]) continue;
-        _languageButton[i]->onClickAction = [this, i] { SelectLanguage(static_cast<int32_t>(i)); };
+        ScreenProtocol::Bind(_languageButton[i], [this, i] { SelectLanguage(static_cast<int32_t>(i)); });
     }
 }
 
@@ -46,7 +36,8 @@ void LanguageSelectUIController::SelectLanguage(int32_t index)
     localization->LoadScript(localization->IndexToSystemLanguage(index));
     // Only the world scene has a WorldManager, so the scene in play tells which one to reload.
     engine::Engine& engine = engine::Engine::Instance();
-    engine.LoadSceneAsync(engine.ActiveSceneName() == WORLD_SCENE ? WORLD_SCENE : IN_GAME_SCENE);
+    engine.LoadSceneAsync(engine.ActiveSceneName() == SceneNames::WORLD_SCENE ? SceneNames::WORLD_SCENE
+                                                                              : SceneNames::IN_GAME_SCENE);
     CloseUI();
 }
 

@@ -133,6 +133,7 @@ std::optional<std::string> ReadLanguageFile(const std::string& path,
 }
 }  // namespace
 
+// Made on first use from its prefab; the stored language, if any, wins over the system's.
 LocalizationManager* LocalizationManager::GetSharedInstance()
 {
     if (_sharedInstance) return _sharedInstance;
@@ -170,6 +171,7 @@ void LocalizationManager::LoadScript(int32_t language)
     ReadScript(ENGLISH_CODE);
 }
 
+// A language file that fails leaves the table as it was: the caller falls back to English.
 bool LocalizationManager::ReadScript(const std::string& code)
 {
     const std::string path = LANGUAGE_PATH_PREFIX + code;
@@ -191,6 +193,7 @@ const std::string* LocalizationManager::FindEntry(std::string_view strId) const
     return found == _scriptDictionary.end() ? nullptr : &found->second;
 }
 
+// A missing id is logged and shows as empty, never as the raw id.
 std::string LocalizationManager::GetLocalizedString(std::string_view strId) const
 {
     if (const std::string* text = FindEntry(strId)) return *text;
@@ -203,6 +206,7 @@ void LocalizationManager::SetLabelLocalization(std::string_view strId, engine::L
     SetLabelLocalizationWithReplace(strId, label, {}, {}, isRegular);
 }
 
+// Sets the text and the language's font together, so a label never shows one language in another's font.
 void LocalizationManager::SetLabelLocalizationWithReplace(std::string_view strId, engine::Label* label,
                                                           std::string_view oldValue, std::string_view newValue,
                                                           bool isRegular) const
@@ -234,6 +238,7 @@ std::string LocalizationManager::GetDifficultyName(Enums::DifficultyState diffic
     }
 }
 
+// Building names are keyed per country and two-digit tier.
 std::string LocalizationManager::GetBuildingName(WorldManager::Country country, int32_t tier) const
 {
     const auto index = static_cast<size_t>(country);

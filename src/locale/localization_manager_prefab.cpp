@@ -6,6 +6,7 @@
 
 using engine::SystemLanguage;
 
+// The languages in the order of the language list, with their files and fonts.
 engine::GameObject* LocalizationManagerPrefab::Build(engine::Transform* parent)
 {
     engine::GameObject* object = engine::GameObject::Create("LocalizationManager", parent);

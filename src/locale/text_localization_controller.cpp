@@ -22,6 +22,7 @@ void TextLocalizationController::SetLocalizationString(const std::string& string
     LocalizationManager::GetSharedInstance()->SetLabelLocalization(stringId, Label(), _isRegular);
 }
 
+// The id is kept, so a language change redraws the label; the replacement is applied to the new text too.
 void TextLocalizationController::SetLocalizationStringWithReplace(const std::string& stringId,
                                                                   std::string_view oldValue, std::string_view newValue)
 {

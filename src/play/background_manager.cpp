@@ -22,6 +22,7 @@ const std::string& BackgroundManager::ClipName() const
     return _dayNightAniName.at(static_cast<size_t>(GameData::_playerStat->_selectedCountry) % _dayNightAniName.size());
 }
 
+// The scenery follows the player's clock: the day-night clip starts at the hour and the windows light up after 19:00.
 void BackgroundManager::Start()
 {
     const auto c = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
@@ -44,6 +45,7 @@ void BackgroundManager::Start()
 
 void BackgroundManager::SetEcoLevel(int32_t level) { ApplyEcoLevel(level, _dirLight, _postProcess); }
 
+// The graphics level: 0 plain, 1 adds shadows and the first post effect, 2 the second one too.
 void BackgroundManager::ApplyEcoLevel(int32_t level, engine::Light* sun, const std::array<int, 2>& postProcess)
 {
     if (level < 0 || level > 2) return;
@@ -53,6 +55,7 @@ void BackgroundManager::ApplyEcoLevel(int32_t level, engine::Light* sun, const s
     engine::RenderSettings::SetPostEffect(postProcess[1], level >= 2);
 }
 
+// The clear's fireworks: every burst under the object plays.
 void BackgroundManager::SetOnFirework()
 {
     if (!_fireworkObj) return;

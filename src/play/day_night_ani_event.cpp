@@ -6,6 +6,7 @@
 void DayNightAniEvent::SetOnBlockLight() { SetLights(true); }
 void DayNightAniEvent::SetOffBlockLight() { SetLights(false); }
 
+// Pooled blocks too, so a block that spawns later already matches the time of day.
 void DayNightAniEvent::SetLights(bool isOn)
 {
     PlayBoardController* board = PlayBoardController::_instance;

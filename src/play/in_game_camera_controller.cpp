@@ -15,8 +15,10 @@ InGameCameraController* InGameCameraController::_instance = nullptr;
 namespace {
 constexpr float NINE_SIXTEEN = 0.5625f;
 constexpr float TALL_SCREEN_SPAN = 0.10067734f;  // from 9:16 to 1125:2436
+constexpr float FOLLOW_RATE = 3.0f;              // per second: the aim chases its target smoothly instead of snapping
 }  // namespace
 
+// The scene's camera placement is the reference that every later camera move returns to.
 void InGameCameraController::Awake()
 {
     _instance = this;
@@ -33,6 +35,7 @@ void InGameCameraController::OnDestroy()
     if (_instance == this) _instance = nullptr;
 }
 
+// Screens taller than 9:16 pull every camera spot back along the same line, so the board still fits the width.
 void InGameCameraController::Start()
 {
     const glm::ivec2 screen = engine::Screen::size();
@@ -51,6 +54,7 @@ void InGameCameraController::Start()
     if (_mainCamera) _mainCamera->transform()->SetLocalPosition(_inPlayCameraPos);
 }
 
+// A new camera move replaces the running one instead of fighting it.
 void InGameCameraController::MoveTo(const glm::vec3& localPosition, float duration)
 {
     if (!_mainCamera) return;
@@ -58,6 +62,7 @@ void InGameCameraController::MoveTo(const glm::vec3& localPosition, float durati
     Tween::MoveLocal(_mainCamera->transform(), localPosition, duration, Ease::InOutQuad);
 }
 
+// The landmark's celebration: fly in, then sway from side to side until the result screen takes over.
 void InGameCameraController::SetZoomTarget(engine::GameObject* target)
 {
     if (!_mainCamera || !target) return;
@@ -83,6 +88,7 @@ void InGameCameraController::Sway(bool toLeft)
     Tween::Move(_mainCamera->transform(), to, 8.0f, Ease::InOutQuad).OnComplete([this, toLeft] { Sway(!toLeft); });
 }
 
+// Back to the play position after the celebration; the landmark aim stops.
 void InGameCameraController::SetZoomOut()
 {
     if (!_mainCamera) return;
@@ -100,11 +106,12 @@ void InGameCameraController::SetMainCamAnchorRotate(float angleY)
     if (_mainCamAnchor) _mainCamAnchor->SetRotation(glm::angleAxis(glm::radians(angleY - 45.0f), glm::vec3(0, 1, 0)));
 }
 
+// After the tweens have moved the camera this frame: aim at the landmark while zoomed, else ease back to the rest.
 void InGameCameraController::LateUpdate()
 {
     if (!_mainCamera) return;
     engine::Transform* cam = _mainCamera->transform();
-    const float k = std::clamp(engine::Time::deltaTime() * 3.0f, 0.0f, 1.0f);
+    const float k = std::clamp(engine::Time::deltaTime() * FOLLOW_RATE, 0.0f, 1.0f);
     if (_isZoomInAction && _target) {
         const glm::vec3 f = cam->forward();
         const glm::vec3 wanted = f + ((_target->transform().position() - cam->position()) - f) * k;

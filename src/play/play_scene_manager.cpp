@@ -36,7 +36,13 @@ using engine::Key;
 PlaySceneManager* PlaySceneManager::_instance = nullptr;
 
 namespace {
-constexpr float SWIPE_THRESHOLD = 50.0f;
+constexpr float SWIPE_THRESHOLD = 50.0f;        // pixels from the press: shorter drags are taps or jitter
+constexpr int32_t TIER_ONE_SPAWN_PERCENT = 90;  // the rest spawn at tier 2
+constexpr float FIRST_SCREEN_DELAY = 0.5f;      // a new game's board is on screen before the tutorial or an offer opens
+constexpr float CLEAR_ZOOM_HOLD = 3.0f;         // the landmark is watched this long before the result opens
+constexpr float CLEAR_DUCK_HOLD = 2.5f;         // the fanfare of a landmark
+constexpr float MISSION_PROGRESS_DELAY = 0.1f;  // after the scene's first frame, once the missions are loaded
+constexpr float MAGIC_WAND_TIME = 0.5f;         // the wand's effect plays out before the block changes
 
 glm::vec3 PointerPosition() { return glm::vec3(Input::mousePosition(), 0.0f); }
 
@@ -44,13 +50,6 @@ int32_t LandmarkTier()
 {
     const PlayerStatistics& stat = *GameData::_playerStat;
     return World_Constans::GetCountryLandmarkTier(stat._selectedCountry, stat._selectedDifficulty);
-}
-
-int32_t FoundTier()
-{
-    const PlayerStatistics& stat = *GameData::_playerStat;
-    const auto c = static_cast<int32_t>(stat._selectedCountry);
-    return c >= 0 && c < stat._countryFoundTier.Count() ? stat._countryFoundTier[c] : 0;
 }
 
 // Screen diagonals map to the board's axes because the camera looks at the board corner-on.
@@ -71,6 +70,7 @@ void PlaySceneManager::OnDestroy()
     if (_instance == this) _instance = nullptr;
 }
 
+// The board is built before the HUD reads it, and the labels after the board, so every screen starts from one state.
 void PlaySceneManager::Start()
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -99,6 +99,7 @@ void PlaySceneManager::PointerDown()
 
 void PlaySceneManager::PointerUp() { _isSwipeStart = false; }
 
+// A swipe's direction comes from the last step, not from the press, so a curved drag goes where it ends up heading.
 void PlaySceneManager::OnDrag()
 {
     if (!_isInputEnable || _isEvolveMode || _isDestroyMode || !_isSwipeStart) return;
@@ -136,6 +137,7 @@ void PlaySceneManager::SetOnOffDestroyMode(bool on)
     _isSwipeStart = false;
 }
 
+// Input stays locked from the swipe until the spawn: no second move or item may run on a half-finished board.
 engine::Routine PlaySceneManager::ProcessSwipeCoroutine(Direction dir)
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -143,8 +145,8 @@ engine::Routine PlaySceneManager::ProcessSwipeCoroutine(Direction dir)
     board->MoveTileDirection(dir);
     if (board->GetMoveCount() > 0) {
         board->SetMoveCount(0);
-        co_await engine::WaitSeconds{0.15f};
-        board->Respawn(engine::Random::Range(0, 100) < 90 ? 1 : 2);
+        co_await engine::WaitSeconds{PlayBoardController::MOVE_SETTLE_TIME};
+        board->Respawn(engine::Random::Range(0, 100) < TIER_ONE_SPAWN_PERCENT ? 1 : 2);
         CheckGameClear();
         RefreshItemButtons();
         if (MinimapUIController* strip = MinimapUIController::Instance) strip->RefreshMinimap();
@@ -156,6 +158,7 @@ engine::Routine PlaySceneManager::ProcessSwipeCoroutine(Direction dir)
     }
 }
 
+// Each item button is live only when using it now would change the board.
 void PlaySceneManager::RefreshItemButtons() const
 {
     PlaySceneUIController* hud = PlaySceneUIController::_instance;
@@ -167,6 +170,8 @@ void PlaySceneManager::RefreshItemButtons() const
     hud->SetItemButtonInteractable(Enums::ItemType::TierUp, true);
 }
 
+// Building the landmark clears the difficulty (and unlocks the next country) at once and saves, before the
+// celebration: quitting during the fanfare loses nothing.
 void PlaySceneManager::CheckGameClear()
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -200,6 +205,8 @@ void PlaySceneManager::CheckGameClear()
     _isZoomIn = true;
 }
 
+// A fresh game (at most one snapshot) may open the tutorial or the start offer; a continued one may already hold
+// its landmark and must not celebrate it again.
 void PlaySceneManager::RegenerateGame()
 {
     _isInputEnable = true;
@@ -209,15 +216,16 @@ void PlaySceneManager::RegenerateGame()
     if (!board) return;
     if (board->GetPrevStateCount() <= 1) {
         GameData::_playerStat->_isShowSortAd = false;
-        const int32_t found = FoundTier();
+        const int32_t found = GameData::_playerStat->SelectedFoundTier();
         if (found >= StartAdUIController::MIN_OFFER_TIER) StartRoutine(DelayShowAdPopup(found));
     }
     if (board->FindBlockByTier(LandmarkTier())) _isZoomIn = true;
 }
 
+// Marked as seen when it opens, so quitting during the tutorial does not show it again.
 engine::Routine PlaySceneManager::DelayedTutorialOn()
 {
-    co_await engine::WaitSeconds{0.5f};
+    co_await engine::WaitSeconds{FIRST_SCREEN_DELAY};
     GameData::SetIsTutorialClear(1);
     if (TutorialUIController* tutorial = TutorialUIController::Instance) tutorial->SetOnUI();
 }
@@ -226,29 +234,32 @@ engine::Routine PlaySceneManager::DelayedTutorialOn()
 engine::Routine PlaySceneManager::DelayShowAdPopup(int32_t tier)
 {
     if (!GameData::GetIsTutorialClear()) co_return;
-    co_await engine::WaitSeconds{0.5f};
+    co_await engine::WaitSeconds{FIRST_SCREEN_DELAY};
     tier = std::min(tier, LandmarkTier() - 1);
     if (StartAdUIController* offer = StartAdUIController::Instance) offer->SetOnUI(tier);
 }
 
+// The clear form opens as the camera pulls back from the landmark.
 engine::Routine PlaySceneManager::ZoomOutAction()
 {
-    co_await engine::WaitSeconds{3.0f};
+    co_await engine::WaitSeconds{CLEAR_ZOOM_HOLD};
     if (InGameCameraController* camera = InGameCameraController::_instance) camera->SetZoomOut();
     if (ResultUIController* result = ResultUIController::Instance) result->SetOnClearUI(true);
 }
 
+// The music ducks under the landmark's fanfare and comes back.
 engine::Routine PlaySceneManager::SetBgmVolumeCoroutine()
 {
     const auto c = static_cast<int32_t>(GameData::_playerStat->_selectedCountry);
-    AudioManager::GetSharedInstance()->FadeBgm(c, 0.1f, 0.3f);
-    co_await engine::WaitSeconds{2.5f};
-    AudioManager::GetSharedInstance()->FadeBgm(c, 1.0f, 0.7f);
+    AudioManager::GetSharedInstance()->FadeBgm(c, AudioManager::DUCK_VOLUME, AudioManager::DUCK_FADE);
+    co_await engine::WaitSeconds{CLEAR_DUCK_HOLD};
+    AudioManager::GetSharedInstance()->FadeBgm(c, 1.0f, AudioManager::DUCK_RETURN_FADE);
 }
 
+// Starting a game counts for the play missions once the scene's screens are up to show it.
 engine::Routine PlaySceneManager::DelayProgressMission()
 {
-    co_await engine::WaitSeconds{0.1f};
+    co_await engine::WaitSeconds{MISSION_PROGRESS_DELAY};
     const PlayerStatistics& stat = *GameData::_playerStat;
     if (GameManager* manager = GameManager::_instance) {
         manager->ProgressMission(Enums::MissionType::PlayInCountry, static_cast<int32_t>(stat._selectedCountry),
@@ -256,10 +267,11 @@ engine::Routine PlaySceneManager::DelayProgressMission()
     }
 }
 
+// The block changes once the wand's effect has played; a wand may build the landmark, so the clear is checked.
 engine::Routine PlaySceneManager::DelayApplyMagicStick(BlockController* block)
 {
     if (EffectManager::_instance) EffectManager::_instance->PlayMagicWandEffect(block->transform()->position());
-    co_await engine::WaitSeconds{0.5f};
+    co_await engine::WaitSeconds{MAGIC_WAND_TIME};
     block->ApplyTier();
     if (PlayBoardController::_instance) PlayBoardController::_instance->BlockPopAnimation(block);
     CheckGameClear();
@@ -281,6 +293,7 @@ void PlaySceneManager::Update()
     HandleKeyboard();
 }
 
+// The item modes pick a block through its tile; hitAnything tells a miss of the board from a press on it.
 TileController* PlaySceneManager::RaycastTile(bool& hitAnything) const
 {
     hitAnything = false;
@@ -316,11 +329,12 @@ void PlaySceneManager::HandleItemTarget()
     }
 }
 
+// The wand spends its item only on a block it may raise; the board is snapshotted with the raised tier for undo.
 void PlaySceneManager::ApplyTierUp(BlockController* block)
 {
     const PlayerStatistics& stat = *GameData::_playerStat;
     const int32_t t = block->GetTier();
-    const int32_t found = stat._countryFoundTier[static_cast<int32_t>(stat._selectedCountry)];
+    const int32_t found = stat.SelectedFoundTier();
     if (t < 1 || t >= found || t >= LandmarkTier() - 1) return;
     PlayBoardController* board = PlayBoardController::_instance;
     AudioManager::PlayEffect("Sounds/SFX/item_stick");
@@ -341,6 +355,7 @@ void PlaySceneManager::ApplyTierUp(BlockController* block)
     _skillModeTouchDown = false;
 }
 
+// The hammer removes one block and leaves a snapshot, so undo can bring it back.
 void PlaySceneManager::ApplyCleaner(BlockController* block)
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -362,6 +377,7 @@ void PlaySceneManager::ApplyCleaner(BlockController* block)
     _skillModeTouchDown = false;
 }
 
+// The desktop's keys do what the touch gestures do, under the same locks.
 void PlaySceneManager::HandleKeyboard()
 {
     static constexpr std::pair<Key, Direction> ARROWS[] = {

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 
+// The start is read when the tween begins, not when it is made: a delayed move starts from wherever the rect is then.
 engine::Tween::Handle AnchoredMove::To(engine::RectTransform* rect, glm::vec2 target, float duration, engine::Ease ease)
 {
     auto start = std::make_shared<glm::vec2>(0.0f);
@@ -20,6 +21,7 @@ engine::Tween::Handle AnchoredMove::To(engine::RectTransform* rect, glm::vec2 ta
         [rect, start, target](float k) { rect->anchoredPosition = *start + (target - *start) * k; });
 }
 
+// Fewer than four points make no curve: the move goes straight to the last one.
 engine::Tween::Handle AnchoredMove::Along(engine::RectTransform* rect, std::vector<glm::vec2> points, float duration,
                                           engine::Ease ease)
 {
@@ -30,6 +32,7 @@ engine::Tween::Handle AnchoredMove::Along(engine::RectTransform* rect, std::vect
         [rect, path](float u) { rect->anchoredPosition = PointOnPath(*path, u); });
 }
 
+// Catmull-Rom through the inner points; the first and last points only shape the ends.
 glm::vec2 AnchoredMove::PointOnPath(const std::vector<glm::vec2>& p, float u)
 {
     if (p.size() < 4) return p.empty() ? glm::vec2(0.0f) : p.back();

@@ -43,14 +43,10 @@ void BlockInfoUIController::OnDestroy()
     PanelController::OnDestroy();
 }
 
+// The rows are made once per scene for the country being played; opening the screen only refreshes them.
 void BlockInfoUIController::Start()
 {
-    if (_closeButton) {
-        _closeButton->onClickAction = [this] {
-            ScreenProtocol::PlayButtonSound();
-            CloseUI();
-        };
-    }
+    ScreenProtocol::BindClose(_closeButton, this);
     const PlayerStatistics& stat = *GameData::_playerStat;
     const auto country = static_cast<int32_t>(stat._selectedCountry);
     if (_countryNameText) {
@@ -75,6 +71,7 @@ void BlockInfoUIController::Start()
     if (_uiTransform) _uiTransform->SetActive(false);
 }
 
+// Buildings differ in height per country; a missing entry is logged and gets a row that still fits.
 float BlockInfoUIController::RowHeight(int32_t index) const
 {
     const auto country = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
@@ -86,6 +83,7 @@ float BlockInfoUIController::RowHeight(int32_t index) const
     return FALLBACK_ROW_HEIGHT;
 }
 
+// The height of the tower up to the given tier, the scroll offset's measure.
 float BlockInfoUIController::GetSumHeight(int32_t foundTier) const
 {
     float sum = 0.0f;
@@ -93,6 +91,7 @@ float BlockInfoUIController::GetSumHeight(int32_t foundTier) const
     return sum;
 }
 
+// The collection as a tower: rows stacked from the bottom, found tiers lit, and the view scrolled to the newest find.
 void BlockInfoUIController::SetOnUI()
 {
     SetOnPanel(true);
@@ -102,9 +101,7 @@ void BlockInfoUIController::SetOnUI()
         _uiTransform->transform().SetLocalPosition({0.0f, 0.0f, UI_DEPTH});
     }
 
-    const PlayerStatistics& stat = *GameData::_playerStat;
-    const auto country = static_cast<int32_t>(stat._selectedCountry);
-    const int32_t found = country < stat._countryFoundTier.Count() ? stat._countryFoundTier[country] : 0;
+    const int32_t found = GameData::_playerStat->SelectedFoundTier();
     const int32_t rows = static_cast<int32_t>(_itemList.size());
     const int32_t a = std::clamp(found, 0, rows);
 
@@ -151,6 +148,7 @@ void BlockInfoUIController::SetOnUI()
     ScreenProtocol::PushBackKey(this);
 }
 
+// The HUD and the block numbers were hidden behind the collection's 3D view; they come back with the board.
 void BlockInfoUIController::CloseUI()
 {
     CloseImmediate();

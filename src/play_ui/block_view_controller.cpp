@@ -50,6 +50,7 @@ float ParentScale(const engine::Transform* t)
 }
 }  // namespace
 
+// Measured once per tier from the model's own vertices: the models differ too much for one fixed scale.
 void BlockViewController::MeasureModel()
 {
     if (_measuredTier < 0) {
@@ -77,6 +78,7 @@ void BlockViewController::MeasureModel()
     _boundsSize = glm::max(high - low, glm::vec3(1e-3f));
 }
 
+// Fits the turned model into its interface slot every frame, so it follows the layout, the window size and the tier.
 void BlockViewController::LateUpdate()
 {
     const engine::Camera* camera = engine::Camera::main();
@@ -109,6 +111,7 @@ void BlockViewController::LateUpdate()
     t->SetPosition(ray.origin + ray.direction * DISTANCE - rotation * (_boundsCenter * scale));
 }
 
+// A live building for an interface slot: a block copy on the interface layer with the board-only lights off.
 BlockController* BlockViewController::Build(const engine::Prefab& blockPrefab, engine::RectTransform* anchor)
 {
     if (!anchor || !blockPrefab) return nullptr;

@@ -38,6 +38,7 @@ void SetFigures(engine::Label* label, const std::string& text)
 }
 }  // namespace
 
+// A row's building is a copy of the board's block model, on the interface layer so the collection camera sees it.
 void BuildingItem::SetBuildingItem(int32_t tier)
 {
     _tier = tier;
@@ -70,12 +71,11 @@ void BuildingItem::SetBuildingItem(int32_t tier)
     SetName(_nameText, LocalizationManager::GetSharedInstance()->GetBuildingName(_selectedCountry, tier));
     SetFigures(_multipleText, std::to_string(uint64_t{1} << tier));
 
-    if (_rewardButton) {
-        _rewardButton->gameObject()->SetActive(IsRewardWaiting());
-        _rewardButton->onClickAction = [this] { OnClickRewardButton(); };
-    }
+    if (_rewardButton) _rewardButton->gameObject()->SetActive(IsRewardWaiting());
+    ScreenProtocol::Bind(_rewardButton, this, &BuildingItem::OnClickRewardButton);
 }
 
+// A found tier shows its name and colours; its reward button appears while the reward waits.
 void BuildingItem::NewOpen()
 {
     SetName(_nameText, LocalizationManager::GetSharedInstance()->GetBuildingName(_selectedCountry, _tier));
@@ -83,6 +83,7 @@ void BuildingItem::NewOpen()
     if (_rewardButton) _rewardButton->gameObject()->SetActive(IsRewardWaiting());
 }
 
+// A tier not found yet is a dark silhouette with no name: the collection shows what is left to discover.
 void BuildingItem::NotOpen()
 {
     if (_nameText) {
@@ -93,6 +94,7 @@ void BuildingItem::NotOpen()
     if (_rewardButton) _rewardButton->gameObject()->SetActive(false);
 }
 
+// The reward screen opens over the collection, which closes: both together would stack two back-key entries.
 void BuildingItem::OnClickRewardButton()
 {
     ScreenProtocol::PlayButtonSound();

@@ -20,6 +20,7 @@ void FlashUIController::Start()
     Close();
 }
 
+// The camera flash of a screenshot; asked for again, it restarts from white.
 void FlashUIController::SetOnUI()
 {
     if (!_flashImage) return;
@@ -31,6 +32,7 @@ void FlashUIController::SetOnUI()
     _flashRoutine = StartRoutine(FlashCoroutine());
 }
 
+// Full white for a moment, then a fade: the player sees that the picture was taken.
 engine::Routine FlashUIController::FlashCoroutine()
 {
     SetAlpha(1.0f);
@@ -44,6 +46,7 @@ engine::Routine FlashUIController::FlashCoroutine()
     Close();
 }
 
+// Parks the sheet off screen and hidden, so it never catches a press.
 void FlashUIController::Close()
 {
     if (!_flashImage) return;

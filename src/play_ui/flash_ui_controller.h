@@ -12,7 +12,7 @@ class Image;
 class FlashUIController : public engine::Behaviour {
 public:
     static constexpr float HOLD_DURATION = 0.05f;  // game seconds at full white
-    static constexpr float FADE_DURATION = 0.5f;
+    static constexpr float FADE_DURATION = 0.5f;   // the white fades off the board the screenshot showed
     static inline const glm::vec2 HIDDEN_POSITION{5000.0f, 0.0f};
 
     static FlashUIController* Instance;

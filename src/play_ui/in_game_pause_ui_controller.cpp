@@ -5,6 +5,7 @@
 #include "ads/admob_manager.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -113,5 +114,5 @@ void InGamePauseUIController::Leave()
     GameData::ClearPrevData();
     GameData::SaveData(false);
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
-    engine::Engine::Instance().LoadSceneAsync(WORLD_SCENE);
+    engine::Engine::Instance().LoadSceneAsync(SceneNames::WORLD_SCENE);
 }

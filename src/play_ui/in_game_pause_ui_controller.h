@@ -9,8 +9,6 @@ class Button;
 
 class InGamePauseUIController : public PanelPanelController {
 public:
-    static constexpr const char* WORLD_SCENE = "WorldScene";
-
     static InGamePauseUIController* Instance;
 
     // --- set in the scene

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play_ui/minimap_ui_controller.h"
 
+// An icon copies the look of its kind's template, so the strip's art lives in one place.
 void MinimapObject::SetType(Enums::MINIMAP_OBJECT_TYPE type, int32_t level)
 {
     _type = type;

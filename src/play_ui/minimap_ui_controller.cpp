@@ -43,6 +43,7 @@ void MinimapUIController::OnDestroy()
     if (Instance == this) Instance = nullptr;
 }
 
+// The strip starts at the board's best tier; the character's hop path is fixed in canvas units.
 void MinimapUIController::Start()
 {
     const PlayerStatistics& stat = *GameData::_playerStat;
@@ -68,6 +69,7 @@ void MinimapUIController::Start()
     }
 }
 
+// A type without its template picture is logged, and its icons keep their current look.
 const engine::Image* MinimapUIController::GetSprite(Type type) const
 {
     const auto index = static_cast<size_t>(type);
@@ -76,6 +78,7 @@ const engine::Image* MinimapUIController::GetSprite(Type type) const
     return nullptr;
 }
 
+// A higher tier hops the character on; a lower one (restart, undo) lays the strip out again at once.
 void MinimapUIController::RefreshMinimap()
 {
     const int32_t boardTier = BoardMaxTier();
@@ -90,6 +93,7 @@ void MinimapUIController::RefreshMinimap()
     }
 }
 
+// The character hops to the next icon along its curve; a hop still under way lands first.
 void MinimapUIController::CrossMinimap()
 {
     FinishCross();  // a hop still under way lands at once
@@ -99,6 +103,7 @@ void MinimapUIController::CrossMinimap()
     AnchoredMove::Along(character, _charTweenList[0], HOP_DURATION, engine::Ease::Linear).OnComplete([this] { OnHopLanded(); });
 }
 
+// The passed icon goes and the rest shift up under the character, which walks back to its place.
 void MinimapUIController::OnHopLanded()
 {
     _minimapList.front()->gameObject()->SetActive(false);
@@ -125,6 +130,7 @@ void MinimapUIController::OnWalkedBack()
     icon->gameObject()->SetActive(true);
 }
 
+// Ends a running hop at once, so a re-layout never fights a tween.
 void MinimapUIController::FinishCross()
 {
     if (!_isCrossing) return;

@@ -19,8 +19,8 @@ class MinimapObject;
 
 class MinimapUIController : public engine::Behaviour {
 public:
-    static constexpr float HOP_DURATION = 0.5f;
-    static constexpr float SHIFT_DURATION = 0.5f;
+    static constexpr float HOP_DURATION = 0.5f;    // the character's hop onto the next icon
+    static constexpr float SHIFT_DURATION = 0.5f;  // the row moves up under it in the same time
 
     static MinimapUIController* Instance;
 

@@ -41,6 +41,7 @@ void MissionToastUIController::Start()
     if (engine::RectTransform* gift = RectOf(_giftIconObj)) _giftIconOriginPos = gift->anchoredPosition;
 }
 
+// Toasts queue: missions completed together are shown one after the other, never on top of each other.
 void MissionToastUIController::PlayOnAction(int32_t missionIndex)
 {
     // Between two toasts nothing shows, but the queue is still being worked through: the waiting routine
@@ -53,6 +54,7 @@ void MissionToastUIController::PlayOnAction(int32_t missionIndex)
     if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetMissionNotiUIState();
 }
 
+// One toast's life: slide in, fly the gift to the mission button, burst, slide out, then the next in the queue.
 engine::Routine MissionToastUIController::ToastCoroutine(int32_t missionIndex)
 {
     AudioManager::PlayEffect("Sounds/SFX/mission_clear");
@@ -98,6 +100,7 @@ engine::Routine MissionToastUIController::ToastCoroutine(int32_t missionIndex)
     StartRoutine(ToastCoroutine(_actionList.front()));
 }
 
+// The target is measured in the gift's own canvas units, wherever the mission button sits in the hierarchy.
 void MissionToastUIController::FlyGiftToTarget()
 {
     engine::RectTransform* gift = RectOf(_giftIconObj);

@@ -33,6 +33,7 @@ engine::RectTransform* RectOf(engine::Button* button)
 }
 }  // namespace
 
+// The world button's place is kept: the layout moves it when the video offers are hidden.
 void NoMoreMoveUIController::Awake()
 {
     PanelPanelController::Awake();
@@ -40,6 +41,7 @@ void NoMoreMoveUIController::Awake()
     if (engine::RectTransform* rect = RectOf(_goToWorldButton)) _goToWorldButtonPos = rect->anchoredPosition;
 }
 
+// Both shop buttons lead to the shop: the free-item one is only shown while the ad is ready.
 void NoMoreMoveUIController::Start()
 {
     ScreenProtocol::Bind(_shopButton, this, &NoMoreMoveUIController::OnClickShopButton);
@@ -56,6 +58,7 @@ void NoMoreMoveUIController::OnDestroy()
     PanelPanelController::OnDestroy();
 }
 
+// The camera pulls back to show the full board while the offer is made; the HUD slides out of the way.
 void NoMoreMoveUIController::SetOnUI(bool isAlreadyShowAds)
 {
     SetOnPanel(false);
@@ -85,6 +88,7 @@ void NoMoreMoveUIController::LayOutButtons()
     }
 }
 
+// Back to the board: the HUD and the play camera return with the screen's close.
 void NoMoreMoveUIController::CloseUI()
 {
     ClosePanel();
@@ -110,6 +114,7 @@ void NoMoreMoveUIController::OnClickReturnToGameButton()
     CloseUI();
 }
 
+// The sort is paid for with a video; the loading overlay covers the wait for it.
 void NoMoreMoveUIController::OnClickAdSortButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -134,6 +139,7 @@ void NoMoreMoveUIController::RequestSortVideo()
         });
 }
 
+// The sort is granted only after the video, and marked as used so the offer is not made twice in one game.
 void NoMoreMoveUIController::OnSortVideoFinished()
 {
     LoadingUIController::Close();
@@ -151,6 +157,7 @@ void NoMoreMoveUIController::OnSortVideoFailed()
     PopupUIController::ShowVideoFailed();
 }
 
+// Leaving a stuck board ends the game: the saved board is dropped and the result screen opens.
 void NoMoreMoveUIController::OnClickGoToWorldButton()
 {
     PlayGameCamera();

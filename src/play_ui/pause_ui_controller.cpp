@@ -16,7 +16,7 @@ void PauseUIController::OnDestroy()
 
 void PauseUIController::Start()
 {
-    if (_playButton) _playButton->onClickAction = [this] { OnClickPlayButton(); };
+    ScreenProtocol::Bind(_playButton, this, &PauseUIController::OnClickPlayButton);
     // A plain panel hides a quarter second after ClosePanel; at the start of the scene it must not show at all.
     CloseImmediate();
 }

@@ -45,6 +45,7 @@ constexpr Item ITEMS[] = {Item::Undo, Item::Cleaner, Item::ClearLowTier, Item::T
 // Screens that this build does not have yet: the press is logged and does nothing.
 void ScreenMissing(const char* screen) { engine::Log::Warning(std::string(screen) + " is not in this scene"); }
 
+// A missing shop is a scene fault: logged, and the button does nothing.
 void OpenShop()
 {
     if (ShopUIController* shop = ShopUIController::Instance) {
@@ -65,13 +66,7 @@ int32_t LandmarkTier()
     return World_Constans::GetCountryLandmarkTier(stat._selectedCountry, stat._selectedDifficulty);
 }
 
-int32_t FoundTier()
-{
-    const PlayerStatistics& stat = *GameData::_playerStat;
-    const auto c = static_cast<int32_t>(stat._selectedCountry);
-    return c >= 0 && c < stat._countryFoundTier.Count() ? stat._countryFoundTier[c] : 0;
-}
-
+// An item value from outside the enumeration is logged and refused before it indexes anything.
 bool ValidItem(Item itemType)
 {
     const auto i = static_cast<int32_t>(itemType);
@@ -98,6 +93,7 @@ void PlaySceneUIController::OnDestroy()
     if (_instance == this) _instance = nullptr;
 }
 
+// The HUD's building pictures are live copies of the country's block model, drawn over the interface.
 BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* anchor)
 {
     if (!anchor) return nullptr;
@@ -109,6 +105,7 @@ BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* an
     return BlockViewController::Build(_blockPrefabs[country], anchor);
 }
 
+// The HUD is the play scene's root screen: its back-key entry starts the stack afresh.
 void PlaySceneUIController::Start()
 {
     for (Item item : ITEMS) ScreenProtocol::Bind(_itemButtons[Index(item)], [this, item] { OnClickItemButton(item); });
@@ -124,7 +121,7 @@ void PlaySceneUIController::Start()
 
     ShowToggle(GameData::GetNumixToggle());
     RefreshItemCount();
-    SetBuildingInfoButtonState(FoundTier());
+    SetBuildingInfoButtonState(GameData::_playerStat->SelectedFoundTier());
     SetMissionNotiUIState();
 
     ScreenProtocol::StartSceneBackKeys(this);
@@ -152,7 +149,7 @@ void PlaySceneUIController::RefreshItemCount()
 {
     for (Item item : ITEMS) SetItemCount(item, GameData::GetItemCount(item));
     // The collection lists tiers up to this difficulty's landmark only, so rewards above it cannot be taken here.
-    CheckFoundTierReward(std::min(FoundTier(), LandmarkTier()));
+    CheckFoundTierReward(std::min(GameData::_playerStat->SelectedFoundTier(), LandmarkTier()));
 }
 
 void PlaySceneUIController::SetItemCount(Item itemType, int32_t count)
@@ -200,6 +197,7 @@ void PlaySceneUIController::CheckFoundTierReward(int32_t maxFoundTier)
     if (_clearBuildingRewardObject) _clearBuildingRewardObject->SetActive(waiting);
 }
 
+// The badge counts running missions, or shows a tick once one can be collected.
 void PlaySceneUIController::SetMissionNotiUIState()
 {
     int32_t active = 0;
@@ -216,6 +214,7 @@ void PlaySceneUIController::SetMissionNotiUIState()
     if (_notiCountText) _notiCountText->text = completed ? std::string() : std::to_string(active);
 }
 
+// Where the reward spark flies: whichever of the two building-info buttons is showing, in canvas units.
 glm::vec2 PlaySceneUIController::GetBuildingInfoButtonPosition() const
 {
     engine::Button* button = _clearBuildingInfoButton && _clearBuildingInfoButton->gameObject()->activeSelf()
@@ -244,6 +243,7 @@ void PlaySceneUIController::SetOnSkillInfoUI(Item itemType)
     SetOnOffMainUI(false);
 }
 
+// Leaving an item mode takes its hint and its back-key entry away together.
 void PlaySceneUIController::SetOffSkillInfoUI()
 {
     if (_skillInfoUIAnchor) {
@@ -254,6 +254,7 @@ void PlaySceneUIController::SetOffSkillInfoUI()
     RemoveSkillBackButtonEvent();
 }
 
+// The HUD's three groups slide off the screen's edges, so camera moves and screens have the view to themselves.
 void PlaySceneUIController::SetOnOffMainUI(bool isOn)
 {
     _isMainUIOn = isOn;
@@ -308,6 +309,7 @@ void PlaySceneUIController::OnClickItemButton(Item itemType)
     }
 }
 
+// Undo spends its item only when there is a board to go back to, then re-checks what the other items can do.
 void PlaySceneUIController::UseUndo()
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -329,6 +331,7 @@ void PlaySceneUIController::UseUndo()
     engine::Analytics::LogEvent("use_item", {{"item_name", "undo"}});
 }
 
+// The hammer waits for a block to be picked; the back key or the cancel button leaves the mode.
 void PlaySceneUIController::ArmHammer()
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -341,6 +344,7 @@ void PlaySceneUIController::ArmHammer()
     PushSkillBackButtonEvent();
 }
 
+// The broom acts at once, and only when it leaves a board that still has something on it.
 void PlaySceneUIController::UseBroom()
 {
     PlayBoardController* board = PlayBoardController::_instance;
@@ -351,6 +355,7 @@ void PlaySceneUIController::UseBroom()
     engine::Analytics::LogEvent("use_item", {{"item_name", "cleaner"}});
 }
 
+// The wand tints the blocks it may raise and waits for one to be picked.
 void PlaySceneUIController::ArmMagicStick()
 {
     PlaySceneManager* driver = PlaySceneManager::_instance;
@@ -361,6 +366,7 @@ void PlaySceneUIController::ArmMagicStick()
     PushSkillBackButtonEvent();
 }
 
+// Every item mode ends the same way: the driver's flags, the board's tint and the hint.
 void PlaySceneUIController::DisarmItem()
 {
     if (PlaySceneManager* driver = PlaySceneManager::_instance) {
@@ -406,6 +412,7 @@ void PlaySceneUIController::OnClickSkillCancelButton()
     DisarmItem();
 }
 
+// The flash shows the picture being taken; the play scene has no share screen of its own, which the log says.
 void PlaySceneUIController::OnClickShareButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -413,6 +420,7 @@ void PlaySceneUIController::OnClickShareButton()
     ScreenMissing("ShareWhilePlayingUIController");
 }
 
+// The block numbers' toggle is a stored setting, applied to the labels at once.
 void PlaySceneUIController::OnClickToggleNumixButton()
 {
     const bool wasOn = GameData::GetNumixToggle();

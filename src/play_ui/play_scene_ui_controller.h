@@ -24,7 +24,7 @@ class TextLocalizationController;
 
 class PlaySceneUIController : public engine::Behaviour {
 public:
-    static constexpr float SLIDE_DURATION = 0.5f;
+    static constexpr float SLIDE_DURATION = 0.5f;  // the HUD groups slide off and on with the camera's moves
     static inline const glm::vec2 TOP_OUT{0.0f, 500.0f};
     static inline const glm::vec2 CENTER_OUT{0.0f, 800.0f};
     static inline const glm::vec2 BOTTOM_OUT{0.0f, -500.0f};

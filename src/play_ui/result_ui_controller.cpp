@@ -6,6 +6,7 @@
 #include "audio/audio_manager.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "data/world_constans.h"
 #include "engine/core/build_settings.h"
 #include "engine/core/engine.h"
@@ -28,7 +29,6 @@
 #include "play_ui/flash_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "progress/game_manager.h"
-#include "scenes/in_game_scene.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "ui/screen_protocol.h"
@@ -36,7 +36,6 @@
 ResultUIController* ResultUIController::Instance = nullptr;
 
 namespace {
-constexpr const char* WORLD_SCENE = "WorldScene";
 constexpr const char* WORLD_TOURIST_SETTING = "AchievementWorldTourist";  // the platform's id of the achievement
 constexpr const char* WORLD_TOURIST_DEFAULT = "achievement_world_tourist";
 constexpr float SHARE_FADE_OUT_SPEED = 100.0f;  // alpha per second: gone within a frame or two
@@ -49,6 +48,7 @@ void SetShown(engine::Button* button, bool shown)
     if (button) button->gameObject()->SetActive(shown);
 }
 
+// The result's texts are all localized: a label without its localizer is a scene fault, logged.
 TextLocalizationController* LocalizationOf(engine::Label* label)
 {
     if (!label) return nullptr;
@@ -70,6 +70,7 @@ int32_t CurrentMaxTier()
     return board ? board->GetCurrentMaxTier() : 0;
 }
 
+// Finishing a game in a country counts for its play-once mission.
 void ProgressPlayOneTime(WorldManager::Country country)
 {
     if (GameManager* manager = GameManager::_instance) {
@@ -89,6 +90,7 @@ void ResultUIController::Awake()
     Instance = this;
 }
 
+// The drag area turns the camera around the landmark; its callbacks are set once, its enabling follows the screen.
 void ResultUIController::Start()
 {
     ScreenProtocol::Bind(_restartButton, this, &ResultUIController::OnClickRestartButton);
@@ -96,11 +98,19 @@ void ResultUIController::Start()
     ScreenProtocol::Bind(_continueButton, this, &ResultUIController::OnClickContinueButton);
     ScreenProtocol::Bind(_shareButton, this, &ResultUIController::OnClickShareButton);
     if (_scrollView) {
+        // The area keeps the drag while scrolling is off: it may come on before the finger lifts.
         _scrollView->onBeginDrag = [this](const engine::PointerEventData&) {
             if (_isScrollEnable) OnBeginScroll();
+            return true;
         };
-        _scrollView->onDrag = [this](const engine::PointerEventData& e) { OnScroll(e); };
-        _scrollView->onEndDrag = [this](const engine::PointerEventData&) { OnEndScroll(); };
+        _scrollView->onDrag = [this](const engine::PointerEventData& e) {
+            OnScroll(e);
+            return true;
+        };
+        _scrollView->onEndDrag = [this](const engine::PointerEventData&) {
+            OnEndScroll();
+            return true;
+        };
     }
     ClosePanel();
 }
@@ -144,6 +154,7 @@ void ResultUIController::SetOnUI()
     OpenCommon();
 }
 
+// Three texts: a cleared difficulty, a mastered country that may play on, and the end of a continued Master game.
 void ResultUIController::SetOnClearUI(bool isWithContinue)
 {
     SetOnPanel(true);
@@ -183,6 +194,7 @@ void ResultUIController::ShowButtons(bool isRestart)
     SetShown(_continueButton, !isRestart);
 }
 
+// Both forms of the screen duck the music and allow turning the camera only after the opening has settled.
 void ResultUIController::OpenCommon()
 {
     StopRoutine(_musicDipRoutine);
@@ -240,16 +252,17 @@ void ResultUIController::OnClickRestartButton()
 {
     ScreenProtocol::PlayButtonSound();
     engine::Analytics::LogEvent("result", {{"result_flow", "restart"}});
-    LoadScene(InGameScene::NAME);
+    LoadScene(SceneNames::IN_GAME_SCENE);
 }
 
+// Leaving the result ends the game: the saved board is dropped before the world loads.
 void ResultUIController::OnClickGoToWorldButton()
 {
     GameData::ClearPrevData();
     engine::Analytics::LogEvent("max_tier", {{"tier", std::to_string(CurrentMaxTier())}});
     engine::Analytics::LogEvent("result", {{"result_flow", "go_to_world"}});
     ScreenProtocol::PlayButtonSound();
-    LoadScene(WORLD_SCENE);
+    LoadScene(SceneNames::WORLD_SCENE);
 }
 
 // A scene missing from this build is logged by the engine; the overlay then closes again so that the
@@ -263,6 +276,7 @@ void ResultUIController::LoadScene(const char* sceneName)
     if (!engine.IsLoadingScene() && loading) loading->CloseUI();
 }
 
+// Playing on after a Master clear: the board, the HUD and the camera come back as they were before the celebration.
 void ResultUIController::OnClickContinueButton()
 {
     if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetOnOffMainUI(true);
@@ -287,12 +301,13 @@ void ResultUIController::OnClickShareButton()
 engine::Routine ResultUIController::DipMusicCoroutine()
 {
     const auto country = static_cast<int32_t>(GameData::_playerStat->_selectedCountry);
-    AudioManager::GetSharedInstance()->FadeBgm(country, MUSIC_DIP_VOLUME, MUSIC_DIP_FADE);
+    AudioManager::GetSharedInstance()->FadeBgm(country, AudioManager::DUCK_VOLUME, AudioManager::DUCK_FADE);
     co_await engine::WaitSeconds{MUSIC_DIP_HOLD};
-    AudioManager::GetSharedInstance()->FadeBgm(country, 1.0f, MUSIC_RETURN_FADE);
+    AudioManager::GetSharedInstance()->FadeBgm(country, 1.0f, AudioManager::DUCK_RETURN_FADE);
     _musicDipRoutine = 0;
 }
 
+// The camera can be turned only after the screen has opened, so the opening drag does not swing it.
 engine::Routine ResultUIController::EnableScrollCoroutine()
 {
     co_await engine::WaitSeconds{SCROLL_ENABLE_DELAY};

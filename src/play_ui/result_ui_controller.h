@@ -17,11 +17,8 @@ class ResultUIController : public PanelPanelController {
 public:
     static constexpr float SCROLL_ENABLE_DELAY = 1.6f;  // seconds of game time after opening
     static constexpr float SCROLL_PER_DEGREE = 6.44f;   // content units per degree of camera turn
-    static constexpr float MAX_CAMERA_ANGLE = 30.0f;
-    static constexpr float MUSIC_DIP_VOLUME = 0.1f;
-    static constexpr float MUSIC_DIP_FADE = 0.3f;
-    static constexpr float MUSIC_DIP_HOLD = 9.0f;
-    static constexpr float MUSIC_RETURN_FADE = 0.7f;
+    static constexpr float MAX_CAMERA_ANGLE = 30.0f;    // degrees each way: the landmark stays in view
+    static constexpr float MUSIC_DIP_HOLD = 9.0f;       // the music stays ducked while the result is read
 
     static ResultUIController* Instance;
 

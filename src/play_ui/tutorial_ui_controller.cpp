@@ -1,5 +1,6 @@
 #include "play_ui/tutorial_ui_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
+#include "ui/flick.h"
 #include "ui/screen_protocol.h"
 
 TutorialUIController* TutorialUIController::Instance = nullptr;
@@ -37,20 +39,16 @@ void TutorialUIController::OnDestroy()
     PanelPanelController::OnDestroy();
 }
 
+// The strip's drag is wired here, where the screen-to-canvas ratio is known.
 void TutorialUIController::Start()
 {
-    if (_closeButton) {
-        _closeButton->onClickAction = [this] {
-            ScreenProtocol::PlayButtonSound();
-            CloseUI();
-        };
-    }
-    if (_nextButton) _nextButton->onClickAction = [this] { OnClickNextButton(); };
+    ScreenProtocol::BindClose(_closeButton, this);
+    ScreenProtocol::Bind(_nextButton, this, &TutorialUIController::OnClickNextButton);
     if (_tutorialImageAnchor) {
         if (auto* strip = _tutorialImageAnchor->gameObject()->GetComponent<engine::PointerHandler>()) {
-            strip->onBeginDrag = [this](const engine::PointerEventData& e) { StartDrag(e); };
-            strip->onDrag = [this](const engine::PointerEventData& e) { OnDrag(e); };
-            strip->onEndDrag = [this](const engine::PointerEventData&) { DragEnd(); };
+            strip->onBeginDrag = [this](const engine::PointerEventData& e) { StartDrag(e); return true; };
+            strip->onDrag = [this](const engine::PointerEventData& e) { OnDrag(e); return true; };
+            strip->onEndDrag = [this](const engine::PointerEventData&) { DragEnd(); return true; };
         }
     }
     if (const engine::RectTransform* root = gameObject()->GetComponent<engine::RectTransform>()) {
@@ -59,6 +57,7 @@ void TutorialUIController::Start()
     ClosePanel();
 }
 
+// The tutorial always opens on its first page.
 void TutorialUIController::SetOnUI()
 {
     SetOnPanel(true);
@@ -79,6 +78,7 @@ void TutorialUIController::CloseUI()
 
 void TutorialUIController::BackButtonEvent() { CloseUI(); }
 
+// The button turns the page; on the last page it starts again from the first.
 void TutorialUIController::OnClickNextButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -96,6 +96,7 @@ void TutorialUIController::StartDrag(const engine::PointerEventData& e)
     _oldPosX = e.position.x * _screenWidthRatio;
 }
 
+// The strip follows the finger in canvas units; the dots follow the nearest page as it passes.
 void TutorialUIController::OnDrag(const engine::PointerEventData& e)
 {
     const float x = e.position.x * _screenWidthRatio;
@@ -106,12 +107,11 @@ void TutorialUIController::OnDrag(const engine::PointerEventData& e)
     RefreshIndicator();
 }
 
+// A flick turns one page in its direction; a slow drag settles on the nearest page.
 void TutorialUIController::DragEnd()
 {
-    if (_deltaX < -FLICK_SPEED) {
-        if (_currIndex > 0) --_currIndex;
-    } else if (_deltaX > FLICK_SPEED) {
-        if (_currIndex + 1 < static_cast<int32_t>(_dotImage.size())) ++_currIndex;
+    if (const int32_t step = Flick::Direction(_deltaX); step != 0) {
+        _currIndex = std::clamp(_currIndex + step, 0, std::max(static_cast<int32_t>(_dotImage.size()) - 1, 0));
     } else {
         _currIndex = NearestPage();
     }
@@ -138,6 +138,7 @@ int32_t TutorialUIController::NearestPage() const
     return nearest;
 }
 
+// The last page's button says "view" and closes the tutorial instead of turning.
 void TutorialUIController::RefreshIndicator()
 {
     for (size_t i = 0; i < _dotImage.size(); ++i) {
@@ -149,6 +150,7 @@ void TutorialUIController::RefreshIndicator()
     }
 }
 
+// One page move at a time: a new one cancels the last, so the strip never ends between pages.
 void TutorialUIController::MoveStripTo(float x, engine::Ease ease)
 {
     if (!_tutorialImageAnchor) return;

@@ -18,8 +18,7 @@ struct PointerEventData;
 class TutorialUIController : public PanelPanelController {
 public:
     static constexpr float PAGE_WIDTH = 550.0f;   // page i shows at strip x = i * -PAGE_WIDTH
-    static constexpr float FLICK_SPEED = 20.0f;   // a last drag step beyond this many units is a flick
-    static constexpr float PAGE_MOVE_DURATION = 0.3f;
+    static constexpr float PAGE_MOVE_DURATION = 0.3f;  // a page turn, quick enough to flick through
     static constexpr float DOT_DIM_ALPHA = 96.0f / 255.0f;
 
     static TutorialUIController* Instance;

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play_ui/anchored_move.h"
 
+// Sparks are made once, on first play, and reused by every later burst.
 void UIParticleEffect::BuildSparks()
 {
     for (int32_t i = static_cast<int32_t>(_sparks.size()); i < _sparkCount; ++i) {
@@ -26,6 +27,7 @@ void UIParticleEffect::BuildSparks()
 
 void UIParticleEffect::Awake() { BuildSparks(); }
 
+// A ring burst: the sparks fly out evenly spaced and fade, replaying from the start if asked again.
 void UIParticleEffect::Play()
 {
     Stop();

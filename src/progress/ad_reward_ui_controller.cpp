@@ -24,11 +24,12 @@ void AdRewardUIController::OnDestroy()
 
 void AdRewardUIController::Start()
 {
-    if (_okButton) _okButton->onClickAction = [this] { OkButtonEvent(); };
-    if (_closeButton) _closeButton->onClickAction = [this] { OnClickCloseButton(); };
+    ScreenProtocol::Bind(_okButton, this, &AdRewardUIController::OkButtonEvent);
+    ScreenProtocol::Bind(_closeButton, this, &AdRewardUIController::OnClickCloseButton);
     ClosePanel();
 }
 
+// One popup for every ad offer: the caller says what it offers and what the OK button does.
 void AdRewardUIController::SetOnItemPopupUI(const std::string& title, const std::string& script, Enums::ItemType,
                                             const std::string& okButtonString, Action okButtonEvent)
 {
@@ -54,6 +55,7 @@ void AdRewardUIController::OkButtonEvent()
     CloseUI();
 }
 
+// The callback is taken before it runs: it may open this popup again with a new one.
 void AdRewardUIController::CancelButtonEvent()
 {
     ScreenProtocol::PlayButtonSound();

@@ -29,6 +29,9 @@ using Difficulty = Enums::DifficultyState;
 GameManager* GameManager::_instance = nullptr;
 
 namespace {
+constexpr float MISSION_REFRESH_INTERVAL = 1.0f;  // refill countdowns count whole seconds
+
+// A slot is written whole, so a mission never shows another one's parameters or progress.
 void StoreMission(int32_t slot, Mission type, int32_t param0, int32_t param1, int32_t maximum)
 {
     GameData::SetMissionType(slot, type);
@@ -44,6 +47,7 @@ void StoreReward(int32_t slot)
     GameData::SetMissionRewardCount(slot, engine::Random::Range(1, 4));
 }
 
+// Missions only ask for countries the player can already play.
 int32_t PickUnlockedCountry()
 {
     const auto& progress = GameData::_playerStat->_countryDifficulty;
@@ -64,6 +68,7 @@ GameManager* GameManager::GetSharedInstance()
     return _instance;
 }
 
+// The one game manager lives across scenes; a copy made by a later scene removes itself.
 void GameManager::Awake()
 {
     if (_instance && _instance != this) {
@@ -138,6 +143,7 @@ void GameManager::ProgressMission(Mission missionType, int32_t param0, int32_t p
     }
 }
 
+// A refilled slot never repeats a kind that a slot already holds, so the three missions always differ.
 void GameManager::RefillMission(int32_t missionIndex)
 {
     std::vector<Mission> candidates = {Mission::TierInCountry, Mission::PlayInCountry, Mission::PlayOneTime,
@@ -173,7 +179,8 @@ void GameManager::RefillMission(int32_t missionIndex)
             int32_t m = 0;
             const int32_t countries = std::min(stat._countryFoundTier.Count(), World_Constans::COUNTRY_MAX_COUNT);
             for (int32_t c = 0; c < countries; ++c) m = std::max(m, stat._countryFoundTier[c]);
-            GameData::SetMissionParam(missionIndex, 0, m >= 5 ? engine::Random::Range(4, m) : 4);
+            constexpr int32_t lowest = World_Constans::FIRST_REWARD_TIER;
+            GameData::SetMissionParam(missionIndex, 0, m > lowest ? engine::Random::Range(lowest, m) : lowest);
             maximum = engine::Random::Range(3, 11);
             break;
         }
@@ -191,6 +198,7 @@ void GameManager::RefreshBadges()
     if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetMissionNotiUIState();
 }
 
+// A new player's first missions are fixed and easy, so the first game already completes one.
 void GameManager::GiveFirstMissions()
 {
     Log::Info("First Mission Get");
@@ -204,6 +212,7 @@ void GameManager::GiveFirstMissions()
     RefreshBadges();
 }
 
+// Runs every second: empty slots and slots whose refill time has come get a new mission.
 void GameManager::CheckRefresh()
 {
     if (GameData::_playerStat->_countryFoundTier[0] == 0 && !GameData::GetIsFirstMission()) {
@@ -222,10 +231,11 @@ void GameManager::CheckRefresh()
     }
 }
 
+// The missions' clock: once a second for as long as the manager lives.
 engine::Routine GameManager::CheckMissionRefresh()
 {
     for (;;) {
         CheckRefresh();
-        co_await engine::WaitSeconds{1.0f};
+        co_await engine::WaitSeconds{MISSION_REFRESH_INTERVAL};
     }
 }

@@ -24,16 +24,7 @@
 GiftUIController* GiftUIController::_instance = nullptr;
 
 namespace {
-constexpr int32_t ITEM_TYPE_COUNT = 4;
-
 std::string Text(const char* id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
-
-bool IsMobile()
-{
-    const auto platform = engine::Application::platform();
-    return platform == engine::Application::RuntimePlatform::Android ||
-           platform == engine::Application::RuntimePlatform::IPhonePlayer;
-}
 }  // namespace
 
 void GiftUIController::Awake() { _instance = this; }
@@ -47,12 +38,13 @@ void GiftUIController::OnDestroy()
 void GiftUIController::Start()
 {
     for (engine::Button* button : _giftButton) {
-        if (button) button->onClickAction = [this] { OnClickGiftButton(); };
+        ScreenProtocol::Bind(button, this, &GiftUIController::OnClickGiftButton);
     }
-    if (_closeButton) _closeButton->onClickAction = [this] { OnClickCloseButton(); };
+    ScreenProtocol::Bind(_closeButton, this, &GiftUIController::OnClickCloseButton);
     CloseImmediate();
 }
 
+// The countdown is redrawn a few times a second rather than every frame.
 void GiftUIController::Update()
 {
     _refreshTime -= engine::Time::deltaTime();
@@ -84,6 +76,7 @@ void GiftUIController::RefreshGiftState()
     }
 }
 
+// Opens with the state already drawn, so the first frame shows no stale countdown.
 void GiftUIController::SetOnUI()
 {
     SetOnPanel(true);
@@ -100,6 +93,7 @@ void GiftUIController::CloseUI()
 
 void GiftUIController::BackButtonEvent() { CloseUI(); }
 
+// Hours, minutes and seconds, two digits each.
 void GiftUIController::SetRemainTimeUI(int32_t hour, int32_t minute, int32_t second)
 {
     if (!_remainTime) return;
@@ -107,6 +101,7 @@ void GiftUIController::SetRemainTimeUI(int32_t hour, int32_t minute, int32_t sec
                         Utility::GetLeadingZerosNumber(second);
 }
 
+// A gift is asked for first: yes plays the video, no closes the question.
 void GiftUIController::OnClickGiftButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -129,9 +124,10 @@ engine::Routine GiftUIController::ShowGiftVideoAfterPopup()
     ShowGiftVideo();
 }
 
+// Desktop has no rewarded video of its own here: the gift is granted straight away.
 void GiftUIController::ShowGiftVideo()
 {
-    if (!IsMobile()) {
+    if (!engine::Application::IsMobilePlatform()) {
         AdFinishCallback();
         return;
     }
@@ -145,9 +141,10 @@ void GiftUIController::ShowGiftVideo()
         &PopupUIController::ShowVideoFailed);
 }
 
+// The gift is one random item, saved at once, and the next gift waits its hours from now.
 void GiftUIController::AdFinishCallback()
 {
-    const auto t = static_cast<Enums::ItemType>(engine::Random::Range(0, ITEM_TYPE_COUNT));
+    const auto t = static_cast<Enums::ItemType>(engine::Random::Range(0, Enums::ITEM_TYPE_COUNT));
     GameData::AddItem(t, 1);
     if (ItemCountUIController* counts = ItemCountUIController::Instance) counts->SetOnUI({RewardItem{t, 1}});
     GameData::SetAdGiftRefreshTime(engine::Clock::Now().AddSeconds(GIFT_WAIT_SECONDS));

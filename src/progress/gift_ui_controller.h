@@ -15,7 +15,7 @@ class Label;
 
 class GiftUIController : public PanelController {
 public:
-    static constexpr float REFRESH_INTERVAL = 0.1f;
+    static constexpr float REFRESH_INTERVAL = 0.1f;  // the countdown never shows a second late
     // One gift per four hours: a reason to come back later, and rarer than the shop's free item.
     static constexpr int64_t GIFT_WAIT_SECONDS = 4 * 3600;
 

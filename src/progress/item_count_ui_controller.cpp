@@ -23,11 +23,12 @@ void ItemCountUIController::OnDestroy()
 
 void ItemCountUIController::Start()
 {
-    if (_closeButton) _closeButton->onClickAction = [this] { OnClickCloseButton(); };
+    ScreenProtocol::Bind(_closeButton, this, &ItemCountUIController::OnClickCloseButton);
     // A plain panel hides a quarter second after ClosePanel; at the start of the scene it must not show at all.
     CloseImmediate();
 }
 
+// The won items are centred as a row, however many there are.
 void ItemCountUIController::SetOnUI(const std::vector<RewardItem>& rewards)
 {
     SetOnPanel(true);
@@ -60,6 +61,7 @@ void ItemCountUIController::SetOnUI(const std::vector<RewardItem>& rewards)
     ScreenProtocol::RaiseBackKey(this);
 }
 
+// The HUD's counts are redrawn when the won items are dismissed.
 void ItemCountUIController::CloseUI()
 {
     ClosePanel();

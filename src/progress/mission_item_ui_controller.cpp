@@ -52,6 +52,7 @@ MissionItemUIController* RowOf(int32_t slot)
                : nullptr;
 }
 
+// The video was watched: the refill is owed even if the mission screen closed meanwhile.
 void OnRefillVideoFinished(int32_t slot)
 {
     LoadingUIController::Close();
@@ -82,6 +83,7 @@ void MissionItemUIController::Update()
     _uiRefreshTime = UI_REFRESH_INTERVAL;
 }
 
+// A row shows one of three states: a running mission, its reward to collect, or the wait until a new one.
 void MissionItemUIController::SetMissionItemInfo(Mission missionType, int32_t missionParam0, int32_t missionParam1,
                                                  int32_t progress, int32_t maxProgress, Enums::ItemType rewardItemType,
                                                  int32_t rewardCount, const engine::DateTime& refreshTime)
@@ -134,6 +136,7 @@ void MissionItemUIController::SetMissionItemInfo(Mission missionType, int32_t mi
     SetShown(_removeMissionButton, true);
 }
 
+// The localized line with its placeholders ("*", "@", "#") filled in as the mission kind uses them.
 std::optional<std::string> MissionItemUIController::MissionContents(Mission missionType, int32_t missionParam0,
                                                                     int32_t missionParam1, int32_t maxProgress)
 {
@@ -161,6 +164,7 @@ std::optional<std::string> MissionItemUIController::MissionContents(Mission miss
     }
 }
 
+// The reward's picture and count; an unknown stored item shows nothing rather than a wrong picture.
 void MissionItemUIController::SetRewardInfo(Enums::ItemType rewardItemType, int32_t rewardCount)
 {
     const auto item = static_cast<int32_t>(rewardItemType);
@@ -173,6 +177,7 @@ void MissionItemUIController::SetRewardInfo(Enums::ItemType rewardItemType, int3
     if (_rewardCountText) _rewardCountText->text = "x " + std::to_string(rewardCount);
 }
 
+// A wait as hh:mm:ss within the day, never negative.
 std::string MissionItemUIController::RemainTimeText(const engine::DateTime& time, const engine::DateTime& now)
 {
     const int64_t seconds = std::max<int64_t>(time.SecondsSince(now), 0);
@@ -207,6 +212,7 @@ void MissionItemUIController::OnClickCollectRewardButton()
     Redraw();
 }
 
+// Dropping a mission empties the slot and starts its refill wait.
 void MissionItemUIController::OnClickRemoveMissionButton()
 {
     AudioManager::PlayEffect(GET_ITEM_SOUND);
@@ -215,6 +221,7 @@ void MissionItemUIController::OnClickRemoveMissionButton()
     Redraw();
 }
 
+// A video refills the slot at once; the answer is handled even if this row is gone by then.
 void MissionItemUIController::OnClickRefillButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -230,6 +237,7 @@ void MissionItemUIController::AdFinishCallback()
     Redraw();
 }
 
+// An empty slot waits out its refill time; its maximum keeps it from reading as complete.
 void MissionItemUIController::EmptySlot()
 {
     GameData::SetMissionRefreshTime(_itemIndex, engine::Clock::Now().AddSeconds(EMPTY_SLOT_SECONDS));

@@ -32,6 +32,7 @@ void MissionUIController::OnDestroy()
     PanelPanelController::OnDestroy();
 }
 
+// Every row is redrawn from the record on opening, so the screen never shows a stale mission.
 void MissionUIController::SetOnUI()
 {
     SetOnPanel(true);
@@ -47,6 +48,7 @@ void MissionUIController::CloseUI()
 
 void MissionUIController::BackButtonEvent() { CloseUI(); }
 
+// A row shows its slot as stored; a slot without a row is a scene fault, logged.
 void MissionUIController::SetMissionInfo(int32_t missionIndex)
 {
     if (missionIndex < 0 || missionIndex >= static_cast<int32_t>(_missionItem.size()) ||

@@ -27,8 +27,8 @@ void RewardUIController::OnDestroy()
 
 void RewardUIController::Start()
 {
-    if (_rewardButton) _rewardButton->onClickAction = [this] { OnClickRewardButton(); };
-    if (_rewardVideoButton) _rewardVideoButton->onClickAction = [this] { OnClickRewardVideoButton(); };
+    ScreenProtocol::Bind(_rewardButton, this, &RewardUIController::OnClickRewardButton);
+    ScreenProtocol::Bind(_rewardVideoButton, this, &RewardUIController::OnClickRewardVideoButton);
     _selectedCountry = GameData::_playerStat->_selectedCountry;
     _selectedCountryIndex = static_cast<int32_t>(_selectedCountry);
     CloseImmediate();
@@ -39,6 +39,7 @@ Enums::ItemType RewardUIController::ItemTypeOfTier(int32_t tier)
     return tier % 2 == 0 ? Enums::ItemType::ClearLowTier : Enums::ItemType::TierUp;
 }
 
+// Even and odd tiers show different prizes; the chosen one bursts into view.
 void RewardUIController::SetOnUI(int32_t tier)
 {
     SetOnPanel(true);
@@ -55,6 +56,7 @@ void RewardUIController::SetOnUI(int32_t tier)
     ScreenProtocol::PushBackKey(this);
 }
 
+// The plain reward is followed by an interstitial; the video's double reward is not.
 void RewardUIController::OnClickRewardButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -63,6 +65,7 @@ void RewardUIController::OnClickRewardButton()
     AdmobManager::GetSharedInstance()->ShowInterstitialAd();
 }
 
+// The video doubles the reward; granted only when the video's reward arrives.
 void RewardUIController::OnClickRewardVideoButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -96,6 +99,7 @@ void RewardUIController::AdFinishCallback(int32_t count)
     GameData::AddItem(k, count);
 }
 
+// The HUD's counts are redrawn once the reward screen closes.
 void RewardUIController::CloseUI()
 {
     ClosePanel();

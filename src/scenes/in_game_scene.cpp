@@ -7,6 +7,7 @@
 #include "board/block_multiple_controller.h"
 #include "board/effect_manager.h"
 #include "board/play_board_controller.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/build_settings.h"
@@ -39,7 +40,7 @@
 #include "scenes/ui_kit/direction_pad_prefab.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
-#include "scenes/ui_kit/ui_icon.h"
+#include "ui/ui_icon.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -54,6 +55,7 @@ constexpr float REWARD_SPARK_SIZE = 84.0f;
 // The board turned a quarter so that its axes run along the screen's diagonals: up-left is its +z.
 const glm::vec3 BOARD_EULER(0.0f, -90.0f, 0.0f);
 const glm::vec3 SUN_EULER(50.0f, -30.0f, 0.0f);
+// The camera hangs from a turned anchor, so it looks at the board corner-on while its own moves stay simple.
 engine::Camera* BuildCamera()
 {
     GameObject* anchor = GameObject::Create("MainCamAnchor");
@@ -88,6 +90,7 @@ engine::AnimationPlayer::Clip DayNightClip(const std::string& name, engine::Ligh
     return clip;
 }
 
+// The sun, the day-night clips that move it, and the scenery they light.
 void BuildBackground(engine::Camera* camera)
 {
     GameObject* sunObject = GameObject::Create("Directional Light");
@@ -139,6 +142,7 @@ engine::ParticleSystem* AddEffect(const std::string& name, Transform* parent, gl
     return system;
 }
 
+// One effect object per item, made up front so using an item never builds anything mid-move.
 void BuildEffects()
 {
     GameObject* root = GameObject::Create("EffectManager");
@@ -161,6 +165,7 @@ GameObject* AddRect(const std::string& name, Transform* parent)
     return object;
 }
 
+// The template of a block's number label.
 GameObject* BuildNumberLabel(Transform* parent)
 {
     GameObject* object = AddRect("MultipleText", parent);
@@ -172,6 +177,7 @@ GameObject* BuildNumberLabel(Transform* parent)
     return object;
 }
 
+// The touch area lies under every other part of the interface, so a press on a button never swipes.
 void BuildInterface(PlaySceneManager* driver)
 {
     GameObject* canvasObject = AddRect("Canvas", nullptr);
@@ -183,9 +189,9 @@ void BuildInterface(PlaySceneManager* driver)
     touch->AddComponent<engine::Image>()->color = glm::vec4(0.0f);
     driver->_touchArea = touch->GetComponent<engine::RectTransform>();
     auto* handler = touch->AddComponent<engine::PointerHandler>();
-    handler->onPointerDown = [driver](const engine::PointerEventData&) { driver->PointerDown(); };
-    handler->onPointerUp = [driver](const engine::PointerEventData&) { driver->PointerUp(); };
-    handler->onDrag = [driver](const engine::PointerEventData&) { driver->OnDrag(); };
+    handler->onPointerDown = [driver](const engine::PointerEventData&) { driver->PointerDown(); return true; };
+    handler->onPointerUp = [driver](const engine::PointerEventData&) { driver->PointerUp(); return true; };
+    handler->onDrag = [driver](const engine::PointerEventData&) { driver->OnDrag(); return true; };
 
     GameObject* numbers = AddRect("BlockMultiple", &canvasObject->transform());
     auto* numbersRect = numbers->GetComponent<engine::RectTransform>();
@@ -227,8 +233,9 @@ void BuildScreens(engine::Camera* camera)
 }
 }  // namespace
 
-void InGameScene::Register() { engine::Engine::Instance().RegisterScene(NAME, &Build); }
+void InGameScene::Register() { engine::Engine::Instance().RegisterScene(SceneNames::IN_GAME_SCENE, &Build); }
 
+// The play scene, in the order its parts refer to each other: camera, board, effects, interface, screens.
 void InGameScene::Build()
 {
     engine::Camera* camera = BuildCamera();

@@ -15,14 +15,15 @@
 #include "scenes/art/scenery_art.h"
 #include "scenes/art/world_art.h"
 #include "scenes/settings_ui/sign_in_layout.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "scenes/progress_ui/mission_layout.h"
 #include "scenes/progress_ui/reward_layout.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
 #include "scenes/world_ui/world_layout.h"
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "data/world_constans.h"
+#include "ui/ui_kit.h"
 #include "world/ambient_light_controller.h"
 #include "world/country_controller.h"
 #include "world/earth_spin_script.h"
@@ -67,6 +68,7 @@ Transform* Marker(const std::string& name, glm::vec3 position, glm::vec3 euler)
     return &marker->transform();
 }
 
+// A particle effect of the world scene, fading to transparent as it ends.
 engine::ParticleSystem* Effect(const std::string& name, Transform* parent, glm::vec3 position, glm::vec4 color, float speed,
                                int32_t count, bool loop)
 {
@@ -83,6 +85,7 @@ engine::ParticleSystem* Effect(const std::string& name, Transform* parent, glm::
     return particles;
 }
 
+// One island: its ground, its three landmarks (one per difficulty) and its effects.
 CountryController* BuildCountry(int32_t c, Transform* anchor)
 {
     const auto country = static_cast<WorldManager::Country>(c);
@@ -113,8 +116,9 @@ CountryController* BuildCountry(int32_t c, Transform* anchor)
 }
 }  // namespace
 
-void WorldScene::Register() { engine::Engine::Instance().RegisterScene(NAME, &Build); }
+void WorldScene::Register() { engine::Engine::Instance().RegisterScene(SceneNames::WORLD_SCENE, &Build); }
 
+// The world scene: the globe's row of islands, the camera's marks, and the interface.
 void WorldScene::Build()
 {
     if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();

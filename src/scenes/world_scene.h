@@ -3,7 +3,6 @@
 // globe, the camera and its pose markers, the country-select interface, the difficulty screen and the logo.
 class WorldScene {
 public:
-    static constexpr const char* NAME = "WorldScene";
     static void Register();
     static void Build();
 };

@@ -26,6 +26,7 @@ void ShowLoading(bool shown)
 }
 }  // namespace
 
+// Apple's sign-in on iOS, the other service button elsewhere (on the desktop it names the local account).
 void LogInUIController::Awake()
 {
     Instance = this;
@@ -35,9 +36,9 @@ void LogInUIController::Awake()
 
 void LogInUIController::Start()
 {
-    if (_googleLogInButton) _googleLogInButton->onClickAction = [this] { SocialLoginButtonCallback(); };
-    if (_appleLogInButton) _appleLogInButton->onClickAction = [this] { SocialLoginButtonCallback(); };
-    if (_guestLogInButton) _guestLogInButton->onClickAction = [this] { OnClickGuestButton(); };
+    ScreenProtocol::Bind(_googleLogInButton, this, &LogInUIController::SocialLoginButtonCallback);
+    ScreenProtocol::Bind(_appleLogInButton, this, &LogInUIController::SocialLoginButtonCallback);
+    ScreenProtocol::Bind(_guestLogInButton, this, &LogInUIController::OnClickGuestButton);
     CloseImmediate();
 }
 
@@ -55,6 +56,7 @@ void LogInUIController::SetOnUI(Action onLogIn)
 
 void LogInUIController::CloseUI() { ClosePanel(); }
 
+// Playing as a guest is confirmed first: it means no cloud backup.
 void LogInUIController::OnClickGuestButton()
 {
     ScreenProtocol::PlayButtonSound();
@@ -68,6 +70,7 @@ void LogInUIController::OnClickGuestButton()
                                                          [this] { PlayAsGuest(); }, [this] { SocialLoginButtonCallback(); });
 }
 
+// The sign-in answer may come after the scene changed; a failure leaves the choice open.
 void LogInUIController::SocialLoginButtonCallback()
 {
     ScreenProtocol::PlayButtonSound();
@@ -92,6 +95,7 @@ void LogInUIController::SocialLoginButtonCallback()
     });
 }
 
+// A guest plays from the local record only.
 void LogInUIController::PlayAsGuest()
 {
     GameData::SetLogInType(Enums::LogInType::Guest);
@@ -108,6 +112,7 @@ void LogInUIController::FinishLogIn()
     CloseUI();
 }
 
+// Each platform names its own game service on the button.
 const char* LogInUIController::SignInTextId()
 {
     switch (engine::Application::platform()) {
@@ -118,6 +123,7 @@ const char* LogInUIController::SignInTextId()
     return "Login_Local";
 }
 
+// The failure notice names the service that failed.
 const char* LogInUIController::SignInFailedTextId()
 {
     switch (engine::Application::platform()) {

@@ -25,12 +25,13 @@ void OpenDocument(const char* setting)
 
 void TermUIController::Awake() { Instance = this; }
 
+// The terms panel starts closed and unticked; it opens only for players who must agree.
 void TermUIController::Start()
 {
-    if (_privacyAgreeButton) _privacyAgreeButton->onClickAction = [this] { OnClickPrivacyAgree(); };
-    if (_termAgreeButton) _termAgreeButton->onClickAction = [this] { OnClickTermAgree(); };
-    if (_privacyLinkButton) _privacyLinkButton->onClickAction = [this] { OnClickPrivacyLink(); };
-    if (_termLinkButton) _termLinkButton->onClickAction = [this] { OnClickTermLink(); };
+    ScreenProtocol::Bind(_privacyAgreeButton, this, &TermUIController::OnClickPrivacyAgree);
+    ScreenProtocol::Bind(_termAgreeButton, this, &TermUIController::OnClickTermAgree);
+    ScreenProtocol::Bind(_privacyLinkButton, this, &TermUIController::OnClickPrivacyLink);
+    ScreenProtocol::Bind(_termLinkButton, this, &TermUIController::OnClickTermLink);
     ShowCheck(_privacyCheckImage, _isPrivacyAgree);
     ShowCheck(_termCheckImage, _isTermAgree);
     CloseImmediate();
@@ -42,6 +43,7 @@ void TermUIController::OnDestroy()
     PanelController::OnDestroy();
 }
 
+// The sign-in waits behind the terms: it opens when they are agreed.
 void TermUIController::SetOnUI(Action onLogIn)
 {
     _onLogInComplete = std::move(onLogIn);
@@ -49,6 +51,7 @@ void TermUIController::SetOnUI(Action onLogIn)
     ScreenProtocol::PushBackKey(this);
 }
 
+// The completion is taken before it runs: it may open another screen.
 void TermUIController::CloseUI()
 {
     ClosePanel();
@@ -58,6 +61,7 @@ void TermUIController::CloseUI()
     if (complete) complete();
 }
 
+// The terms cannot be dismissed with the back key: agreeing is the only way on.
 void TermUIController::BackButtonEvent()
 {
     // The back key took this entry off the stack; putting it back keeps the panel up. As the stack's bottom
@@ -70,6 +74,7 @@ void TermUIController::BackButtonEvent()
     }
 }
 
+// Each tick toggles; the panel closes by itself once both are ticked.
 void TermUIController::OnClickPrivacyAgree()
 {
     ScreenProtocol::PlayButtonSound();
@@ -89,6 +94,7 @@ void TermUIController::OnClickTermAgree()
 void TermUIController::OnClickPrivacyLink() { OpenDocument(PRIVACY_POLICY_URL_KEY); }
 void TermUIController::OnClickTermLink() { OpenDocument(TERMS_OF_SERVICE_URL_KEY); }
 
+// A tick shows as the second sprite and a brighter colour.
 void TermUIController::ShowCheck(engine::Image* check, bool agreed)
 {
     if (!check) return;

@@ -9,6 +9,7 @@
 
 AndroidBackButtonManager* AndroidBackButtonManager::_sharedInstance = nullptr;
 
+// Made on first use and kept across scenes: every screen's back-key entry lives on this one stack.
 AndroidBackButtonManager* AndroidBackButtonManager::GetSharedInstance()
 {
     if (_sharedInstance) return _sharedInstance;
@@ -26,6 +27,7 @@ void AndroidBackButtonManager::OnDestroy()
     if (_sharedInstance == this) _sharedInstance = nullptr;
 }
 
+// The back key runs the top entry; the bottom one (the scene's root) is never popped, so the key always has a meaning.
 void AndroidBackButtonManager::Update()
 {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;

@@ -14,6 +14,7 @@ bool BoundCallback::operator==(const BoundCallback& other) const
     return _binding->Same(*other._binding);
 }
 
+// A callback bound to a destroyed component must not run; its address is compared, never followed.
 bool BoundCallback::IsAlive() const
 {
     if (!_binding) return false;

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 
+// Rides on the object's existing pointer handler rather than adding one: one handler per object.
 void ButtonActionController::Awake()
 {
     localRectTransform = gameObject()->GetComponent<engine::RectTransform>();
@@ -15,11 +16,13 @@ void ButtonActionController::Awake()
         engine::Log::Warning("ButtonActionController without a button : " + gameObject()->name());
         return;
     }
-    // The event system talks to one handler per object; the effect rides along with whatever it already does.
+    // The event system talks to one handler per object; the effect rides along with whatever it already does,
+    // and a pressable that shows its press has taken it.
     auto chain = [this](engine::PointerHandler::Callback previous, void (ButtonActionController::*hook)(const engine::PointerEventData&)) {
         return [this, previous = std::move(previous), hook](const engine::PointerEventData& e) {
             if (previous) previous(e);
             (this->*hook)(e);
+            return true;
         };
     };
     _handler->onPointerDown = chain(std::move(_handler->onPointerDown), &ButtonActionController::OnPointerDown);

@@ -13,7 +13,7 @@ struct PointerEventData;
 
 class ButtonActionController : public engine::Behaviour {
 public:
-    static constexpr float PRESS_DURATION = 0.1f;
+    static constexpr float PRESS_DURATION = 0.1f;  // the press shows at once, yet is seen as a motion
 
     // --- scene settings
     float pressedScale = 0.8f;

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 
+// Moved once at creation, only on the notched phones that need it.
 void iPhoneXUIAlignController::Awake()
 {
     _localRectTransform = gameObject()->GetComponent<engine::RectTransform>();

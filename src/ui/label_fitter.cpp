@@ -36,6 +36,7 @@ float Advance(uint32_t cp)
 }
 }  // namespace
 
+// Measured per character with a safety margin: no font is needed to fit a label, and the estimate errs wide.
 float LabelFitter::EstimateWidth(std::string_view text, float fontSize)
 {
     float width = 0.0f;
@@ -51,6 +52,7 @@ int LabelFitter::EstimateLines(std::string_view text, float fontSize, float widt
     return static_cast<int>(engine::TextLayout::Wrap(text, width, measure).size());
 }
 
+// The widest piece that cannot be broken: a label must fit it on one line.
 float LabelFitter::EstimateWidestWord(std::string_view text, float fontSize)
 {
     float widest = 0.0f;
@@ -58,6 +60,7 @@ float LabelFitter::EstimateWidestWord(std::string_view text, float fontSize)
     return widest;
 }
 
+// The largest size, one point at a time, whose lines and widest word fit the box.
 float LabelFitter::FittingSize(std::string_view text, float width, float height, float maxSize, float minSize, int maxLines)
 {
     for (float size = maxSize; size > minSize; size -= 1.0f) {
@@ -74,6 +77,7 @@ void LabelFitter::Start() { Refit(); }
 
 void LabelFitter::LateUpdate() { Refit(); }
 
+// Refits only when the text or the box changed: fitting measures text and is not free.
 void LabelFitter::Refit()
 {
     auto* label = gameObject()->GetComponent<engine::Label>();

@@ -26,6 +26,7 @@ void LoadingUIController::OnDestroy()
     PanelPanelController::OnDestroy();
 }
 
+// The dots cycle whether or not the overlay is shown, so it never opens on a frozen frame.
 void LoadingUIController::Update()
 {
     _refreshTime -= engine::Time::deltaTime();
@@ -44,6 +45,7 @@ void LoadingUIController::Close()
     if (Instance) Instance->CloseUI();
 }
 
+// The text and its font follow the current language.
 void LoadingUIController::ShowText()
 {
     const LocalizationManager* localization = LocalizationManager::_sharedInstance;

@@ -12,7 +12,7 @@ class Label;
 
 class LoadingUIController : public PanelPanelController {
 public:
-    static constexpr float REFRESH_INTERVAL = 0.5f;
+    static constexpr float REFRESH_INTERVAL = 0.5f;  // one more dot: slow enough to read as waiting, not flicker
 
     static LoadingUIController* Instance;
 

@@ -7,17 +7,19 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 
+// The pad listens through the object's pointer handler, adding one when the scene gave none.
 void LongClickButton::Awake()
 {
     auto* handler = gameObject()->GetComponent<engine::PointerHandler>();
     if (!handler) handler = gameObject()->AddComponent<engine::PointerHandler>();
-    handler->onPointerDown = [this](const engine::PointerEventData& e) { OnPointerDown(e); };
-    handler->onPointerUp = [this](const engine::PointerEventData& e) { OnPointerUp(e); };
-    handler->onBeginDrag = [this](const engine::PointerEventData& e) { OnBeginDrag(e); };
-    handler->onDrag = [this](const engine::PointerEventData& e) { OnDrag(e); };
-    handler->onEndDrag = [this](const engine::PointerEventData& e) { OnEndDrag(e); };
+    handler->onPointerDown = [this](const engine::PointerEventData& e) { return OnPointerDown(e); };
+    handler->onPointerUp = [this](const engine::PointerEventData& e) { return OnPointerUp(e); };
+    handler->onBeginDrag = [this](const engine::PointerEventData& e) { return OnBeginDrag(e); };
+    handler->onDrag = [this](const engine::PointerEventData& e) { return OnDrag(e); };
+    handler->onEndDrag = [this](const engine::PointerEventData& e) { return OnEndDrag(e); };
 }
 
+// Holding past the hold time, without having dragged, makes the pad movable.
 void LongClickButton::Update()
 {
     if (!_pointerDown) return;
@@ -29,42 +31,50 @@ void LongClickButton::Update()
     }
 }
 
-void LongClickButton::OnPointerDown(const engine::PointerEventData&) { _pointerDown = true; }
-
-// A short press runs the event; a release after the hold time leaves the pad enlarged and movable until a drag ends.
-void LongClickButton::OnPointerUp(const engine::PointerEventData&)
+bool LongClickButton::OnPointerDown(const engine::PointerEventData&)
 {
-    if (!_pointerDown || _pointerDownTimer >= _requiredHoldTime) return;
-    if (_onLongClick) _onLongClick();
-    Reset();
+    _pointerDown = true;
+    return true;
 }
 
-void LongClickButton::OnBeginDrag(const engine::PointerEventData&)
+// A short press runs the event; a release after the hold time leaves the pad enlarged and movable until a drag ends.
+bool LongClickButton::OnPointerUp(const engine::PointerEventData&)
+{
+    if (!_pointerDown || _pointerDownTimer >= _requiredHoldTime) return true;
+    if (_onLongClick) _onLongClick();
+    Reset();
+    return true;
+}
+
+bool LongClickButton::OnBeginDrag(const engine::PointerEventData&)
 {
     _isDragging = true;
     _pointerDown = false;
+    return true;
 }
 
 // The interface is drawn flat over the picture: "under the pointer" is the pointer's place on the canvas.
-void LongClickButton::OnDrag(const engine::PointerEventData& eventData)
+bool LongClickButton::OnDrag(const engine::PointerEventData& eventData)
 {
-    if (!_pointerMove || !_isDragging) return;
+    if (!_pointerMove || !_isDragging) return true;
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
-    if (!canvas) return;
+    if (!canvas) return true;
     // The anchored position that puts the pivot at the pointer: the rectangle moves by the pointer's offset.
     const glm::vec2 pointer = eventData.position / canvas->ScaleFactor();
     const engine::Rect now = rect->CanvasRect();
     const glm::vec2 pivotNow(now.x + rect->pivot.x * now.width, now.y + rect->pivot.y * now.height);
     rect->anchoredPosition += pointer - pivotNow;
+    return true;
 }
 
-void LongClickButton::OnEndDrag(const engine::PointerEventData&)
+bool LongClickButton::OnEndDrag(const engine::PointerEventData&)
 {
     _isDragging = false;
     _pointerMove = false;
     transform()->SetLocalScale(glm::vec3(PLACED_SCALE));
     Reset();
+    return true;
 }
 
 void LongClickButton::Reset()

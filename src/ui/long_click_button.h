@@ -15,11 +15,12 @@ class LongClickButton : public engine::Behaviour {
 public:
     static constexpr float MOVABLE_SCALE = 1.3f;
     static constexpr float PLACED_SCALE = 1.1f;
-    static constexpr float FADE_DELAY = 0.1f;
+    static constexpr float FADE_DELAY = 0.1f;        // the highlight lingers a moment after the pad settles
+    static constexpr float DEFAULT_HOLD_TIME = 0.5f;  // long enough that a tap never picks the pad up
 
     // --- scene settings
     engine::Image* _buttonImage = nullptr;  // the highlight shown while the pad can be moved
-    float _requiredHoldTime = 0.5f;
+    float _requiredHoldTime = DEFAULT_HOLD_TIME;
     std::function<void()> _onLongClick;
 
     // --- state
@@ -32,12 +33,12 @@ public:
     void Awake() override;
     void Update() override;
 
-    // --- pointer events
-    void OnPointerDown(const engine::PointerEventData& eventData);
-    void OnPointerUp(const engine::PointerEventData& eventData);
-    void OnBeginDrag(const engine::PointerEventData& eventData);
-    void OnDrag(const engine::PointerEventData& eventData);
-    void OnEndDrag(const engine::PointerEventData& eventData);
+    // --- pointer events; the pad takes every one of them, so each answers true
+    bool OnPointerDown(const engine::PointerEventData& eventData);
+    bool OnPointerUp(const engine::PointerEventData& eventData);
+    bool OnBeginDrag(const engine::PointerEventData& eventData);
+    bool OnDrag(const engine::PointerEventData& eventData);
+    bool OnEndDrag(const engine::PointerEventData& eventData);
 
 private:
     void Reset();

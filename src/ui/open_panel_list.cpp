@@ -10,6 +10,7 @@ std::vector<const engine::Component*>& OpenPanelList::Panels()
     return panels;
 }
 
+// The open panels in opening order, for the state dump and tests.
 void OpenPanelList::SetShown(const engine::Component* panel, bool shown)
 {
     std::vector<const engine::Component*>& panels = Panels();

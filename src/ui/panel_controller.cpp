@@ -47,6 +47,7 @@ engine::Routine PanelController::PlayPopupSound()
     AudioManager::PlayEffect("Sounds/SFX/UI_popup");
 }
 
+// The panel leaves after its contents' exit has played.
 engine::Routine PanelController::DelayedHide()
 {
     co_await engine::WaitSeconds{CLOSE_DELAY};

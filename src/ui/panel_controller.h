@@ -5,8 +5,8 @@
 
 class PanelController : public engine::Behaviour {
 public:
-    static constexpr float CLOSE_DELAY = 0.25f;
-    static constexpr float POPUP_SOUND_DELAY = 0.01f;
+    static constexpr float CLOSE_DELAY = 0.25f;        // game seconds: what is on the panel finishes its own exit
+    static constexpr float POPUP_SOUND_DELAY = 0.01f;  // the sound starts with the panel's first drawn frame
     static constexpr float HIDDEN_Y = 5000.0f;
 
     void OnDestroy() override;

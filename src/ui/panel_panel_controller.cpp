@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/open_panel_list.h"
 
+// The panel's parts are found by their names in the scene: "bgImage" dims and blocks, its popup box scales.
 void PanelPanelController::Awake()
 {
     engine::GameObject* root = gameObject()->FindChild("bgImage");
@@ -30,6 +31,7 @@ void PanelPanelController::Awake()
 
 void PanelPanelController::OnDestroy() { OpenPanelList::SetShown(this, false); }
 
+// Opening cancels a close still under way, so a quickly reopened panel stays open.
 void PanelPanelController::SetOnPanel(bool isPopupSound)
 {
     // A hide still pending from an earlier close must not hide the panel just opened.
@@ -49,6 +51,7 @@ void PanelPanelController::SetOnPanel(bool isPopupSound)
     if (isPopupSound) AudioManager::PlayEffect("Sounds/SFX/UI_popup");
 }
 
+// The box shrinks and the dimmer fades in real time, so a paused game's menus close the same way.
 void PanelPanelController::ClosePanel()
 {
     _isOpen = false;
@@ -86,6 +89,7 @@ void PanelPanelController::StartFade(float target)
     _fadeRoutine = StartRoutine(Fade(target, FADE_DURATION));
 }
 
+// Real-time fade of the panel's group, stopped by the opposite fade.
 engine::Routine PanelPanelController::Fade(float target, float duration)
 {
     const float start = canvasGroup->alpha;

@@ -15,7 +15,7 @@ class Transform;
 class PanelPanelController : public engine::Behaviour {
 public:
     static constexpr float POPUP_DURATION = 0.25f;  // scale in and out, real seconds
-    static constexpr float FADE_DURATION = 0.15f;
+    static constexpr float FADE_DURATION = 0.15f;   // the dimmer is up before the box has finished growing
     static constexpr float HIDDEN_X = 5000.0f;
     static constexpr float HIDDEN_Y = -5000.0f;
 

@@ -51,6 +51,7 @@ void PlaceButton(engine::Button* button, glm::vec2 position)
 
 }  // namespace
 
+// The buttons' scene places are kept: a one-button popup moves OK to the middle and must be able to move it back.
 void PopupUIController::Awake()
 {
     PanelPanelController::Awake();
@@ -78,6 +79,7 @@ void PopupUIController::OnDestroy()
 
 // --- layouts
 
+// A notice: one OK button in the middle.
 void PopupUIController::SetOnPopupUI(const std::string& title, const std::string& script,
                                      const std::string& okButtonString, Action okButtonEvent)
 {
@@ -91,6 +93,7 @@ void PopupUIController::SetOnPopupUI(const std::string& title, const std::string
     PushBackButtonEvent();
 }
 
+// A question: OK and cancel side by side.
 void PopupUIController::SetOnPopupUI(const std::string& title, const std::string& script,
                                      const std::string& okButtonString, const std::string& cancelButtonString,
                                      Action okButtonEvent, Action cancelButtonEvent)
@@ -106,6 +109,7 @@ void PopupUIController::SetOnPopupUI(const std::string& title, const std::string
     PushBackButtonEvent();
 }
 
+// The sign-in popup: the second button is the service's sign-in rather than cancel.
 void PopupUIController::SetOnGoogleLoginPopupUI(const std::string& title, const std::string& script,
                                                 const std::string& okButtonString,
                                                 const std::string& cancelButtonString, Action okButtonEvent,
@@ -159,6 +163,7 @@ void PopupUIController::OnClickOkButton()
     CloseUI();
 }
 
+// A copy runs: the callback may set the popup's callbacks anew without destroying itself mid-call.
 void PopupUIController::OnClickCancelButton()
 {
     ScreenProtocol::PlayButtonSound();

@@ -17,6 +17,7 @@ engine::Rect SafeAreaConroller::ScreenSafeArea()
     return {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
+// The panel's anchors follow the safe area as fractions of the screen, updated only when the area changes.
 void SafeAreaConroller::Refresh()
 {
     const engine::Rect area = ScreenSafeArea();

@@ -27,6 +27,7 @@ std::string Fill(const std::string& pattern, const std::string& reason, const st
 }
 }  // namespace
 
+// One notice for the whole run, kept across scenes, since the store's problem outlives any scene.
 SaveErrorNotice* SaveErrorNotice::Create(const std::string& dataFolder)
 {
     if (_instance) return _instance;
@@ -42,6 +43,7 @@ void SaveErrorNotice::OnDestroy()
     if (_instance == this) _instance = nullptr;
 }
 
+// Each new store problem is shown once in a popup; the log says when saving works again.
 void SaveErrorNotice::LateUpdate()
 {
     const engine::PrefsStore& store = engine::PlayerPrefs::Store();

@@ -39,6 +39,15 @@ public:
     {
         Bind(button, [screen, handler] { (screen->*handler)(); });
     }
+    // A close button: the click, then the screen's CloseUI.
+    template <typename Screen>
+    static void BindClose(engine::Button* button, Screen* screen)
+    {
+        Bind(button, [screen] {
+            PlayButtonSound();
+            screen->CloseUI();
+        });
+    }
 
 private:
     template <typename Screen>

@@ -18,6 +18,7 @@ uint32_t BigEndian32(const unsigned char* p)
 }
 }  // namespace
 
+// An index the scene did not provide is logged and changes nothing, rather than showing another picture.
 void SpriteChangeController::SetSprite(int32_t index, bool isSetNativeSize)
 {
     if (index < 0 || index >= static_cast<int32_t>(_sprite.size())) {

@@ -10,6 +10,13 @@
 #include "engine/tween/tween.h"
 
 namespace {
+// The island dips under the landing landmark, bounces a little above its rest, and the fireworks run on.
+constexpr float ISLAND_DIP_HEIGHT = 0.88f;
+constexpr float ISLAND_DIP_TIME = 0.3f;
+constexpr float ISLAND_BOUNCE_HEIGHT = 1.08f;
+constexpr float ISLAND_BOUNCE_TIME = 0.4f;
+constexpr float FIREWORK_TIME = 7.0f;
+
 void SetShown(engine::GameObject* object, bool shown)
 {
     if (object) object->SetActive(shown);
@@ -23,6 +30,7 @@ void HeightTo(engine::Transform* t, float y, float duration, engine::Ease ease)
 }
 }  // namespace
 
+// One model per cleared difficulty: those cleared before stand, the one just cleared drops in after the delay.
 void CountryController::SetLandmark(int32_t index, Enums::DifficultyState clearState, bool isClear, float clearActionDelay)
 {
     const int32_t state = static_cast<int32_t>(clearState);
@@ -49,6 +57,7 @@ void CountryController::SetLandmark(int32_t index, Enums::DifficultyState clearS
 
 void CountryController::ClearAction(int32_t index, float clearActionDelay) { StartRoutine(ClearActionRoutine(index, clearActionDelay)); }
 
+// The new landmark falls from above the view and the island answers its weight.
 engine::Routine CountryController::ClearActionRoutine(int32_t index, float delay)
 {
     engine::GameObject* landmark = _landmarkObj[static_cast<size_t>(index)];
@@ -68,9 +77,9 @@ engine::Routine CountryController::ClearActionRoutine(int32_t index, float delay
     if (_waterEffect) _waterEffect->Play();
     // The island dips under the landmark's weight and bounces back a little higher.
     engine::Transform* island = &gameObject()->transform();
-    HeightTo(island, 0.88f, 0.3f, engine::Ease::OutQuad);
-    co_await engine::WaitSeconds{0.3f};
-    HeightTo(island, 1.08f, 0.4f, engine::Ease::OutBack);
-    co_await engine::WaitSeconds{7.0f};
+    HeightTo(island, ISLAND_DIP_HEIGHT, ISLAND_DIP_TIME, engine::Ease::OutQuad);
+    co_await engine::WaitSeconds{ISLAND_DIP_TIME};
+    HeightTo(island, ISLAND_BOUNCE_HEIGHT, ISLAND_BOUNCE_TIME, engine::Ease::OutBack);
+    co_await engine::WaitSeconds{FIREWORK_TIME};
     if (_firwork) _firwork->Stop();
 }

@@ -16,8 +16,8 @@ class ParticleSystem;
 class CountryController : public engine::Behaviour {
 public:
     static constexpr int32_t LANDMARK_COUNT = 3;
-    static constexpr float DROP_HEIGHT = 10.0f;
-    static constexpr float DROP_DURATION = 0.7f;
+    static constexpr float DROP_HEIGHT = 10.0f;   // above the island, out of the view before it falls
+    static constexpr float DROP_DURATION = 0.7f;  // the landmark's fall, ease-in: it lands hard
     static constexpr const char* BUILD_SOUND = "Sounds/SFX/UI_bldup";
 
     // --- set in the scene

@@ -38,6 +38,7 @@ int32_t ProgressOf(WorldManager::Country country)
 
 bool DifficultySelectItemController::IsLocked() const { return ProgressOf(_country) < static_cast<int32_t>(_difficulty); }
 
+// A card shows whether its difficulty is cleared, open or locked; a locked card's button still explains why.
 void DifficultySelectItemController::SetUI(WorldManager::Country country, Enums::DifficultyState difficulty)
 {
     _country = country;

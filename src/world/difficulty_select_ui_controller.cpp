@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "data/utility.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -19,6 +20,7 @@
 #include "locale/game_text.h"
 #include "locale/localization_manager.h"
 #include "play_ui/anchored_move.h"
+#include "ui/flick.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/screen_protocol.h"
@@ -43,6 +45,7 @@ bool LooksLikeVersion(const std::string& text)
            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
+// The choice is recorded before the load, so the play scene builds the board it names.
 void StartGame(WorldManager::Country country, Enums::DifficultyState difficulty)
 {
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
@@ -50,7 +53,7 @@ void StartGame(WorldManager::Country country, Enums::DifficultyState difficulty)
         stat->_selectedCountry = country;
         stat->_selectedDifficulty = difficulty;
     }
-    engine::Engine::Instance().LoadSceneAsync(DifficultySelectUIController::IN_GAME_SCENE);
+    engine::Engine::Instance().LoadSceneAsync(SceneNames::IN_GAME_SCENE);
 }
 }  // namespace
 
@@ -66,17 +69,13 @@ void DifficultySelectUIController::OnDestroy()
     PanelPanelController::OnDestroy();
 }
 
+// The screen is built hidden; the cards' buttons report which card was pressed.
 void DifficultySelectUIController::Start()
 {
-    if (_closeButton) {
-        _closeButton->onClickAction = [this] {
-            ScreenProtocol::PlayButtonSound();
-            CloseUI();
-        };
-    }
+    ScreenProtocol::BindClose(_closeButton, this);
     for (int32_t i = 0; i < 3; ++i) {
         DifficultySelectItemController* card = _difficultyItemUI[static_cast<size_t>(i)];
-        if (card && card->_playButton) card->_playButton->onClickAction = [this, i] { OnClickPlayButton(i); };
+        if (card) ScreenProtocol::Bind(card->_playButton, [this, i] { OnClickPlayButton(i); });
     }
     if (_foundRibbonObj) _foundRibbonObj->SetActive(false);
     const engine::Canvas* canvas = _difficultyUIAnchor ? _difficultyUIAnchor->canvas() : nullptr;
@@ -84,6 +83,7 @@ void DifficultySelectUIController::Start()
     ClosePanel();
 }
 
+// Opens on the highest open difficulty of the country, with the camera moving to its island.
 void DifficultySelectUIController::SetOnUI(WorldManager::Country country)
 {
     SetOnPanel(false);
@@ -136,13 +136,12 @@ void DifficultySelectUIController::OnDrag()
     _oldPosX = x;
 }
 
+// A flick moves one card in its direction; a slow drag settles on the card nearest the centre.
 void DifficultySelectUIController::DragEnd()
 {
     int32_t index = _selectedIndex;
-    if (_deltaX < -FLICK_DELTA) {
-        index = std::max(index - 1, 0);
-    } else if (_deltaX > FLICK_DELTA) {
-        index = std::min(index + 1, 2);
+    if (const int32_t step = Flick::Direction(_deltaX); step != 0) {
+        index = std::clamp(index + step, 0, 2);
     } else {
         // The card nearest the screen's centre line.
         float best = 1000000.0f;
@@ -163,6 +162,7 @@ void DifficultySelectUIController::DragEnd()
     if (WorldManager* world = WorldManager::_instance) world->SetDifficultyCameraAction(_country, index + 1, 0.3f);
 }
 
+// A locked card explains itself in a popup; an open one may first ask for a review, then starts the game.
 void DifficultySelectUIController::OnClickPlayButton(int32_t card)
 {
     const DifficultySelectItemController* item = _difficultyItemUI[static_cast<size_t>(card)];
@@ -184,6 +184,7 @@ void DifficultySelectUIController::OnClickPlayButton(int32_t card)
     StartGame(item->_country, item->_difficulty);
 }
 
+// Once per version: the first eligible press only marks the version, the next one asks for the review.
 bool DifficultySelectUIController::ReviewPromptTakesThePress(const DifficultySelectItemController& card)
 {
     // A fresh install sits on Egypt Normal: its first games never ask.

@@ -19,8 +19,6 @@ class DifficultySelectItemController;
 
 class DifficultySelectUIController : public PanelPanelController {
 public:
-    static constexpr float FLICK_DELTA = 20.0f;
-    static constexpr const char* IN_GAME_SCENE = "InGameScene";
     static constexpr const char* REVIEW_MARK = "Review";  // stored review version: prompt at the next start
     static constexpr const char* STORE_REVIEW_URL_KEY = "StoreReviewUrl";  // build setting: the game's store page
     static DifficultySelectUIController* Instance;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "world/world_manager.h"
 
+// The world scene opens in one of three ways: a new country to announce, a clear to celebrate, or a plain return.
 void WorldCamAction::WorldSceneStartAction()
 {
     const bool isClearAction = GameData::GetIsClearAction();

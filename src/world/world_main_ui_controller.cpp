@@ -29,6 +29,7 @@
 #include "progress/game_manager.h"
 #include "progress/gift_ui_controller.h"
 #include "progress/mission_ui_controller.h"
+#include "ui/flick.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/screen_protocol.h"
@@ -42,7 +43,10 @@ constexpr float BAR_SLIDE_DURATION = 0.5f;
 constexpr float NAME_FADE_DURATION = 0.5f;
 constexpr int32_t LAST_COUNTRY = WorldManager::COUNTRY_COUNT - 1;
 constexpr float AD_REWARD_CHECK_INTERVAL = 1.0f;
+constexpr float UNLOCK_PAUSE = 0.5f;       // the play button shows, still, before the lock breaks open
+constexpr float UNLOCK_ANIMATION = 2.0f;   // the lock's clip; the sparks and the sound come as it ends
 
+// A label with a localizer keeps following the language; one without gets the text once.
 void SetLocalized(engine::Label* label, const std::string& id)
 {
     if (!label) return;
@@ -59,6 +63,7 @@ void SetShown(engine::GameObject* object, bool shown)
 }
 }  // namespace
 
+// The bars' scene positions are where they rest while hidden; shown, they slide to the origin.
 void WorldMainUIController::Awake()
 {
     _instance = this;
@@ -74,14 +79,15 @@ void WorldMainUIController::OnDestroy()
     if (_instance == this) _instance = nullptr;
 }
 
+// The screen starts hidden; the camera's opening move shows it.
 void WorldMainUIController::Start()
 {
-    if (_countryUnlockButton) _countryUnlockButton->onClickAction = [this] { CountryUnlock(); };
-    if (_countryPlayButton) _countryPlayButton->onClickAction = [this] { OnClickPlayButton(); };
-    if (_shopButton) _shopButton->onClickAction = [this] { OnClickShopButton(); };
-    if (_shopButton2) _shopButton2->onClickAction = [this] { OnClickShopButton(); };
-    if (_missionButton) _missionButton->onClickAction = [this] { OnClickMissionButton(); };
-    if (_giftButton) _giftButton->onClickAction = [this] { OnClickGiftButton(); };
+    ScreenProtocol::Bind(_countryUnlockButton, this, &WorldMainUIController::CountryUnlock);
+    ScreenProtocol::Bind(_countryPlayButton, this, &WorldMainUIController::OnClickPlayButton);
+    ScreenProtocol::Bind(_shopButton, this, &WorldMainUIController::OnClickShopButton);
+    ScreenProtocol::Bind(_shopButton2, this, &WorldMainUIController::OnClickShopButton);
+    ScreenProtocol::Bind(_missionButton, this, &WorldMainUIController::OnClickMissionButton);
+    ScreenProtocol::Bind(_giftButton, this, &WorldMainUIController::OnClickGiftButton);
     SetShown(_swipeImage, false);
     SetShown(_shopButton2 ? _shopButton2->gameObject() : nullptr, CheckAdReward());
     SetMissionNotiUIState();
@@ -99,6 +105,7 @@ void WorldMainUIController::OnClickPlayButton()
     }
 }
 
+// The free-item shortcut appears when the shop's wait is over, checked about once a second rather than every frame.
 void WorldMainUIController::Update()
 {
     // The free-item shortcut follows the shop's wait, checked about once a second.
@@ -119,6 +126,7 @@ void WorldMainUIController::Update()
     }
 }
 
+// Shows or hides the bars and the country name together, always for the country the player selected last.
 void WorldMainUIController::SetOnOffUI(bool isOn)
 {
     if (const PlayerStatistics* stat = GameData::_playerStat.get()) {
@@ -137,6 +145,7 @@ void WorldMainUIController::SetOnOffUI(bool isOn)
     SetShown(_swipeImage, isOn);
 }
 
+// The bottom bar offers play for an open country and unlock for the next locked one.
 void WorldMainUIController::SetCountryButtonState(int32_t index)
 {
     const std::string countryId = "Country_" + std::to_string(index);
@@ -175,6 +184,7 @@ float WorldMainUIController::PointerX() const { return engine::Input::mousePosit
 
 void WorldMainUIController::OnBeginDrag() { _oldPosX = PointerX(); }
 
+// Dragging turns the globe; the nearest country becomes the selection as it passes.
 void WorldMainUIController::OnDrag()
 {
     const float x = PointerX();
@@ -187,11 +197,12 @@ void WorldMainUIController::OnDrag()
     SetCountryButtonState(_selectedCountryIndex);
 }
 
+// A flick steps one country; a slow drag settles on the nearest.
 void WorldMainUIController::OnDragEnd()
 {
     WorldManager* world = WorldManager::_instance;
-    if (_deltaX < -FLICK_DELTA || _deltaX > FLICK_DELTA) {
-        Focus(std::clamp(_selectedCountryIndex + (_deltaX < 0.0f ? -1 : 1), 0, LAST_COUNTRY));
+    if (const int32_t step = Flick::Direction(_deltaX); step != 0) {
+        Focus(std::clamp(_selectedCountryIndex + step, 0, LAST_COUNTRY));
         AudioManager::PlayEffect("Sounds/SFX/Bld_move");
     } else if (world) {
         world->SetFocusingCountry(world->GetNearestCountry());
@@ -199,11 +210,11 @@ void WorldMainUIController::OnDragEnd()
     _deltaX = 0.0f;
 }
 
+// Phones unlock a country with a rewarded video; desktop unlocks at once.
 void WorldMainUIController::CountryUnlock()
 {
     const int32_t country = std::clamp(_selectedCountryIndex, 1, LAST_COUNTRY);
-    const engine::Application::RuntimePlatform platform = engine::Application::platform();
-    if (platform != engine::Application::RuntimePlatform::Android && platform != engine::Application::RuntimePlatform::IPhonePlayer) {
+    if (!engine::Application::IsMobilePlatform()) {
         UnlockCountry(country);  // only the phones ask for a video
         return;
     }
@@ -221,6 +232,7 @@ void WorldMainUIController::CountryUnlock()
         &LoadingUIController::Close, &PopupUIController::ShowVideoFailed);
 }
 
+// Static so the video's answer can still unlock after the screen is gone; saved with the cloud backup.
 void WorldMainUIController::UnlockCountry(int32_t country)
 {
     PlayerStatistics* stat = GameData::_playerStat.get();
@@ -236,6 +248,7 @@ void WorldMainUIController::UnlockCountry(int32_t country)
 
 bool WorldMainUIController::CheckAdReward() const { return engine::Clock::Now() >= GameData::GetItemAdTime(); }
 
+// The badge counts running missions, or marks that a reward is ready.
 void WorldMainUIController::SetMissionNotiUIState()
 {
     int32_t active = 0;
@@ -277,6 +290,7 @@ void WorldMainUIController::OnClickGiftButton()
 
 void WorldMainUIController::SetOnOffCountryName(bool isOn) { StartRoutine(CountryNameUIAction(isOn)); }
 
+// The name fades at twice the frame time per second, so it is fully in or out within the bars' slide.
 engine::Routine WorldMainUIController::CountryNameUIAction(bool isOn)
 {
     float t = 0.0f;
@@ -294,18 +308,19 @@ void WorldMainUIController::PlayCountrySelectButtonUnlockAction()
     _unlockActionRoutine = StartRoutine(CountrySelectButtonUnlockAction());
 }
 
+// The play button is shown but held until the unlock animation has run, so the first tap is not lost in it.
 engine::Routine WorldMainUIController::CountrySelectButtonUnlockAction()
 {
     SetShown(_swipeImage, false);
     SetShown(_countryUnlockObject, false);
     SetShown(_countryPlayObject, true);
     if (_countryPlayButton) _countryPlayButton->interactable = false;
-    co_await engine::WaitSeconds{0.5f};
+    co_await engine::WaitSeconds{UNLOCK_PAUSE};
     if (_buttonUnlockAni) {
         _buttonUnlockAni->SetEnabled(true);
         _buttonUnlockAni->Play(UNLOCK_CLIP);
     }
-    co_await engine::WaitSeconds{2.0f};
+    co_await engine::WaitSeconds{UNLOCK_ANIMATION};
     if (_unlockParticle) _unlockParticle->Play();
     AudioManager::PlayEffect("Sounds/SFX/UI_unlockcountry");
     if (_countryPlayButton) _countryPlayButton->interactable = true;

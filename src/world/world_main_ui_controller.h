@@ -25,7 +25,6 @@ class SpriteChangeController;
 class WorldMainUIController : public engine::Behaviour {
 public:
     static constexpr const char* UNLOCK_CLIP = "ButtonUnlock";
-    static constexpr float FLICK_DELTA = 20.0f;      // canvas units in one frame
     static constexpr float DRAG_TO_WORLD = -0.005f;  // world units per canvas unit dragged
     static WorldMainUIController* _instance;
 

@@ -33,6 +33,7 @@ namespace {
 constexpr int32_t LOBBY_BGM = 8;
 constexpr float CLEAR_CAMERA_HOLD = 3.5f;   // the celebration is watched this long before the camera goes back
 constexpr float NEXT_COUNTRY_DELAY = 1.5f;
+constexpr float SELECT_UI_LEAD = 0.5f;     // the country select opens this long before the camera lands
 constexpr float DIFFICULTY_CAMERA_Z = -19.84f;
 
 PlayerStatistics* Stat() { return GameData::_playerStat.get(); }
@@ -45,6 +46,7 @@ void PlayLobbyMusic()
 }
 }  // namespace
 
+// Ads start only once the tracking question has been answered, whatever the answer.
 void WorldManager::Awake()
 {
     _instance = this;
@@ -65,6 +67,8 @@ void WorldManager::OnDestroy()
     if (_instance == this) _instance = nullptr;
 }
 
+// Signed in: the first visit of a run plays the logo, a return from a game goes straight to the camera move.
+// Never signed in: the sign-in comes first.
 void WorldManager::Start()
 {
     const Enums::LogInType logIn = GameData::GetLogInType();
@@ -89,6 +93,7 @@ void WorldManager::Start()
     PlayLobbyMusic();
 }
 
+// Korean players agree to the terms before signing in; the opening camera move follows the sign-in.
 void WorldManager::OpenSignIn()
 {
     auto openLogIn = [] {
@@ -134,6 +139,7 @@ bool WorldManager::IsFranceAnnouncementDue()
            GetCountryProgress(static_cast<int32_t>(Country::France)) == Enums::DifficultyState::None;
 }
 
+// The world's opening: an interstitial, then the camera move that fits what happened since the last visit.
 void WorldManager::DealyedStart()
 {
     AdmobManager::GetSharedInstance()->ShowInterstitialAd();
@@ -172,6 +178,7 @@ void WorldManager::ShowAllLandmarks()
     }
 }
 
+// A saved board is offered back only when its country can be played.
 void WorldManager::OfferContinue()
 {
     const PrevData* prev = GameData::_prevData.get();
@@ -185,6 +192,7 @@ void WorldManager::OfferContinue()
     if (WorldUIController* ui = WorldUIController::_instance) ui->SetOnContinuePopupUI(0.5f);
 }
 
+// The celebration of a clear: the new landmark drops, the camera holds on it, then a newly opened country is shown.
 engine::Routine WorldManager::ClearActionRoutine(float d)
 {
     PlayerStatistics* stat = Stat();
@@ -221,22 +229,24 @@ engine::Routine WorldManager::ClearActionRoutine(float d)
     AdmobManager::GetSharedInstance()->ShowInterstitialAd();
 }
 
+// The plain return: the camera flies in and the country select opens just before it lands.
 engine::Routine WorldManager::NoneClearActionRoutine(float d, engine::Ease e)
 {
     ShowAllLandmarks();
     WorldStartCameraAction(d, e);
-    co_await engine::WaitSeconds{d - 0.5f};
+    co_await engine::WaitSeconds{d - SELECT_UI_LEAD};
     if (PlayerStatistics* stat = Stat()) SetFocusingCountry(stat->_selectedCountry);
     if (WorldUIController* ui = WorldUIController::_instance) ui->SetOnOffCountrySelectUI(true);
     OfferContinue();
     AdmobManager::GetSharedInstance()->ShowInterstitialAd();
 }
 
+// The one-time announcement of France: the camera flies in and the row moves to the new country.
 engine::Routine WorldManager::NewCountryAddedActionRoutine(float d, engine::Ease e)
 {
     ShowAllLandmarks();
     WorldStartCameraAction(d, e);
-    co_await engine::WaitSeconds{d - 0.5f};
+    co_await engine::WaitSeconds{d - SELECT_UI_LEAD};
     SetFocusingCountry(Country::France);
     if (WorldUIController* ui = WorldUIController::_instance) ui->SetOnOffCountrySelectUI(true);
     if (WorldMainUIController* main = WorldMainUIController::_instance) main->MoveCountry(Country::France);
@@ -267,6 +277,7 @@ void WorldManager::WorldCreditCameraAction()
     CameraTo(_mainCamCreditTransform->position(), _mainCamCreditTransform->localEulerAngles(), 1.0f, engine::Ease::InOutQuad);
 }
 
+// The camera slides sideways with the card being shown, keeping the island beside it.
 void WorldManager::SetDifficultyCameraAction(Country country, int32_t difficulty, float duration)
 {
     if (!_difficultySelectTransform) return;
@@ -293,6 +304,7 @@ void WorldManager::SetFocusingCountry(Country country)
     _targetPos = {-x, 0.0f, -10.0f};
 }
 
+// The country whose place on the row is nearest the globe's current turn.
 WorldManager::Country WorldManager::GetNearestCountry() const
 {
     float best = 10000.0f;

@@ -1,6 +1,7 @@
 #include "world/world_ui_controller.h"
 
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -15,8 +16,6 @@
 WorldUIController* WorldUIController::_instance = nullptr;
 
 namespace {
-constexpr const char* IN_GAME_SCENE = "InGameScene";
-
 // A yes/no question with the texts of these ids.
 void Ask(const char* titleId, const char* textId, PopupUIController::Action onYes, PopupUIController::Action onNo)
 {
@@ -69,13 +68,14 @@ void WorldUIController::SetOnOffCountrySelectUI(bool isOn)
 
 void WorldUIController::SetOnContinuePopupUI(float delay) { StartRoutine(DelayContinuePopup(delay)); }
 
+// The continue offer waits for the camera, so it does not open over the flight.
 engine::Routine WorldUIController::DelayContinuePopup(float delay)
 {
     co_await engine::WaitSeconds{delay};
     Ask("Pop_Caution_Title", "Pop_Caution_Continue",
         [] {
             if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
-            engine::Engine::Instance().LoadSceneAsync(IN_GAME_SCENE);
+            engine::Engine::Instance().LoadSceneAsync(SceneNames::IN_GAME_SCENE);
         },
         [] { GameData::ClearPrevData(); });
 }

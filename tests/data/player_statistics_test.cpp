@@ -23,6 +23,21 @@ TEST(PlayerStatistics, ItemValuesOutsideTheEnumerationChangeNothing)
     }());
 }
 
+// A record short of countries (or naming a country past its list) has found nothing there, rather than
+// reading past the list.
+TEST(PlayerStatistics, TheSelectedFoundTierIsZeroWithoutAnEntry)
+{
+    PlayerStatistics stat;
+    stat._selectedCountry = WorldManager::Country::China;
+    EXPECT_EQ(stat.SelectedFoundTier(), 0);
+    for (int32_t tier : {5, 2, 7}) stat._countryFoundTier.Add(tier);  // Egypt, USA, China
+    EXPECT_EQ(stat.SelectedFoundTier(), 7);
+    stat._selectedCountry = WorldManager::Country::UK;  // the first country past the list
+    EXPECT_EQ(stat.SelectedFoundTier(), 0);
+    stat._selectedCountry = static_cast<WorldManager::Country>(-1);
+    EXPECT_EQ(stat.SelectedFoundTier(), 0);
+}
+
 TEST(PlayerStatistics, UseItemHasNoLowerBound)
 {
     PlayerStatistics stat;

@@ -113,8 +113,8 @@ TEST_F(Faults, CallbacksOfTweensPostsAndPointersAreGuardedToo)
     area->AddComponent<engine::Image>();
     int ups = 0;
     auto* handler = area->AddComponent<engine::PointerHandler>();
-    handler->onPointerDown = [](const engine::PointerEventData&) { throw std::runtime_error("pressed"); };
-    handler->onPointerUp = [&](const engine::PointerEventData&) { ++ups; };
+    handler->onPointerDown = [](const engine::PointerEventData&) -> bool { throw std::runtime_error("pressed"); };
+    handler->onPointerUp = [&](const engine::PointerEventData&) { return ++ups > 0; };
     engine::Input::QueueEvent({engine::InputEvent::Type::PointerDown, {270, 480}, engine::Key::Count});
     Step();
     engine::Input::QueueEvent({engine::InputEvent::Type::PointerUp, {270, 480}, engine::Key::Count});

@@ -104,12 +104,12 @@ TEST_F(Picking, PointerEventsGoToTheTopmostTargetAndDragsStayWithThePress)
     GameObject* button = AddWidget("button", &canvas->transform(), {0, 0}, {200, 200});
     int backDown = 0, buttonDown = 0, clicks = 0, drags = 0, ends = 0;
     auto* backHandler = back->AddComponent<engine::PointerHandler>();
-    backHandler->onPointerDown = [&](const engine::PointerEventData&) { ++backDown; };
-    backHandler->onDrag = [&](const engine::PointerEventData&) { ++drags; };
-    backHandler->onEndDrag = [&](const engine::PointerEventData&) { ++ends; };
+    backHandler->onPointerDown = [&](const engine::PointerEventData&) { return ++backDown > 0; };
+    backHandler->onDrag = [&](const engine::PointerEventData&) { return ++drags > 0; };
+    backHandler->onEndDrag = [&](const engine::PointerEventData&) { return ++ends > 0; };
     auto* buttonHandler = button->AddComponent<engine::PointerHandler>();
-    buttonHandler->onPointerDown = [&](const engine::PointerEventData&) { ++buttonDown; };
-    buttonHandler->onClick = [&](const engine::PointerEventData&) { ++clicks; };
+    buttonHandler->onPointerDown = [&](const engine::PointerEventData&) { return ++buttonDown > 0; };
+    buttonHandler->onClick = [&](const engine::PointerEventData&) { return ++clicks > 0; };
 
     Send(InputEvent::Type::PointerDown, {270, 480});
     Send(InputEvent::Type::PointerUp, {270, 480});

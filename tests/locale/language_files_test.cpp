@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/utf8.h"
+
 #ifndef BRICKMERE_SOURCE_ASSETS
 #error "BRICKMERE_SOURCE_ASSETS must name the source assets folder"
 #endif
@@ -76,42 +78,6 @@ std::vector<std::string> ReadLines(const fs::path& path)
         if (!line.empty()) lines.push_back(line);
     }
     return lines;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Returns the offset of the first bad byte,
-// or npos.
-std::size_t FirstInvalidUtf8(const std::string& bytes)
-{
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = s[i];
-        std::size_t length = 0;
-        unsigned int lowest = 0;
-        unsigned int code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            length = 2, lowest = 0x80, code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, lowest = 0x800, code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, lowest = 0x10000, code = c & 0x07;
-        } else {
-            return i;
-        }
-        if (i + length > n) return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return i;
-            code = (code << 6) | (s[i + k] & 0x3F);
-        }
-        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
-        i += length;
-    }
-    return std::string::npos;
 }
 
 // The text content of a node and its descendants.
@@ -231,7 +197,7 @@ protected:
 TEST_P(LanguageFile, IsStrictUtf8)
 {
     const std::string bytes = ReadBytes(LanguageFilePath(GetParam()));
-    const std::size_t bad = FirstInvalidUtf8(bytes);
+    const std::size_t bad = engine::Utf8::FirstInvalid(bytes);
     EXPECT_EQ(bad, std::string::npos) << "invalid UTF-8 at byte " << bad;
 }
 

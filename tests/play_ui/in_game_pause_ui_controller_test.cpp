@@ -5,6 +5,7 @@
 
 #include "ads/admob_manager.h"
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/house_ad_sdk.h"
@@ -120,7 +121,7 @@ TEST_F(PauseMenu, LeavingDropsTheSavedBoardAndLoadsTheWorld)
     EXPECT_TRUE(GameData::_prevData->_prevRideIndexList.Empty());
     // Loading, or turned down where the world scene is not registered.
     EXPECT_TRUE(engine::Engine::Instance().IsLoadingScene() ||
-                engine::Log::Contains(std::string("Scene not registered: ") + InGamePauseUIController::WORLD_SCENE));
+                engine::Log::Contains(std::string("Scene not registered: ") + SceneNames::WORLD_SCENE));
 }
 
 TEST_F(PauseMenu, SettingsButtonClosesTheMenu)

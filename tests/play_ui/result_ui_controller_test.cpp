@@ -5,6 +5,7 @@
 
 #include "audio/audio_manager.h"
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -231,7 +232,7 @@ TEST_F(Result, TheBackKeyKeepsTheScreenAndRestartLoadsAFreshPlayScene)
         EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
         EXPECT_EQ(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(), 2u);  // the HUD's and its own
     }
-    EXPECT_EQ(engine::Engine::Instance().ActiveSceneName(), InGameScene::NAME);
+    EXPECT_EQ(engine::Engine::Instance().ActiveSceneName(), SceneNames::IN_GAME_SCENE);
 
     Screen().gameObject()->SetName("OldResultUI");
     Tap(Screen()._restartButton);

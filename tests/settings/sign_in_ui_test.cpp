@@ -16,7 +16,6 @@
 #include "scenes/settings_ui/sign_in_layout.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "settings/log_in_ui_controller.h"
 #include "settings/term_ui_controller.h"
 #include "ui/android_back_button_manager.h"
@@ -25,6 +24,7 @@
 #include "ui/popup_ui_controller.h"
 #include "ui/sprite_change_controller.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_kit.h"
 
 namespace {
 class RootScreen : public engine::Behaviour {

@@ -5,6 +5,7 @@
 #include "board/block_controller.h"
 #include "board/tile_controller.h"
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "data/world_constans.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/engine.h"
@@ -38,7 +39,7 @@ void HeadlessGame::SetUp()
 
 void HeadlessGame::StartPlayScene()
 {
-    Engine::Instance().LoadSceneAsync(InGameScene::NAME);
+    Engine::Instance().LoadSceneAsync(SceneNames::IN_GAME_SCENE);
     Step();
 }
 

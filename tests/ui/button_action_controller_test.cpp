@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/button_action_controller.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_kit.h"
 
 namespace {
 class PressEffect : public UiTest {

@@ -6,10 +6,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
-#include "scenes/ui_kit/ui_kit.h"
-#include "scenes/ui_kit/ui_theme.h"
 #include "ui/label_fitter.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_kit.h"
+#include "ui/ui_theme.h"
 
 namespace {
 // The label rectangles of the popup and the loading overlay that show texts of the language files.

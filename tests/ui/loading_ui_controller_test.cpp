@@ -5,10 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_kit.h"
 
 namespace {
 class RootScreen : public engine::Behaviour {

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/long_click_button.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_kit.h"
 
 namespace {
 class PadHandle : public UiTest {

@@ -6,10 +6,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/open_panel_list.h"
 #include "ui/panel_panel_controller.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 

@@ -7,11 +7,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/android_back_button_manager.h"
 #include "locale/localization_manager.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 

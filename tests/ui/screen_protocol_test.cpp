@@ -19,6 +19,7 @@ class FakeScreen : public engine::Behaviour {
 public:
     void BackButtonEvent() { g_calls.push_back(gameObject()->name()); }
     void OnClick() { g_calls.push_back(gameObject()->name() + ".click"); }
+    void CloseUI() { g_calls.push_back(gameObject()->name() + ".close"); }
 };
 
 class DerivedScreen : public FakeScreen {};
@@ -80,5 +81,16 @@ TEST_F(ScreenProtocolTest, BindCallsTheHandlerOfADerivedScreenAndSkipsAMissingBu
 TEST_F(ScreenProtocolTest, TheButtonSoundIsTheClick)
 {
     ScreenProtocol::PlayButtonSound();
+    EXPECT_EQ(EffectCount("Sounds/SFX/UI_button"), 1);
+}
+
+TEST_F(ScreenProtocolTest, ACloseButtonClicksThenClosesItsScreen)
+{
+    auto* button = GameObject::Create("Button")->AddComponent<engine::Button>();
+    ScreenProtocol::BindClose(button, _popup);
+    ScreenProtocol::BindClose(nullptr, _popup);
+    ASSERT_TRUE(button->onClickAction);
+    button->onClickAction();
+    EXPECT_EQ(g_calls, std::vector<std::string>{"Popup.close"});
     EXPECT_EQ(EffectCount("Sounds/SFX/UI_button"), 1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "engine/core/application.h"
 #include "engine/core/build_settings.h"
 #include "engine/core/engine.h"
@@ -39,7 +40,7 @@ protected:
     static PopupUIController& Popup() { return *PopupUIController::Instance; }
     static bool GameStarted()
     {
-        return engine::Engine::Instance().ActiveSceneName() == DifficultySelectUIController::IN_GAME_SCENE;
+        return engine::Engine::Instance().ActiveSceneName() == SceneNames::IN_GAME_SCENE;
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "play_ui/result_ui_controller.h"
 #include "ui/open_panel_list.h"
@@ -27,7 +28,7 @@ TEST_F(WorldSceneTest, ClearingEgyptNormalInThePlaySceneBuildsItsLandmarkInTheWo
 
     Tap(ResultUIController::Instance->_goToWorldButton);
     Step();
-    ASSERT_EQ(engine::Engine::Instance().ActiveSceneName(), WorldScene::NAME);
+    ASSERT_EQ(engine::Engine::Instance().ActiveSceneName(), SceneNames::WORLD_SCENE);
     EXPECT_FALSE(Model(Country::Egypt)._landmarkObj[0]->activeSelf());
     StepSeconds(1.55);
     EXPECT_TRUE(Model(Country::Egypt)._landmarkObj[0]->activeSelf());

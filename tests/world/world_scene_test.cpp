@@ -1,3 +1,4 @@
+#include "data/scene_names.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "world/world_scene_test_base.h"
@@ -30,7 +31,7 @@ TEST_F(WorldLook, FollowsTheStoredGraphicsLevel)
             engine::RenderSettings::Reset();
             GameData::SetEcoLevel(2 - c.stored);
             if (fromBoard) {
-                engine::Engine::Instance().LoadSceneAsync(InGameScene::NAME);
+                engine::Engine::Instance().LoadSceneAsync(SceneNames::IN_GAME_SCENE);
                 Step();
             }
             GameData::SetEcoLevel(c.stored);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -49,7 +50,7 @@ protected:
     // Builds "WorldScene" and runs its first frame.
     void OpenWorld()
     {
-        engine::Engine::Instance().LoadSceneAsync(WorldScene::NAME);
+        engine::Engine::Instance().LoadSceneAsync(SceneNames::WORLD_SCENE);
         Step();
     }
     // A return from a game: no logo, the opening starts on the first frame.

@@ -10,7 +10,7 @@
 #include <SDL_image.h>
 
 #include "gen_icons/icon_book.h"
-#include "scenes/ui_kit/ui_icon.h"
+#include "ui/ui_icon.h"
 
 using icons::IconCanvas;
 

@@ -9,6 +9,7 @@ namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr uint8_t kInvalid = 0xFF;
 
+// The decode table is built at compile time from the alphabet, so the two can never disagree.
 constexpr std::array<uint8_t, 256> MakeTable()
 {
     std::array<uint8_t, 256> table{};
@@ -27,6 +28,7 @@ bool Refuse(std::string* error, std::string message)
 
 }  // namespace
 
+// RFC 4648 with padding, as the runtime's Convert.ToBase64String writes it.
 std::string Base64::Encode(std::span<const uint8_t> bytes)
 {
     std::string text;
@@ -50,6 +52,7 @@ std::string Base64::Encode(std::span<const uint8_t> bytes)
     return text;
 }
 
+// Strict: a stored record with a stray character is refused with its offset, never half decoded.
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text, std::string* error)
 {
     if (text.size() % 4 != 0) {

@@ -12,6 +12,7 @@ int32_t ClassInfo::MemberIndex(std::string_view memberName) const
     return -1;
 }
 
+// Primitive arrays keep their raw bytes, so their count comes from the element size.
 size_t Object::ElementCount() const
 {
     if (kind != ObjectKind::Array) return 0;
@@ -22,6 +23,7 @@ size_t Object::ElementCount() const
     return elements.size();
 }
 
+// Raw little-endian bytes as stored; memcpy keeps unaligned reads well defined.
 int32_t Object::Int32At(size_t index) const
 {
     int32_t value = 0;

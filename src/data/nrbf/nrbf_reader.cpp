@@ -503,6 +503,7 @@ private:
 
 NrbfReader::NrbfReader(ReaderOptions options) : _options(std::move(options)) {}
 
+// Every failure of a hostile stream, running out of memory included, becomes an error text rather than a crash.
 std::optional<NrbfGraph> NrbfReader::Read(std::span<const uint8_t> bytes, std::string* error) const
 {
     try {

@@ -329,6 +329,7 @@ private:
 
 }  // namespace
 
+// A graph that cannot be written is reported, so a save never stores a truncated stream.
 std::optional<std::vector<uint8_t>> NrbfWriter::Write(const NrbfGraph& graph, std::string* error)
 {
     try {

@@ -34,6 +34,7 @@ TypeInfo Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}
 TypeInfo SystemClass(std::string_view name) { return {BinaryType::SystemClass, PrimitiveType::None, std::string(name), {}}; }
 TypeInfo Class(std::string_view name) { return {BinaryType::Class, PrimitiveType::None, std::string(name), std::string(kLibrary)}; }
 
+// Our own classes name the game's assembly; system classes (the lists) name none, as the runtime writes them.
 std::shared_ptr<const ClassInfo> MakeClass(std::string_view name, bool system, std::vector<std::pair<std::string_view, TypeInfo>> members)
 {
     auto info = std::make_shared<ClassInfo>();
@@ -236,6 +237,7 @@ struct Budget {
     }
 };
 
+// Every member that must be an object is checked before it is read, with its place in the record.
 const Object* ClassObject(const NrbfGraph& graph, const Value& value, const Where& where)
 {
     const Object* object = graph.Deref(value);
@@ -273,6 +275,7 @@ struct ListShape {
     int32_t capacity = 0;
 };
 
+// A List<T> is three members in any order; duplicates and wrong types are refused rather than guessed at.
 ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const Where& where)
 {
     if (!list.classInfo->name.starts_with(kListPrefix)) Fail(where, "class " + list.classInfo->name + " is not a list");
@@ -331,6 +334,7 @@ const std::vector<Value>* RecordElements(const ListShape& shape, const Where& wh
     return &shape.items->elements;
 }
 
+// Capacity and version are kept, so a record read and written back is byte for byte the same.
 RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
 {
     if (value.IsNull()) return RecordList<Enums::DifficultyState>::Null();
@@ -346,6 +350,7 @@ RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, co
     return RecordList<Enums::DifficultyState>(std::move(items), shape.capacity, shape.version);
 }
 
+// Inner lists may be null in the runtime's record; they stay null rather than become empty.
 RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
 {
     if (value.IsNull()) return RecordList<std::optional<RecordList<int32_t>>>::Null();
@@ -436,6 +441,7 @@ NrbfGraph RecordCodec::ToGraph(const PlayerStatistics& record)
     return b.Finish(b.Class(s.playerStatistics, std::move(members)));
 }
 
+// Members in the runtime's declaration order: the real game reads the stream by position.
 NrbfGraph RecordCodec::ToGraph(const PrevData& record)
 {
     GraphBuilder b;
@@ -449,6 +455,7 @@ NrbfGraph RecordCodec::ToGraph(const PrevData& record)
     return b.Finish(b.Class(s.prevData, std::move(members)));
 }
 
+// Members are read by name, unknown ones skipped; the budget caps what a forged size can make us allocate.
 std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const NrbfGraph& graph, std::string* error)
 {
     static constexpr std::string_view kFields[] = {"_countryDifficulty",  "_countryFoundTier", "_countryFoundTierReward", "_selectedCountry",
@@ -481,6 +488,7 @@ std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const Nrb
         error);
 }
 
+// Read by name like the player record, under the same allocation budget.
 std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, std::string* error)
 {
     static constexpr std::string_view kFields[] = {"_prevSelectedCountry", "_prevCountryDifficulty", "_prevRideIndexList", "_prevScoreList"};
@@ -523,6 +531,7 @@ std::optional<PrevData> RecordCodec::DecodePrevData(std::span<const uint8_t> byt
     return PrevDataFromGraph(*graph, error);
 }
 
+// Streams that leave member types out still read: the types come from our own schema.
 std::optional<TypeInfo> RecordCodec::KnownMemberType(std::string_view className, std::string_view memberName)
 {
     const Schema& s = TheSchema();
@@ -539,6 +548,7 @@ std::optional<TypeInfo> RecordCodec::KnownMemberType(std::string_view className,
     return std::nullopt;
 }
 
+// One reader for both records, set up once with our schema.
 const NrbfReader& RecordCodec::Reader()
 {
     static const NrbfReader reader([] {

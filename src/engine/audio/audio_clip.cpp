@@ -40,6 +40,7 @@ float WavLength(const std::string& file)
 }
 }  // namespace
 
+// Clips are cached by path, misses included, so a missing sound is looked for (and reported) once.
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath)
 {
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;

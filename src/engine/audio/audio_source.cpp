@@ -37,6 +37,7 @@ void AudioSource::SetMute(bool mute)
     if (_playing && AudioDevice::Current()) AudioDevice::Current()->UpdateTrack(*this);
 }
 
+// Every start is recorded for tests and the dump; the device plays it when there is one.
 void AudioSource::Play()
 {
     if (!clip) return;
@@ -46,6 +47,7 @@ void AudioSource::Play()
     if (AudioDevice::Current()) AudioDevice::Current()->StartTrack(*this);
 }
 
+// Stopping a source that is not playing records nothing, so the log holds only real changes.
 void AudioSource::Stop()
 {
     if (!_playing) return;
@@ -54,6 +56,7 @@ void AudioSource::Stop()
     if (AudioDevice::Current()) AudioDevice::Current()->StopTrack(*this);
 }
 
+// Worked out from the clip's length and pitch, so the headless backend answers as a device would.
 bool AudioSource::isPlaying() const
 {
     if (!_playing || !clip) return false;
@@ -61,6 +64,7 @@ bool AudioSource::isPlaying() const
     return Time::unscaledTime() - _startedAt < clip->length() / (_pitch > 0 ? _pitch : 1.0f);
 }
 
+// An effect over whatever the source plays; a muted one is still recorded, marked as silent.
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale)
 {
     const float volume = EffectiveVolume() * volumeScale;

@@ -16,6 +16,7 @@ AnimationPlayer::Clip* AnimationPlayer::Find(const std::string& name)
 
 void AnimationPlayer::AddClip(Clip clip) { _clips.push_back(std::move(clip)); }
 
+// A clip starts from its beginning at normal speed; an unknown name changes nothing.
 bool AnimationPlayer::Play(const std::string& name)
 {
     if (!Find(name)) return false;
@@ -25,6 +26,7 @@ bool AnimationPlayer::Play(const std::string& name)
     return true;
 }
 
+// Jumps within the playing clip and samples it at once, so the scene shows the new time in this frame.
 void AnimationPlayer::SetTime(const std::string& name, float seconds)
 {
     Clip* clip = Find(name);
@@ -43,6 +45,8 @@ void AnimationPlayer::SetSpeed(const std::string& name, float speed)
     if (name == _playing) _speed = speed;
 }
 
+// Events between the last time and this one fire once each, across a loop's wrap too: none is skipped at
+// low frame rates.
 void AnimationPlayer::Update()
 {
     Clip* clip = Find(_playing);

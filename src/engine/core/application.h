@@ -7,6 +7,7 @@ public:
     enum class RuntimePlatform { Desktop, Android, IPhonePlayer };
 
     static RuntimePlatform platform();
+    static bool IsMobilePlatform();  // Android or iOS: where the game asks for videos, prompts and notifications
     static void SetPlatform(RuntimePlatform platform);  // from the command line; desktop by default
     static const char* version();  // the build's version, "major.minor.patch"
 

@@ -18,6 +18,7 @@ std::map<std::string, std::string, std::less<>>& BuildSettings::Values()
     return values;
 }
 
+// A missing or broken settings file means defaults and a log line, never a refusal to start.
 void BuildSettings::Load(const std::string& path)
 {
     Values().clear();
@@ -49,6 +50,7 @@ void BuildSettings::Load(const std::string& path)
     }
 }
 
+// "AdMode" becomes BRICKMERE_AD_MODE: each word boundary of the setting's name is an underscore.
 std::string BuildSettings::EnvironmentName(std::string_view name)
 {
     std::string env = "BRICKMERE_";
@@ -60,6 +62,7 @@ std::string BuildSettings::EnvironmentName(std::string_view name)
     return env;
 }
 
+// The environment wins over the settings file, which wins over the caller's default.
 std::string BuildSettings::Get(std::string_view name, std::string_view defaultValue)
 {
     if (const char* env = std::getenv(EnvironmentName(name).c_str())) return env;

@@ -19,6 +19,7 @@ Fixed& F()
 }
 }  // namespace
 
+// A fixed start (tests, replays) advances with the engine's real-time clock, so timed rules play out the same each run.
 DateTime Clock::Now()
 {
     const Fixed& f = F();

@@ -16,6 +16,7 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d)
     return era * 146097 + doe - 719468;
 }
 
+// Howard Hinnant's days-to-civil conversion: exact for every date, no time zone tables needed.
 void CivilFromDays(int64_t z, int32_t& y, int32_t& m, int32_t& d)
 {
     z += 719468;
@@ -31,6 +32,7 @@ void CivilFromDays(int64_t z, int32_t& y, int32_t& m, int32_t& d)
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
+// The Gregorian rule, for checking parsed dates.
 int32_t DaysInMonth(int32_t y, int32_t m)
 {
     static const int32_t days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -80,6 +82,7 @@ int32_t DateTime::minute() const { return static_cast<int32_t>((_seconds - Floor
 int32_t DateTime::second() const { return static_cast<int32_t>(_seconds - FloorDiv(_seconds, 60) * 60); }
 DateTime DateTime::Date() const { return FromSeconds(FloorDiv(_seconds, 86400) * 86400); }
 
+// The runtime's custom format tokens ("yyyy", "MM", "dd", ...), so stored dates read back in the real game.
 std::string DateTime::Format(std::string_view pattern) const
 {
     const int32_t values[] = {year(), month(), day(), hour(), minute(), second()};
@@ -100,6 +103,7 @@ std::string DateTime::Format(std::string_view pattern) const
     return out;
 }
 
+// The inverse of Format for the same tokens; anything that does not fit the pattern is refused.
 std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view pattern)
 {
     int32_t values[] = {1970, 1, 1, 0, 0, 0};

@@ -8,7 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/services/ad_sdk.h"
 #include "engine/services/house_ad_sdk.h"
@@ -36,7 +35,10 @@ void Engine::Tick(int64_t stepNs)
     ResumeRoutines(false);
     Tween::AdvanceAll();
     RunUpdates(true);
-    if (_platform) _platform->Render();
+    if (_platform) {
+        _drawListBuilder.Build(_objects, _platform->ScreenSize(), _drawList);
+        _platform->Render(_drawList);
+    }
     ResumeRoutines(true);
     DestroyMarked();
 }
@@ -54,6 +56,8 @@ void Engine::Shutdown()
     _pendingScene.clear();
     _activeSceneName.clear();
     _scenes.clear();
+    _drawList.Clear();  // lets go of the meshes
+    _shownList.Clear();
     _anyShown = false;
     Tween::KillAll();
     Input::Reset();
@@ -100,23 +104,17 @@ bool AdShowing()
 
 bool Engine::IsFrameStill()
 {
-    // The snapshot is taken even when a live fact decides, so that FrameShown keeps what is on screen.
-    _checked.Capture(_objects, _platform ? _platform->ScreenSize() : glm::ivec2(0));
-    if (!_anyShown || !_checked.LooksLike(_shown)) return false;
+    if (!_anyShown || _drawList.particlesLive || !_drawList.LooksLike(_shownList)) return false;
     if (Tween::ActiveCount() > 0 || !_pendingScene.empty() || !_posted.empty() || InputLive() || AdShowing()) {
         return false;
     }
-    if (const std::optional<int64_t> due = NextChangeDueNs(); due && *due == 0) return false;
-    for (const Behaviour* b : _behaviours) {
-        const auto* particles = dynamic_cast<const ParticleSystem*>(b);
-        if (particles && particles->IsAlive() && particles->gameObject()->activeInHierarchy()) return false;
-    }
-    return true;
+    const std::optional<int64_t> due = NextChangeDueNs();
+    return !(due && *due == 0);
 }
 
 void Engine::FrameShown()
 {
-    std::swap(_shown, _checked);
+    _shownList = _drawList;
     _anyShown = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop and the owner of every object, behaviour, routine and scene.
 // One Tick is one frame, in this order: time, pending scene load, Start, input and UI events,
-// posted service answers, Update, routines, tweens, LateUpdate, render, end-of-frame routines, deferred destruction.
+// posted service answers, Update, routines, tweens, LateUpdate, render (the frame's DrawList built and handed to
+// the platform), end-of-frame routines, deferred destruction.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,9 +12,10 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/frame_snapshot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_list_builder.h"
 
 namespace engine {
 
@@ -37,13 +39,16 @@ public:
 
     // --- redrawing on demand, asked by a window after the frame's updates
     // Whether the frame can show nothing the last one shown did not: no tween, live particle, routine due
-    // now, input, pending scene, posted callback or showing ad, and what would be drawn looks like what
-    // was (see FrameSnapshot). Before any frame was shown, nothing is still.
+    // now, input, pending scene, posted callback or showing ad, and this frame's draw list looks like the
+    // one last shown (DrawList::LooksLike). Before any frame was shown, nothing is still.
     bool IsFrameStill();
-    void FrameShown();  // the frame last checked is on screen now
+    void FrameShown();  // this frame's draw list is on screen now
     // Real nanoseconds until the next known change: the earliest routine wake (0 when one is due now),
     // none when no routine waits for a time.
     std::optional<int64_t> NextChangeDueNs() const;
+
+    // --- what is drawn
+    const DrawList& drawList() const { return _drawList; }  // the last frame's, built in Tick before Render
 
     // --- scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -97,8 +102,9 @@ private:
     int32_t _activeSceneId = 0;
     bool _buildingScene = false;
     bool _hasMarked = false;
-    FrameSnapshot _checked;  // the frame last asked about
-    FrameSnapshot _shown;
+    DrawListBuilder _drawListBuilder;
+    DrawList _drawList;   // this frame's
+    DrawList _shownList;  // the one on screen, copied into the same room
     bool _anyShown = false;
 };
 

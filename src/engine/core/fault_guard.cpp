@@ -20,6 +20,7 @@ FaultGuard::Policy g_policy = FaultGuard::Policy::Log;
 #endif
 uint64_t g_faults = 0;
 
+// A readable type name for the log; the raw one when it cannot be demangled.
 std::string Demangle(const char* name)
 {
     int status = 0;
@@ -33,6 +34,7 @@ FaultGuard::Policy FaultGuard::GetPolicy() { return g_policy; }
 uint64_t FaultGuard::FaultCount() { return g_faults; }
 void FaultGuard::ResetFaultCount() { g_faults = 0; }
 
+// The type name too: an exception that is not a std::exception still says what it was.
 std::string FaultGuard::DescribeCurrentException()
 {
     const std::exception_ptr current = std::current_exception();
@@ -48,6 +50,7 @@ std::string FaultGuard::DescribeCurrentException()
     }
 }
 
+// Counted for the tests; in strict mode the program stops at the first fault.
 void FaultGuard::Report(const char* hook, const GameObject* object)
 {
     ++g_faults;

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+// Our own pacing only where vsync does not hold (as under Xvfb), or for a rate below the display's.
 int FramePacer::CapFor(int displayRate, bool vsyncHolds, int targetFrameRate, bool capped)
 {
     if (!capped) return 0;
@@ -10,6 +11,7 @@ int FramePacer::CapFor(int displayRate, bool vsyncHolds, int targetFrameRate, bo
     return vsyncHolds ? 0 : display;  // a second clock against a working vsync would only beat with it
 }
 
+// A new rate starts its own beat; asking for the same rate again keeps the running one.
 void FramePacer::SetTargetFrameRate(int framesPerSecond)
 {
     const int rate = framesPerSecond > 0 ? framesPerSecond : 0;
@@ -24,6 +26,7 @@ FramePacer::Clock::time_point FramePacer::DueTime(int64_t frame) const
     return *_beatStart + std::chrono::duration_cast<Clock::duration>(offset);
 }
 
+// Frames are due on a fixed beat: a slightly late frame does not shift the ones after it.
 FramePacer::Clock::time_point FramePacer::ShowAt(Clock::time_point now)
 {
     if (_framesPerSecond == 0) return now;

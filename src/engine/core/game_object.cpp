@@ -7,6 +7,7 @@ namespace engine {
 
 GameObject::GameObject(std::string name, int32_t sceneId) : _name(std::move(name)), _sceneId(sceneId) {}
 
+// Leaves the hierarchy cleanly, so no transform keeps a pointer to a destroyed object.
 GameObject::~GameObject()
 {
     _transform.SetParent(nullptr);
@@ -29,6 +30,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object)
     if (object) Engine::Instance().MakePersistent(object);
 }
 
+// Active objects only, and none about to be destroyed.
 GameObject* GameObject::Find(std::string_view name)
 {
     for (const auto& object : Engine::Instance().Objects()) {
@@ -37,6 +39,7 @@ GameObject* GameObject::Find(std::string_view name)
     return nullptr;
 }
 
+// Active objects only, and none about to be destroyed.
 GameObject* GameObject::FindWithTag(std::string_view tag)
 {
     for (const auto& object : Engine::Instance().Objects()) {
@@ -45,6 +48,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag)
     return nullptr;
 }
 
+// An object is active only while every parent is.
 bool GameObject::activeInHierarchy() const
 {
     for (const Transform* t = &_transform; t; t = t->parent()) {
@@ -59,6 +63,7 @@ GameObject* GameObject::FindChild(std::string_view path) const
     return found ? found->gameObject() : nullptr;
 }
 
+// Behaviours are registered as they are added, so their hooks run from the next step of the frame.
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->_gameObject = this;

@@ -29,6 +29,7 @@ void Log::Error(std::string_view text) { Write(Level::Error, text); }
 
 void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
 
+// Appends, so a restart keeps the earlier run's lines.
 bool Log::OpenFile(const std::string& path)
 {
     LogState& state = State();
@@ -58,6 +59,7 @@ const char* Log::LevelName(Level level)
     return "info";
 }
 
+// Kept lines are bounded: a long run or a flood of warnings cannot grow memory without end.
 void Log::Write(Level level, std::string_view text)
 {
     LogState& state = State();

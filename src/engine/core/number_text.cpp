@@ -10,6 +10,7 @@ std::string_view NumberText::Unsigned(std::string_view text)
     return text;
 }
 
+// Locale-free and strict: a settings value like "1.5x" is refused instead of read as 1.5.
 NumberText::Result NumberText::ParseFloat(std::string_view text, float& value)
 {
     const std::string_view digits = Unsigned(text);

@@ -31,6 +31,7 @@ bool IntersectBox(const glm::vec3& o, const glm::vec3& d, const glm::vec3& lo, c
 }
 }  // namespace
 
+// Slab test in each box's own space, so rotated and scaled colliders are hit exactly.
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance)
 {
     bool found = false;

@@ -16,6 +16,7 @@ State& S()
 
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+// Spreads one seed over the four words of the generator's state.
 uint64_t SplitMix(uint64_t& x)
 {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -30,6 +31,7 @@ void Random::InitState(uint64_t seed)
     for (uint64_t& word : S().s) word = SplitMix(seed);
 }
 
+// xoshiro256**: fast, well distributed, and the same sequence for a seed on every machine.
 uint64_t Random::Next()
 {
     uint64_t* s = S().s;
@@ -44,6 +46,7 @@ uint64_t Random::Next()
     return result;
 }
 
+// Rejection keeps every value equally likely, as a modulo alone would not.
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive)
 {
     if (maxExclusive <= minInclusive) return minInclusive;

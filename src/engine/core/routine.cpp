@@ -25,6 +25,7 @@ Routine::~Routine()
     if (_handle) _handle.destroy();
 }
 
+// A routine never resumes in the frame it waited in, and end-of-frame waits are resumed by the render step only.
 bool Routine::IsReady() const
 {
     if (Done()) return false;
@@ -46,6 +47,7 @@ bool Routine::WaitsForEndOfFrame() const
 
 uint64_t Routine::WaitSequence() const { return Done() ? 0 : _handle.promise().wait.sequence; }
 
+// How long the loop may sleep for this routine; a paused game clock never wakes it.
 std::optional<int64_t> Routine::DueInNs() const
 {
     if (Done()) return std::nullopt;
@@ -62,6 +64,7 @@ std::optional<int64_t> Routine::DueInNs() const
     }
 }
 
+// An exception thrown inside the routine comes out here, where the frame loop's guard can catch it.
 void Routine::Resume()
 {
     if (Done()) return;
@@ -82,6 +85,8 @@ RoutineWait Wait(RoutineWait::Kind kind, int64_t untilNs = 0, std::function<bool
 }  // namespace
 
 namespace detail {
+// The frame and a sequence number are stamped on every wait: nothing resumes in the frame it waited in, and
+// routines due together resume in the order they waited.
 void Suspend(Routine::Handle h, RoutineWait wait)
 {
     static uint64_t sequence = 0;

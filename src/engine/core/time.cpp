@@ -33,6 +33,7 @@ uint64_t Time::frameCount() { return C().frame; }
 int64_t Time::TimeNs() { return C().timeNs; }
 int64_t Time::UnscaledTimeNs() { return C().unscaledNs; }
 
+// Time is kept in whole nanoseconds: summing float steps would drift a frame late on longer waits.
 void Time::Advance(int64_t unscaledStepNs)
 {
     Clocks& c = C();

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// Roll, then pitch, then yaw (Y * X * Z): the convention the scenes' angles are given in.
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
 {
     const glm::vec3 r = glm::radians(degrees);
@@ -16,6 +17,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
                      glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
+// The same convention back, in degrees.
 glm::vec3 Transform::localEulerAngles() const
 {
     float y = 0, x = 0, z = 0;
@@ -52,6 +54,7 @@ void Transform::SetRotation(const glm::quat& world)
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 
+// Looking at one's own position keeps the rotation instead of producing NaNs.
 void Transform::LookAt(const glm::vec3& worldTarget)
 {
     const glm::vec3 dir = worldTarget - position();
@@ -60,6 +63,7 @@ void Transform::LookAt(const glm::vec3& worldTarget)
     SetRotation(glm::quatLookAtLH(glm::normalize(dir), glm::vec3(0, 1, 0)));
 }
 
+// Keeping the world position recomputes the local values under the new parent, as a scene editor's drag would.
 void Transform::SetParent(Transform* parent, bool keepWorldPosition)
 {
     if (parent == _parent || parent == this) return;
@@ -83,6 +87,7 @@ Transform* Transform::GetChild(int32_t index) const
     return _children[static_cast<size_t>(index)];
 }
 
+// Paths like "bgImage/Popup" are resolved one name at a time; equal names are searched in order.
 Transform* Transform::Find(std::string_view path) const
 {
     const size_t slash = path.find('/');

@@ -38,6 +38,7 @@ bool Input::GetKey(Key key) { return Valid(key) && S().held[Index(key)]; }
 
 void Input::QueueEvent(const InputEvent& event) { S().queue.push_back(event); }
 
+// Pressed and released flags last one frame; held state carries on.
 void Input::BeginFrame()
 {
     InputState& s = S();
@@ -46,6 +47,7 @@ void Input::BeginFrame()
     s.up.fill(false);
 }
 
+// Platform events become this frame's pointer and key state, and pointer events go on to the UI.
 void Input::DispatchQueuedEvents()
 {
     InputState& s = S();

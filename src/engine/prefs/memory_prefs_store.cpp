@@ -9,6 +9,7 @@ std::optional<PrefValue> MemoryPrefsStore::Get(std::string_view key)
     return it->second;
 }
 
+// A key keeps one value; setting it again replaces the value, its kind included.
 void MemoryPrefsStore::Set(std::string_view key, const PrefValue& value)
 {
     auto it = _values.find(key);

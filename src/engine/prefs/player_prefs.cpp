@@ -11,6 +11,7 @@ std::unique_ptr<PrefsStore>& CurrentStore()
     return store;
 }
 
+// A value of another kind reads as missing, so the caller's default applies.
 template <class T>
 std::optional<T> Read(std::string_view key)
 {

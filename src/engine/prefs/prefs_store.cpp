@@ -24,6 +24,7 @@ std::optional<PrefKind> ParseKind(std::string_view name)
     return std::nullopt;
 }
 
+// The stored text and kind, as the save tool shows and edits them.
 std::optional<PrefRow> PrefsStore::GetRow(std::string_view key)
 {
     std::optional<PrefValue> value = Get(key);

@@ -37,6 +37,7 @@ bool IsFreshFile(const std::string& path)
 
 bool IsLock(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
+// One plain phrase per way an open can fail, for the notice the player sees.
 std::string_view Problem(int code)
 {
     switch (code & 0xff) {
@@ -56,6 +57,7 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text)
     return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Each kind keeps its SQLite type, so the save tool and a reader see what was stored.
 int BindValue(sqlite3_stmt* statement, int index, const PrefValue& value)
 {
     if (const auto* number = std::get_if<int32_t>(&value)) return sqlite3_bind_int(statement, index, *number);
@@ -65,6 +67,7 @@ int BindValue(sqlite3_stmt* statement, int index, const PrefValue& value)
     return BindText(statement, index, std::get<std::string>(value));
 }
 
+// By length, so text with NUL bytes comes back whole.
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -185,6 +188,7 @@ bool SqlitePrefsStore::CheckExisting(int busyTimeoutMs)
     return true;
 }
 
+// Statements are prepared once per connection and reused for every read and write.
 int SqlitePrefsStore::Prepare(sqlite3* db, const char* sql, Statement* out)
 {
     sqlite3_stmt* statement = nullptr;
@@ -233,6 +237,7 @@ void SqlitePrefsStore::FallBackToMemory(std::string_view action, int code)
     Close();
 }
 
+// Statements go before the database: SQLite refuses to close a connection with live statements.
 void SqlitePrefsStore::Close()
 {
     _get.reset();
@@ -290,6 +295,7 @@ std::optional<PrefValue> SqlitePrefsStore::Get(std::string_view key)
     return std::move(entry->value);
 }
 
+// Unlocked or not, reads answer from where the values currently live.
 std::optional<PrefRow> SqlitePrefsStore::GetRow(std::string_view key)
 {
     if (!_db) return _memory.GetRow(key);
@@ -306,6 +312,7 @@ std::optional<PrefRow> SqlitePrefsStore::GetRow(std::string_view key)
     return row;
 }
 
+// Every write is committed at once; while the file is unusable, values live in memory and are written on reconnect.
 void SqlitePrefsStore::Set(std::string_view key, const PrefValue& value)
 {
     if (!_db) {
@@ -325,6 +332,7 @@ void SqlitePrefsStore::Set(std::string_view key, const PrefValue& value)
     }
 }
 
+// A delete made while the file is unusable is remembered too, so the reconnect does not bring the key back.
 void SqlitePrefsStore::Delete(std::string_view key)
 {
     if (!_db) {
@@ -342,6 +350,7 @@ void SqlitePrefsStore::Delete(std::string_view key)
     }
 }
 
+// A failed wipe moves the store to memory rather than leaving half the keys.
 void SqlitePrefsStore::DeleteAll()
 {
     if (_db) {
@@ -356,6 +365,7 @@ void SqlitePrefsStore::DeleteAll()
     Reconnect();
 }
 
+// Rows that cannot be read are skipped, so one bad row does not hide the rest.
 std::vector<PrefEntry> SqlitePrefsStore::All()
 {
     if (!_db) return _memory.All();
@@ -388,6 +398,8 @@ void SqlitePrefsStore::NoteUnwritten(std::string_view key, std::optional<PrefVal
     Reconnect();
 }
 
+// Once the other process lets go, what was set meanwhile is written in one go; if the lock is back, it stays
+// in memory.
 void SqlitePrefsStore::Reconnect()
 {
     if (!Open(RETRY_BUSY_TIMEOUT_MS)) return;  // still locked (said already), or now unusable (reported)

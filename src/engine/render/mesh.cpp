@@ -2,6 +2,20 @@
 
 namespace engine {
 
+const Mesh::Bounds& Mesh::LocalBounds() const
+{
+    if (!_bounds) {
+        Bounds b;
+        if (!positions.empty()) b.min = b.max = positions.front();
+        for (const glm::vec3& p : positions) {
+            b.min = glm::min(b.min, p);
+            b.max = glm::max(b.max, p);
+        }
+        _bounds = b;
+    }
+    return *_bounds;
+}
+
 std::shared_ptr<const Mesh> Mesh::Cube()
 {
     static const std::shared_ptr<const Mesh> cube = [] {

@@ -15,6 +15,9 @@ public:
     std::shared_ptr<const Mesh> mesh;
     Material material;
     bool castShadows = true;
+    // Set where a scene builds what never moves on its own (scenery, ground, board tiles): a backend may keep
+    // such draws in a cached image and redraw them only when the view or the light changes.
+    bool isStatic = false;
 };
 
 }  // namespace engine

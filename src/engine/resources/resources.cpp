@@ -27,6 +27,7 @@ bool IsSafe(std::string_view path)
 void Resources::SetRoot(std::string dir) { RootDir() = std::move(dir); }
 const std::string& Resources::Root() { return RootDir(); }
 
+// Resource paths may not leave the asset folder; the first extension that exists wins.
 std::optional<std::string> Resources::Locate(std::string_view path, std::initializer_list<std::string_view> extensions)
 {
     if (!IsSafe(path)) return std::nullopt;
@@ -38,6 +39,7 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::initial
     return std::nullopt;
 }
 
+// Size-capped and reported by reason, so a broken or huge file never takes the game down.
 std::optional<std::string> Resources::LoadText(std::string_view path, std::string* fault)
 {
     const auto fail = [fault](std::string why) -> std::optional<std::string> {

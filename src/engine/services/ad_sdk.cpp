@@ -19,6 +19,7 @@ Slot& S()
 }
 }  // namespace
 
+// The house SDK unless a test installed another, made on first use.
 AdSdk& AdSdk::Instance()
 {
     Slot& s = S();
@@ -28,6 +29,7 @@ AdSdk& AdSdk::Instance()
 
 AdSdk* AdSdk::Existing() { return S().current.get(); }
 
+// An SDK replaced while it delivers events is kept until the delivery ends.
 void AdSdk::SetInstance(std::unique_ptr<AdSdk> sdk)
 {
     Slot& s = S();
@@ -37,6 +39,7 @@ void AdSdk::SetInstance(std::unique_ptr<AdSdk> sdk)
     if (old && s.delivering > 0) s.retired.push_back(std::move(old));
 }
 
+// Events of the SDK's thread run here on the frame loop; an SDK replaced during delivery lives until it ends.
 void AdSdk::DeliverEvents()
 {
     Slot& s = S();

@@ -22,6 +22,7 @@ AnalyticsState& S()
 }
 }  // namespace
 
+// A file that cannot be opened keeps the events in memory, logged once.
 void Analytics::Open(const std::string& path)
 {
     S().file.close();
@@ -29,6 +30,7 @@ void Analytics::Open(const std::string& path)
     if (!S().file) Log::Warning("Analytics cannot write " + path + ": events stay in memory");
 }
 
+// One JSON line per event, flushed at once, so a crash loses none of them.
 void Analytics::LogEvent(const std::string& name, std::map<std::string, std::string> parameters)
 {
     // Parameters can carry outside text (a player's name, a broken language file): never let it throw here.
@@ -39,6 +41,7 @@ void Analytics::LogEvent(const std::string& name, std::map<std::string, std::str
     S().events.push_back({name, std::move(parameters)});
 }
 
+// The answer comes on a later frame, as a platform's would.
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer)
 {
     // Nothing to fix on the desktop; the answer still comes later, on the frame loop, as the game expects.

@@ -18,6 +18,7 @@ bool g_started = false;
 }
 }  // namespace
 
+// The key is never logged; termination is caught only when crash reporting is asked for.
 void CrashReporter::Start(const std::string& apiKey, const Options& options)
 {
     g_started = true;

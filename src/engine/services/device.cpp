@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 constexpr const char* APP_SALT = "brickmere-world/device";
 
+// The systemd id first, the D-Bus one as its fallback; the device id is a hash of it, never the id itself.
 std::string ReadMachineId()
 {
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {

@@ -29,6 +29,7 @@ void GameService::Configure()
 
 bool GameService::IsConfigured() { return S().configured; }
 
+// Answered on a later frame like a platform's sign-in, so callers are written for the real asynchrony.
 void GameService::Authenticate(std::function<void(bool)> done)
 {
     // Answered on the frame loop, like a platform service's sign-in.

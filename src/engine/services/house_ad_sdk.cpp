@@ -39,6 +39,7 @@ void HouseAdSdk::SetPresenter(std::shared_ptr<Presenter> presenter) { PresenterS
 
 HouseAdSdk* HouseAdSdk::Active() { return dynamic_cast<HouseAdSdk*>(AdSdk::Existing()); }
 
+// An unknown mode falls back to real house ads, logged.
 HouseAdSdk::Mode HouseAdSdk::ModeFromSettings()
 {
     const std::string value = BuildSettings::Get(MODE_SETTING, "house");
@@ -84,6 +85,7 @@ HouseAdSdk::HouseAdSdk(Mode mode) : _mode(mode), _thread([this] { Run(); })
     _record.mode = mode;
 }
 
+// The overlay closes and the SDK's thread is stopped and joined: nothing outlives the SDK.
 HouseAdSdk::~HouseAdSdk()
 {
     // The overlay goes with its SDK (its own reference: the registered one may be gone at exit).
@@ -102,6 +104,7 @@ HouseAdSdk::Command HouseAdSdk::Order(Command::Kind kind, AdId ad)
     return command;
 }
 
+// Commands are stamped with the frame's clock, so the SDK's thread replays them in game-consistent time.
 void HouseAdSdk::Send(Command command)
 {
     command.at = Time::UnscaledTimeNs();
@@ -119,6 +122,7 @@ void HouseAdSdk::Initialize(InitHandler onComplete)
     Send(Order(Command::Kind::Initialize));
 }
 
+// Ids are handed out on the frame loop at once; the SDK's thread learns of the ad by its command.
 AdSdk::AdId HouseAdSdk::Create(Format format, const std::string& adUnitId, EventHandler handler)
 {
     const AdId id = _nextId++;
@@ -142,6 +146,7 @@ bool HouseAdSdk::IsLoaded(AdId ad) const
     return it != _ads.end() && it->second.loaded;
 }
 
+// A shown ad is used up at once, whatever the thread answers.
 void HouseAdSdk::Show(AdId ad)
 {
     auto it = _ads.find(ad);
@@ -156,6 +161,7 @@ void HouseAdSdk::Destroy(AdId ad)
     Send(Order(Command::Kind::Destroy, ad));
 }
 
+// Clamped, and a NaN is refused rather than stored.
 void HouseAdSdk::SetAppVolume(float volume)
 {
     if (std::isnan(volume)) {
@@ -165,6 +171,7 @@ void HouseAdSdk::SetAppVolume(float volume)
     _record.appVolume = std::clamp(volume, 0.0f, 1.0f);
 }
 
+// The playing ad's clock stops while the game is in the background.
 void HouseAdSdk::OnApplicationPause(bool paused)
 {
     Command command = Order(Command::Kind::Pause);
@@ -178,6 +185,7 @@ void HouseAdSdk::RequestClose(AdId ad)
     Send(Order(Command::Kind::Close, ad));
 }
 
+// What the state dump shows: the calls made and the ads as the frame loop knows them.
 HouseAdSdk::Record HouseAdSdk::record() const
 {
     Record record = _record;
@@ -226,6 +234,7 @@ void HouseAdSdk::Deliver()
     }
 }
 
+// The latest events only, so a long run keeps a bounded record.
 void HouseAdSdk::RecordEvent(const Event& event, bool delivered)
 {
     ++_record.eventCount;
@@ -233,6 +242,7 @@ void HouseAdSdk::RecordEvent(const Event& event, bool delivered)
     if (_record.events.size() > RECORD_EVENTS) _record.events.pop_front();
 }
 
+// Keeps the overlay in step with the ad being shown, closing one that no longer matches.
 void HouseAdSdk::Present(const std::optional<ShownAd>& shown)
 {
     // Instant ads end by themselves before anyone could look at them.
@@ -293,6 +303,7 @@ void HouseAdSdk::Raise(Event event)
     _raising.push_back(std::move(raised));
 }
 
+// The reward a finished video pays, before its close.
 void HouseAdSdk::RaiseReward()
 {
     Event reward = EventOf(Event::Kind::EarnedReward, _playing->shown.ad);
@@ -301,6 +312,7 @@ void HouseAdSdk::RaiseReward()
     Raise(std::move(reward));
 }
 
+// The SDK's side of one command, on its own thread; its answers go back as events for the frame loop.
 void HouseAdSdk::Handle(const Command& command)
 {
     Advance(command.at);
@@ -379,6 +391,7 @@ void HouseAdSdk::Handle(const Command& command)
     shown.closable = rewarded || _playing->elapsedNs >= CLOSE_DELAY_NS;
 }
 
+// Loads and a playing ad progress by the frame clock carried on the commands, not by wall time.
 void HouseAdSdk::Advance(int64_t at)
 {
     // The engine's clock only goes back when the engine was shut down, and that ends this SDK too.

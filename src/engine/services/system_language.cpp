@@ -59,6 +59,7 @@ int32_t ChineseVariant(std::string_view rest)
 }
 }  // namespace
 
+// The POSIX order of precedence; no locale at all means English.
 int32_t SystemLanguage::Current()
 {
     if (Override()) return *Override();
@@ -69,6 +70,7 @@ int32_t SystemLanguage::Current()
     return English;
 }
 
+// Chinese needs its script or territory to tell simplified from traditional.
 int32_t SystemLanguage::FromLocale(std::string_view locale)
 {
     // language[_territory][.codeset][@modifier], or a BCP 47 tag such as "zh-Hant-TW".

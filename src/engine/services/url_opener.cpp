@@ -32,6 +32,7 @@ void ScheduleReap()
 }
 }  // namespace
 
+// xdg-open through posix_spawn with an argument vector: an address is never seen by a shell.
 bool UrlOpener::Open(const std::string& url)
 {
     ReapFinished();
@@ -53,6 +54,7 @@ bool UrlOpener::Open(const std::string& url)
     return true;
 }
 
+// Links come from the build settings; a missing one is logged instead of opening nothing silently.
 bool UrlOpener::OpenSetting(std::string_view setting)
 {
     const std::string url = BuildSettings::Get(setting);
@@ -69,6 +71,7 @@ int UrlOpener::RunningCount()
     return static_cast<int>(Running().size());
 }
 
+// Finished viewers are reaped, so opening links never leaves zombies behind.
 void UrlOpener::ReapFinished()
 {
     std::vector<pid_t>& running = Running();

@@ -8,6 +8,7 @@ namespace {
 constexpr float BACK = 1.70158f;
 constexpr float PI = 3.14159265358979f;
 
+// Penner's bounce: four parabolas of shrinking height.
 float OutBounce(float t)
 {
     if (t < 1 / 2.75f) return 7.5625f * t * t;
@@ -24,6 +25,7 @@ float OutBounce(float t)
 }
 }  // namespace
 
+// Penner's easing curves; the ends are exact, so a finished tween lands on its target.
 float Evaluate(Ease ease, float t)
 {
     if (t <= 0) return 0;

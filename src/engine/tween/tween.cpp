@@ -47,6 +47,7 @@ TweenState* Lookup(Tween::Id id)
 
 int64_t Now(const TweenState& t) { return t.realtime ? Time::UnscaledTimeNs() : Time::TimeNs(); }
 
+// Passes through every point, with the ends repeated, so the minimap's hop starts and lands where it should.
 glm::vec3 CatmullRom(const std::vector<glm::vec3>& p, float u)
 {
     const size_t segments = p.size() - 1;
@@ -69,6 +70,7 @@ Tween::Handle& Tween::Handle::SetDelay(float seconds)
     return *this;
 }
 
+// Switching clocks restarts the tween's start on the new clock, so it neither jumps nor stalls.
 Tween::Handle& Tween::Handle::SetRealtime(bool realtime)
 {
     if (TweenState* t = Lookup(_id)) {
@@ -84,6 +86,7 @@ Tween::Handle& Tween::Handle::OnComplete(std::function<void()> callback)
     return *this;
 }
 
+// The start values are read by begin when the tween starts, after its delay, not when it is made.
 Tween::Handle Tween::Add(GameObject* target, float duration, Ease ease, std::function<void()> begin,
                          std::function<void(float)> apply)
 {
@@ -96,6 +99,7 @@ Tween::Handle Tween::Add(GameObject* target, float duration, Ease ease, std::fun
     return Handle(id);
 }
 
+// Each kind of tween reads its start when it begins and mixes towards the target.
 Tween::Handle Tween::Move(Transform* t, const glm::vec3& worldTarget, float duration, Ease ease)
 {
     auto from = std::make_shared<glm::vec3>();
@@ -154,6 +158,7 @@ Tween::Handle Tween::Spline(Transform* t, std::vector<glm::vec3> points, float d
         t->gameObject(), duration, ease, [] {}, [t, path](float k) { t->SetPosition(CatmullRom(*path, k)); });
 }
 
+// Marked, not erased: Kill may come from a tween's own callback while the list is being walked.
 void Tween::Kill(GameObject* target)
 {
     for (auto& t : R().tweens) {
@@ -180,6 +185,7 @@ size_t Tween::ActiveCount()
         std::count_if(R().tweens.begin(), R().tweens.end(), [](const auto& t) { return !t->killed; }));
 }
 
+// Runs in the frame order after routines; completions may start new tweens, which join this pass.
 void Tween::AdvanceAll()
 {
     Registry& r = R();

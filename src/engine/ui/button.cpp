@@ -2,23 +2,26 @@
 
 namespace engine {
 
-void Button::OnPointerDown(const PointerEventData& e)
+bool Button::OnPointerDown(const PointerEventData& e)
 {
     _pressed = interactable;
     PointerHandler::OnPointerDown(e);
+    return true;
 }
 
-void Button::OnPointerUp(const PointerEventData& e)
+bool Button::OnPointerUp(const PointerEventData& e)
 {
     _pressed = false;
     PointerHandler::OnPointerUp(e);
+    return true;
 }
 
-void Button::OnPointerClick(const PointerEventData& e)
+bool Button::OnPointerClick(const PointerEventData& e)
 {
-    if (!interactable) return;
+    if (!interactable) return false;
     PointerHandler::OnPointerClick(e);
     if (onClickAction) onClickAction();
+    return true;
 }
 
 }  // namespace engine

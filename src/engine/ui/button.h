@@ -14,9 +14,10 @@ public:
 
     bool isPressed() const { return _pressed; }
 
-    void OnPointerDown(const PointerEventData& e) override;
-    void OnPointerUp(const PointerEventData& e) override;
-    void OnPointerClick(const PointerEventData& e) override;
+    // A disabled button still takes its presses: a greyed button never lets a tap through to what is behind.
+    bool OnPointerDown(const PointerEventData& e) override;
+    bool OnPointerUp(const PointerEventData& e) override;
+    bool OnPointerClick(const PointerEventData& e) override;  // taken only while interactable
 
 private:
     bool _pressed = false;

@@ -1,6 +1,10 @@
 #pragma once
 // Receives pointer events routed to its object: press, release, click and drags. The callbacks serve
 // simple touch areas; widgets such as buttons and scroll areas override the hooks.
+//
+// Every hook answers whether the handler took the event. A press it does not take goes on to the next
+// handler up the parents; a drag it does not take is no drag at all (drags stay with the press). The
+// release, the click and the drag steps always go to the handler that took the press.
 #include <functional>
 
 #include <glm/glm.hpp>
@@ -17,7 +21,7 @@ struct PointerEventData {
 
 class PointerHandler : public Component {
 public:
-    using Callback = std::function<void(const PointerEventData&)>;
+    using Callback = std::function<bool(const PointerEventData&)>;  // true: the event was taken
 
     Callback onPointerDown;
     Callback onPointerUp;
@@ -27,19 +31,18 @@ public:
     Callback onEndDrag;
 
     // --- hooks the event system calls
-    virtual void OnPointerDown(const PointerEventData& e) { Call(onPointerDown, e); }
-    virtual void OnPointerUp(const PointerEventData& e) { Call(onPointerUp, e); }
-    virtual void OnPointerClick(const PointerEventData& e) { Call(onClick, e); }
-    virtual void OnBeginDrag(const PointerEventData& e) { Call(onBeginDrag, e); }
-    virtual void OnDrag(const PointerEventData& e) { Call(onDrag, e); }
-    virtual void OnEndDrag(const PointerEventData& e) { Call(onEndDrag, e); }
+    virtual bool OnPointerDown(const PointerEventData& e);
+    virtual bool OnPointerUp(const PointerEventData& e) { return Call(onPointerUp, e); }
+    virtual bool OnPointerClick(const PointerEventData& e) { return Call(onClick, e); }
+    virtual bool OnBeginDrag(const PointerEventData& e);
+    virtual bool OnDrag(const PointerEventData& e) { return Call(onDrag, e); }
+    virtual bool OnEndDrag(const PointerEventData& e) { return Call(onEndDrag, e); }
+
+protected:
     virtual bool HandlesDrag() const { return onBeginDrag || onDrag || onEndDrag; }
 
 private:
-    static void Call(const Callback& callback, const PointerEventData& e)
-    {
-        if (callback) callback(e);
-    }
+    static bool Call(const Callback& callback, const PointerEventData& e) { return callback && callback(e); }
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ Rect RectTransform::ParentCanvasRect() const
     return {0, 0, size.x, size.y};
 }
 
+// The rectangle in canvas units from the anchors and the parent's rectangle, as a UI layout engine defines it.
 Rect RectTransform::rect() const
 {
     if (const Canvas* own = gameObject()->GetComponent<Canvas>()) {
@@ -49,6 +50,7 @@ Rect RectTransform::rect() const
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+// Where the rect really is on the canvas, with the scales of its parents applied (a popping box scales whole).
 Rect RectTransform::CanvasRect() const
 {
     if (gameObject()->GetComponent<Canvas>()) return ParentCanvasRect();

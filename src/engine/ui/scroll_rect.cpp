@@ -23,6 +23,7 @@ float ScrollRect::normalizedPosition() const
     return std::clamp(vertical ? content->anchoredPosition.y / range : -content->anchoredPosition.x / range, 0.0f, 1.0f);
 }
 
+// Clamped to the content's range; 0 shows the start (top or left), 1 the end.
 void ScrollRect::SetNormalizedPosition(float value)
 {
     if (!content) return;
@@ -35,16 +36,18 @@ void ScrollRect::SetNormalizedPosition(float value)
     if (onValueChanged) onValueChanged(normalizedPosition());
 }
 
-void ScrollRect::OnDrag(const PointerEventData& e)
+// Taken even when the content fits and nothing moves: the drag is still this area's.
+bool ScrollRect::OnDrag(const PointerEventData& e)
 {
     PointerHandler::OnDrag(e);
     const Canvas* c = content ? content->canvas() : nullptr;
     const float scale = c ? c->ScaleFactor() : 1.0f;
     const float range = Range();
-    if (range <= 0) return;
+    if (range <= 0) return true;
     // Content follows the finger: dragging up scrolls a vertical list towards its end.
     const float step = (vertical ? e.delta.y : -e.delta.x) / scale;
     SetNormalizedPosition(normalizedPosition() + step / range);
+    return true;
 }
 
 }  // namespace engine

@@ -18,8 +18,10 @@ public:
     float normalizedPosition() const;
     void SetNormalizedPosition(float value);
 
-    void OnDrag(const PointerEventData& e) override;
-    bool HandlesDrag() const override { return true; }
+    bool OnDrag(const PointerEventData& e) override;
+
+protected:
+    bool HandlesDrag() const override { return true; }  // a scroll area takes every press and drag over it
 
 private:
     float Range() const;  // how far the content can move, canvas units

@@ -119,6 +119,7 @@ void ForEachParagraph(std::string_view text, Visit visit)
     }
 }
 
+// Greedy fill over the line-break opportunities; a word wider than the line gets a line of its own.
 void WrapParagraph(std::string_view text, float maxWidth, const std::function<float(std::string_view)>& measure,
                    std::vector<std::string_view>& lines)
 {
@@ -161,6 +162,7 @@ TextLayout::Script TextLayout::Classify(char32_t c)
     return Script::Common;
 }
 
+// ISO 15924 codes, as HarfBuzz expects them for shaping.
 const char* TextLayout::Tag(Script script)
 {
     switch (script) {
@@ -179,6 +181,7 @@ const char* TextLayout::Tag(Script script)
 
 bool TextLayout::RightToLeft(Script script) { return script == Script::Arabic; }
 
+// Runs of one script; common characters (spaces, digits) join the run they are in, so they are shaped with it.
 std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8)
 {
     std::vector<Run> runs;
@@ -203,6 +206,7 @@ std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8)
     return runs;
 }
 
+// Script runs split again where the font lacks a glyph, since there is no font fallback to do it.
 std::vector<TextLayout::Run> TextLayout::Split(std::string_view utf8, const std::function<bool(char32_t)>& fontHas)
 {
     std::vector<Run> pieces;
@@ -233,6 +237,7 @@ std::vector<std::string_view> TextLayout::Wrap(std::string_view utf8, float maxW
     return lines;
 }
 
+// The pieces between line-break opportunities: what the label fitter must fit whole.
 std::vector<std::string_view> TextLayout::Words(std::string_view utf8)
 {
     std::vector<std::string_view> words;

@@ -46,14 +46,16 @@ char32_t Utf8::Decode(std::string_view text, size_t& pos)
     return c;
 }
 
-bool Utf8::IsValid(std::string_view text)
+bool Utf8::IsValid(std::string_view text) { return FirstInvalid(text) == std::string_view::npos; }
+
+size_t Utf8::FirstInvalid(std::string_view text)
 {
     for (size_t pos = 0; pos < text.size();) {
         const size_t start = pos;
         // A U+FFFD that is written out takes three bytes; a broken byte takes one.
-        if (Decode(text, pos) == REPLACEMENT && pos - start == 1) return false;
+        if (Decode(text, pos) == REPLACEMENT && pos - start == 1) return start;
     }
-    return true;
+    return std::string_view::npos;
 }
 
 std::string Utf8::Sanitize(std::string_view text)

@@ -16,6 +16,8 @@ public:
     static char32_t Decode(std::string_view text, size_t& pos);
 
     static bool IsValid(std::string_view text);
+    // The offset of the first broken byte; npos for valid text.
+    static size_t FirstInvalid(std::string_view text);
     // The text with every broken byte replaced by U+FFFD; valid text comes back unchanged.
     static std::string Sanitize(std::string_view text);
     // The longest start of the text of at most maxBytes that does not cut a character in two.

@@ -12,9 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "scenes/board_prefabs.h"
 #include "scenes/play_ui/small_screens_layout.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -82,6 +82,7 @@ void HideDefaultBox(const UiKit::PanelParts& parts)
     }
 }
 
+// The items the shop sells, each with its picture.
 void BuildShowcase(Transform* box)
 {
     Transform* well = UiKit::Box("Showcase", box, SHOWCASE_POSITION, SHOWCASE_SIZE, UiTheme::PANEL_INSET, UiTheme::BAND_RADIUS)
@@ -96,6 +97,7 @@ void BuildShowcase(Transform* box)
     }
 }
 
+// The free item's countdown, shown in place of its button while the wait runs.
 void BuildTimer(ShopUIController* shop, Transform* box)
 {
     engine::Image* plate = UiKit::Box("_adTimerObject", box, WATCH_POSITION, TIMER_SIZE, UiTheme::PANEL_INSET, UiTheme::BUTTON_RADIUS);
@@ -128,6 +130,7 @@ void BuildInfoBubble(ShopUIController* shop, Transform* box)
 }
 }  // namespace
 
+// The shop: the item showcase, the free-item offer and its countdown.
 ShopUIController* AdsLayout::BuildShop()
 {
     const UiKit::PanelParts parts = UiKit::Panel("ShopUI", UiTheme::PANEL_ORDER, SHOP_BOX, std::string("Shop_Title"));
@@ -146,6 +149,7 @@ ShopUIController* AdsLayout::BuildShop()
     return shop;
 }
 
+// The start offer: a building to place at the start of a game for a video.
 StartAdUIController* AdsLayout::BuildStartAd()
 {
     const UiKit::PanelParts parts = UiKit::Panel("StartAdUI", UiTheme::PANEL_ORDER, {0.0f, 0.0f}, std::nullopt);

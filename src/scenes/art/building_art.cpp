@@ -91,7 +91,9 @@ BuildingArt::Meshes BuildMeshes(WorldManager::Country country, int32_t tier)
     const float top = BuildPlinth(kit, buildings, tier, IsLandmark(country, tier));
     kit.Translate({0, top, 0});
     buildings.tiers[static_cast<size_t>(tier - 1)].build(kit);
-    return {kit.Build(MeshBuilder::Group::Body), kit.Build(MeshBuilder::Group::Light)};
+    // The draw list names what it draws, so that a test can read which model stands on a tile.
+    const std::string name = BuildingArt::ModelName(country, tier);
+    return {kit.Build(MeshBuilder::Group::Body, name), kit.Build(MeshBuilder::Group::Light, name + "/lights")};
 }
 }  // namespace
 
@@ -102,6 +104,18 @@ const BuildingArt::Meshes& BuildingArt::GetMeshes(WorldManager::Country country,
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, BuildMeshes(country, tier)).first;
     return it->second;
+}
+
+const char* BuildingArt::CountryName(WorldManager::Country country)
+{
+    static const char* const NAMES[] = {"Egypt", "USA", "China", "UK", "India", "Japan", "France", "Korea"};
+    const auto index = static_cast<size_t>(country);
+    return index < std::size(NAMES) ? NAMES[index] : NAMES[std::size(NAMES) - 1];
+}
+
+std::string BuildingArt::ModelName(WorldManager::Country country, int32_t tier)
+{
+    return std::string(CountryName(country)) + "/" + std::to_string(tier);
 }
 
 int32_t BuildingArt::TopTier(WorldManager::Country country)

@@ -6,6 +6,7 @@
 // (World_Constans::InitConstant) must be loaded before the first model is built.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/render/mesh.h"
@@ -25,4 +26,7 @@ public:
     static const Meshes& GetMeshes(WorldManager::Country country, int32_t tier);  // tier 1..TopTier
     static int32_t TopTier(WorldManager::Country country);
     static const char* BuildingName(WorldManager::Country country, int32_t tier);
+    static const char* CountryName(WorldManager::Country country);  // "Egypt", "USA", ...
+    // What the model's meshes are named: "France/6" for the body, "France/6/lights" for the windows.
+    static std::string ModelName(WorldManager::Country country, int32_t tier);
 };

@@ -319,7 +319,9 @@ void MeshBuilder::Lattice(glm::vec3 base, float bottomHalf, float topHalf, float
     }
 }
 
-std::shared_ptr<const engine::Mesh> MeshBuilder::Build(Group group) const
+std::shared_ptr<const engine::Mesh> MeshBuilder::Build(Group group, std::string name) const
 {
-    return std::make_shared<const engine::Mesh>(_meshes[static_cast<size_t>(group)]);
+    auto mesh = std::make_shared<engine::Mesh>(_meshes[static_cast<size_t>(group)]);
+    mesh->name = std::move(name);
+    return mesh;
 }

@@ -74,7 +74,7 @@ public:
     void Lattice(glm::vec3 base, float bottomHalf, float topHalf, float height, int32_t panels, float bar);
 
     // --- results
-    std::shared_ptr<const engine::Mesh> Build(Group group) const;
+    std::shared_ptr<const engine::Mesh> Build(Group group, std::string name = {}) const;  // name: see engine::Mesh
     size_t TriangleCount(Group group) const { return _meshes[static_cast<size_t>(group)].indices.size() / 3; }
 
 private:

@@ -425,11 +425,14 @@ GameObject* SceneryArt::BuildScenery(WorldManager::Country country, engine::Tran
     ground.SetColor("_Albedo", glm::vec4(1.0f));
     auto* renderer = GameObject::Create("Ground", &root->transform())->AddComponent<engine::MeshRenderer>(meshes.ground, ground);
     renderer->castShadows = false;  // a shadow map that covers the whole island would blur the buildings' shadows
+    renderer->isStatic = true;
     GameObject* lights = GameObject::Create("NIGHT_LIGHT", &root->transform());
     engine::Material glow(glm::vec4(1.0f));
     glow.SetColor("_Albedo", LAMP_ALBEDO);
     glow.SetColor("_EmissionColor", LAMP_GLOW);
-    GameObject::Create("Lamps", &lights->transform())->AddComponent<engine::MeshRenderer>(meshes.lights, glow)->castShadows = false;
+    auto* lamps = GameObject::Create("Lamps", &lights->transform())->AddComponent<engine::MeshRenderer>(meshes.lights, glow);
+    lamps->castShadows = false;
+    lamps->isStatic = true;
     lights->SetActive(false);
     return root;
 }

@@ -80,7 +80,9 @@ std::shared_ptr<const engine::Mesh> MedalMesh(int32_t difficulty)
 GameObject* WorldArt::BuildGlobe(engine::Transform* parent)
 {
     GameObject* globe = GameObject::Create("Globe", parent);
-    GameObject::Create("Sea", &globe->transform())->AddComponent<engine::MeshRenderer>(GlobeMesh(), Plain())->castShadows = false;
+    auto* sea = GameObject::Create("Sea", &globe->transform())->AddComponent<engine::MeshRenderer>(GlobeMesh(), Plain());
+    sea->castShadows = false;
+    sea->isStatic = true;
     return globe;
 }
 

@@ -16,9 +16,9 @@
 #include "play_ui/block_view_controller.h"
 #include "play_ui/building_item.h"
 #include "scenes/board_prefabs.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -117,6 +117,7 @@ void FramePiece(const std::string& name, Transform* parent, float left, float bo
     UiKit::Box(name, parent, {0.5f * (left + right), 0.5f * (bottom + top)}, {right - left, top - bottom}, color, 0.0f);
 }
 
+// The collection's window onto its 3D tower.
 void BuildFrame(Transform* root)
 {
     const float left = WINDOW_POSITION.x - 0.5f * WINDOW_SIZE.x, right = WINDOW_POSITION.x + 0.5f * WINDOW_SIZE.x;
@@ -134,6 +135,7 @@ void BuildFrame(Transform* root)
     FramePiece("BorderRight", root, right, bottom, right + b, top, UiTheme::TITLE_BAND);
 }
 
+// The sky plane behind the buildings, on the interface layer so only the collection camera sees it.
 void BuildBackdrop(Transform* uiTransform)
 {
     for (int band = 0; band < BACKDROP_BANDS; ++band) {
@@ -150,6 +152,7 @@ void BuildBackdrop(Transform* uiTransform)
     }
 }
 
+// The sun and clouds over the tower, drawn on the interface like the rest of the backdrop.
 void BuildSky(Transform* content)
 {
     const auto fromTop = [](engine::Image* image) {
@@ -210,6 +213,7 @@ GameObject* BuildRow(Transform* content)
 }
 }  // namespace
 
+// The collection screen: a 3D tower of the country's buildings seen by its own camera, scrolled by a drag.
 BlockInfoUIController* CollectionLayout::Build(engine::Camera* camera)
 {
     GameObject* root = UiKit::Canvas("BlockInfoUI", UiTheme::PANEL_ORDER);

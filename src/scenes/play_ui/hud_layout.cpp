@@ -11,11 +11,11 @@
 #include "play_ui/play_scene_ui_controller.h"
 #include "scenes/board_prefabs.h"
 #include "scenes/play_ui/small_screens_layout.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/button_action_controller.h"
 #include "ui/label_fitter.h"
 #include "ui/sprite_change_controller.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -142,6 +142,7 @@ GameObject* RewardBadge(const std::string& name, Transform* parent)
     return UiKit::Icon(name, parent, UiIcon::GIFT, REWARD_POSITION, REWARD_SIZE)->gameObject();
 }
 
+// The building-info buttons: one for a new find, one for the cleared landmark.
 void BuildBuildingInfo(PlaySceneUIController* hud, Transform* top)
 {
     RectTransform* area = UiKit::Pin(UiKit::Rect("BuildingInfo", top, {}, INFO_SIZE), TOP_LEFT, INFO_POSITION);
@@ -195,6 +196,7 @@ void BuildNumberToggle(PlaySceneUIController* hud, Transform* top)
     hud->_toggleOff = look("_toggleOff", Style::Neutral, TOGGLE_OFF_GLYPH_ALPHA);
 }
 
+// The top bar's round buttons: settings, missions (with its badge) and share.
 void BuildRoundButtons(PlaySceneUIController* hud, Transform* top)
 {
     const auto round = [top](const char* name, Style style, glm::vec2 position, const char* icon) {
@@ -218,6 +220,7 @@ void BuildRoundButtons(PlaySceneUIController* hud, Transform* top)
                                                           glm::vec2(NOTICE_SIZE - 8.0f));
 }
 
+// The four item buttons with their counts, along the bottom.
 void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
 {
     RectTransform* tray = UiKit::Pin(UiKit::Rect("Tray", bottom, {}, TRAY_SIZE), BOTTOM, TRAY_POSITION);
@@ -261,6 +264,7 @@ void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
     hud->_shopButton2->gameObject()->SetActive(false);
 }
 
+// The hint shown while an item waits for a block to be picked, with its cancel button.
 void BuildSkillInfo(PlaySceneUIController* hud, Transform* canvas)
 {
     // The bar is shown at anchored (0, 0): its place is its area's.
@@ -278,6 +282,7 @@ void BuildSkillInfo(PlaySceneUIController* hud, Transform* canvas)
 }
 }  // namespace
 
+// The play scene's HUD in three groups that slide away for camera moves.
 PlaySceneUIController* HudLayout::Build()
 {
     GameObject* canvas = UiKit::Canvas("PlaySceneUI", HUD_SORTING_ORDER);

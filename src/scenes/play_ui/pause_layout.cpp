@@ -6,9 +6,9 @@
 #include "engine/ui/rect_transform.h"
 #include "play_ui/in_game_pause_ui_controller.h"
 #include "play_ui/pause_ui_controller.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using Style = UiTheme::ButtonStyle;
@@ -32,6 +32,7 @@ const glm::vec2 PLAY_POSITION{0.0f, -40.0f};
 const glm::vec2 PLAY_SIZE{340.0f, 112.0f};
 }  // namespace
 
+// The pause menu: settings, restart and the way back to the world.
 InGamePauseUIController* PauseLayout::BuildInGamePause()
 {
     const UiKit::PanelParts parts = UiKit::Panel("InGamePauseUI", UiTheme::PANEL_ORDER, MENU_SIZE, std::string("Pause_Title"));
@@ -48,6 +49,7 @@ InGamePauseUIController* PauseLayout::BuildInGamePause()
     return menu;
 }
 
+// The overlay shown when the application comes back from the background.
 PauseUIController* PauseLayout::BuildPauseOverlay()
 {
     GameObject* canvas = UiKit::Canvas("PauseUI", UiTheme::PANEL_ORDER);

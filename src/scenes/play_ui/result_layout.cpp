@@ -12,8 +12,8 @@
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/result_ui_controller.h"
 #include "scenes/play_ui/tutorial_layout.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -72,6 +72,7 @@ Transform* Card(const std::string& name, Transform* parent, glm::vec2 position, 
 }
 }  // namespace
 
+// The stuck-board screen: its offers are laid out by the controller, which knows which ones apply.
 NoMoreMoveUIController* ResultLayout::BuildNoMoreMove()
 {
     const UiKit::PanelParts parts = UiKit::Panel("NoMoreMoveUI", UiTheme::PANEL_ORDER, NO_MOVE_BOX, std::string("NoMove_Title"));
@@ -93,6 +94,7 @@ NoMoreMoveUIController* ResultLayout::BuildNoMoreMove()
     return screen;
 }
 
+// The result screen over a drag area that turns the camera around the landmark.
 ResultUIController* ResultLayout::BuildResult()
 {
     const UiKit::PanelParts parts = UiKit::Panel("ResultUI", UiTheme::PANEL_ORDER, {0.0f, 0.0f}, std::nullopt);

@@ -11,9 +11,9 @@
 #include "play_ui/minimap_ui_controller.h"
 #include "play_ui/mission_toast_ui_controller.h"
 #include "play_ui/ui_particle_effect.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -110,6 +110,7 @@ GameObject* BuildCharacter(Transform* parent)
 }
 }  // namespace
 
+// The minimap strip: icon slots, the icon template and the character that hops along them.
 MinimapUIController* SmallScreensLayout::BuildMinimap(Transform* parent)
 {
     RectTransform* strip = Stretched("Minimap", parent);
@@ -139,6 +140,7 @@ MinimapUIController* SmallScreensLayout::BuildMinimap(Transform* parent)
     return minimap;
 }
 
+// The screenshot flash: a white sheet over everything, hidden until used.
 FlashUIController* SmallScreensLayout::BuildFlash()
 {
     GameObject* canvas = UiKit::Canvas("FlashUI", FLASH_SORTING_ORDER);
@@ -149,6 +151,7 @@ FlashUIController* SmallScreensLayout::BuildFlash()
     return flash;
 }
 
+// The mission toast, flying its gift to the given target.
 MissionToastUIController* SmallScreensLayout::BuildMissionToast(RectTransform* target)
 {
     GameObject* canvas = UiKit::Canvas("MissionToastUI", TOAST_SORTING_ORDER);

@@ -10,9 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "play_ui/tutorial_ui_controller.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::Transform;
 
@@ -174,6 +174,7 @@ using PageBuilder = void (*)(Transform*);
 const PageBuilder PAGES[PAGE_COUNT] = {&SwipePage, &MergePage, &ItemsPage, &LandmarkPage, &MissionsPage};
 }  // namespace
 
+// A drawn block for the tutorial's pictures: the pages explain the board without 3D.
 void TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, int32_t tier)
 {
     const glm::vec4 face = BLOCK_COLORS[static_cast<size_t>(std::clamp(tier, 1, 8) - 1)];
@@ -194,6 +195,7 @@ void TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, in
     number->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = size * 0.42f;
 }
 
+// A small drawn board of given tiers, the tutorial's picture of a move.
 void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile, const std::array<std::array<int32_t, 4>, 4>& rows)
 {
     constexpr float GAP = 0.12f;  // of a tile
@@ -210,6 +212,7 @@ void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile, co
     }
 }
 
+// The tutorial: pages on a strip inside a clipping window, dots, and next and close buttons.
 TutorialUIController* TutorialLayout::Build()
 {
     const UiKit::PanelParts parts = UiKit::Panel("TutorialUI", UiTheme::PANEL_ORDER, BOX_SIZE, std::string("Tuto_Title"));

@@ -10,10 +10,10 @@
 #include "progress/mission_item_ui_controller.h"
 #include "progress/mission_ui_controller.h"
 #include "scenes/play_ui/small_screens_layout.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
 #include "ui/sprite_change_controller.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -101,6 +101,7 @@ void BuildBar(MissionItemUIController* row, Transform* parent)
     row->_progressText->color = UiTheme::TEXT_ON_PANEL;
 }
 
+// One mission row with its three states: running, reward ready, and waiting for a refill.
 MissionItemUIController* BuildRow(int32_t index, Transform* parent)
 {
     const glm::vec2 position{0.0f, ROW_TOP - 0.5f * ROW_SIZE.y - static_cast<float>(index) * ROW_STEP};
@@ -159,6 +160,7 @@ MissionItemUIController* BuildRow(int32_t index, Transform* parent)
 }
 }  // namespace
 
+// The mission screen: three rows and the info panel.
 MissionUIController* MissionLayout::Build()
 {
     const UiKit::PanelParts parts = UiKit::Panel("MissionUI", UiTheme::PANEL_ORDER, BOX_SIZE, std::string("Mission_Title"));

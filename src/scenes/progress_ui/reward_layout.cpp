@@ -15,9 +15,9 @@
 #include "progress/item_count_ui_controller.h"
 #include "progress/reward_ui_controller.h"
 #include "scenes/play_ui/small_screens_layout.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -113,6 +113,7 @@ GameObject* BuildItem(const std::string& name, Transform* parent, const char* ic
     return root->gameObject();
 }
 
+// The screen that shows what was just won.
 void BuildItemCount()
 {
     const UiKit::PanelParts parts = PlainPanel("ItemCountUI", ITEM_COUNT_ORDER, COUNT_BOX, "ItemCount_Title");
@@ -126,6 +127,7 @@ void BuildItemCount()
                                          "Button_Ok", UiIcon::CHECK);
 }
 
+// The found-tier reward: two prizes (by tier parity) and the video that doubles them.
 void BuildReward()
 {
     const UiKit::PanelParts parts = PlainPanel("RewardUI", UiTheme::PANEL_ORDER, REWARD_BOX, "Reward_Title");
@@ -149,6 +151,7 @@ void BuildReward()
                                           "Reward_Get", UiIcon::CHECK);
 }
 
+// The gift screen: the gift shelf, its state line and the time until the next gift.
 void BuildGift()
 {
     const UiKit::PanelParts parts = PlainPanel("GiftUI", UiTheme::PANEL_ORDER, GIFT_BOX, "Gift_Title");
@@ -186,6 +189,7 @@ void BuildGift()
                                              UiIcon::CLOSE);
 }
 
+// The popup that offers an item for a video.
 void BuildItemOffer()
 {
     const UiKit::PanelParts parts = UiKit::Panel("AdRewardUI", OFFER_ORDER, OFFER_BOX, std::string());

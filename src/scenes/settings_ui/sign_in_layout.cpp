@@ -5,12 +5,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "settings/log_in_ui_controller.h"
 #include "settings/term_ui_controller.h"
 #include "ui/label_fitter.h"
 #include "ui/sprite_change_controller.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 using Style = UiTheme::ButtonStyle;
 using Text = UiTheme::TextStyle;
@@ -74,6 +74,7 @@ Screen BuildScreen(const std::string& name, engine::Transform* canvas, glm::vec2
     return screen;
 }
 
+// The sign-in screen: the platform's service, or play as a guest.
 void BuildLogIn(engine::Transform* canvas)
 {
     const Screen screen = BuildScreen("LogInUI", canvas, LOG_IN_BOX, "Login_Welcome");
@@ -115,6 +116,7 @@ AgreementRow BuildAgreementRow(const std::string& name, engine::Transform* box, 
     return row;
 }
 
+// The terms screen: two ticks, two links; it closes when both are ticked.
 void BuildTerm(engine::Transform* canvas)
 {
     const Screen screen = BuildScreen("TermUI", canvas, TERM_BOX, "Term_Title");

@@ -4,10 +4,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/controller_manager.h"
 #include "ui/long_click_button.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 namespace {
 // Bottom right, above the item buttons.
@@ -18,7 +18,6 @@ constexpr float ARROW_DIAMETER = 96.0f;
 constexpr float ARROW_DISTANCE = 100.0f;
 constexpr float HANDLE_SIZE = 84.0f;
 constexpr float RING_SIZE = 124.0f;
-constexpr float HOLD_TIME = 0.5f;
 const glm::vec4 HANDLE_COLOR{1.0f, 0.965f, 0.905f, 0.85f};
 const glm::vec4 RING_COLOR{1.0f, 0.86f, 0.40f, 0.0f};  // shown while the pad can be moved
 
@@ -31,6 +30,7 @@ engine::Image* Arrow(const char* name, engine::Transform* pad, glm::vec2 positio
 }
 }  // namespace
 
+// The desktop's on-screen pad: four arrows around a handle that can be held and dragged elsewhere.
 ControllerManager* DirectionPadPrefab::Build(bool isControllerOn)
 {
     engine::GameObject* canvas = UiKit::Canvas("DirectionPad", UiTheme::PAD_ORDER);
@@ -58,6 +58,6 @@ ControllerManager* DirectionPadPrefab::Build(bool isControllerOn)
 
     auto* handle = pad->AddComponent<LongClickButton>();
     handle->_buttonImage = ring;
-    handle->_requiredHoldTime = HOLD_TIME;
+    handle->_requiredHoldTime = LongClickButton::DEFAULT_HOLD_TIME;
     return manager;
 }

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/loading_ui_controller.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 namespace {
 const glm::vec2 BOX_SIZE{480.0f, 150.0f};
@@ -16,6 +16,7 @@ const glm::vec2 TEXT_POSITION{50.0f, 0.0f};
 const glm::vec2 TEXT_SIZE{320.0f, 100.0f};
 }  // namespace
 
+// The loading overlay, above every panel so nothing can be pressed while it waits.
 LoadingUIController* LoadingUIPrefab::Build()
 {
     const UiKit::PanelParts parts = UiKit::Panel("LoadingUI", UiTheme::LOADING_ORDER, BOX_SIZE, std::nullopt);

@@ -3,10 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 
 namespace {
 // The box and where everything stands in it, from its centre.
@@ -20,6 +20,7 @@ constexpr float CLOSE_DIAMETER = 84.0f;
 const glm::vec2 CLOSE_POSITION{0.5f * BOX_SIZE.x - 10.0f, 0.5f * BOX_SIZE.y - 10.0f};
 }  // namespace
 
+// The one popup of a scene, with places for one or two buttons and the sign-in variant.
 PopupUIController* PopupUIPrefab::Build()
 {
     const UiKit::PanelParts parts = UiKit::Panel("PopupUI", UiTheme::POPUP_ORDER, BOX_SIZE, std::string());

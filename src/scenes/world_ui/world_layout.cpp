@@ -16,10 +16,10 @@
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
 #include "scenes/play_ui/small_screens_layout.h"
-#include "scenes/ui_kit/ui_icon.h"
-#include "scenes/ui_kit/ui_kit.h"
 #include "ui/label_fitter.h"
 #include "ui/sprite_change_controller.h"
+#include "ui/ui_icon.h"
+#include "ui/ui_kit.h"
 #include "world/difficulty_select_item_controller.h"
 #include "world/difficulty_select_ui_controller.h"
 #include "world/world_cam_action.h"
@@ -135,6 +135,7 @@ engine::AnimationPlayer* UnlockAnimation(GameObject* button)
     return player;
 }
 
+// The bottom bar: the country name, the arrows, and play or unlock.
 void BuildBottomBar(WorldMainUIController* ui, Transform* root)
 {
     RectTransform* bar = Bar("BottomUI", root, false, BOTTOM_BAR_HEIGHT, BOTTOM_BAR_HIDDEN_Y);
@@ -203,6 +204,7 @@ engine::Button* CornerButton(const std::string& name, Transform* bar, Style styl
     return button;
 }
 
+// The top bar's shop, free-item, mission and gift buttons with their badges.
 void BuildTopBarButtons(WorldMainUIController* ui, Transform* bar)
 {
     const glm::vec2 left{0.0f, 1.0f};
@@ -227,6 +229,7 @@ void BuildTopBarButtons(WorldMainUIController* ui, Transform* bar)
     notice->SetActive(false);
 }
 
+// The top bar: the game's title plate above the buttons.
 void BuildTopBar(WorldMainUIController* ui, Transform* root)
 {
     RectTransform* bar = Bar("TopUI", root, true, TOP_BAR_HEIGHT, TOP_BAR_HIDDEN_Y);
@@ -275,6 +278,7 @@ void BuildLogo(WorldUIController* root, WorldCamAction* startAction)
     root->_logoUI = canvas;
 }
 
+// One difficulty card: its building, ribbons and play button.
 DifficultySelectItemController* BuildCard(const std::string& name, Transform* strip, int32_t index)
 {
     RectTransform* card = UiKit::Rect(name, strip, {static_cast<float>(index) * CARD_STEP, 0.0f}, CARD_SIZE);
@@ -315,6 +319,7 @@ DifficultySelectItemController* BuildCard(const std::string& name, Transform* st
 }
 }  // namespace
 
+// The country select: a drag area under both bars turns the globe.
 WorldMainUIController* WorldLayout::BuildCountrySelect()
 {
     GameObject* canvas = UiKit::Canvas("WorldMainUI", WORLD_UI_ORDER);
@@ -328,9 +333,9 @@ WorldMainUIController* WorldLayout::BuildCountrySelect()
     auto* ui = canvas->AddComponent<WorldMainUIController>();
     BuildTopBar(ui, root);
     BuildBottomBar(ui, root);
-    handler->onBeginDrag = [ui](const engine::PointerEventData&) { ui->OnBeginDrag(); };
-    handler->onDrag = [ui](const engine::PointerEventData&) { ui->OnDrag(); };
-    handler->onEndDrag = [ui](const engine::PointerEventData&) { ui->OnDragEnd(); };
+    handler->onBeginDrag = [ui](const engine::PointerEventData&) { ui->OnBeginDrag(); return true; };
+    handler->onDrag = [ui](const engine::PointerEventData&) { ui->OnDrag(); return true; };
+    handler->onEndDrag = [ui](const engine::PointerEventData&) { ui->OnDragEnd(); return true; };
     return ui;
 }
 
@@ -342,6 +347,7 @@ WorldUIController* WorldLayout::BuildRoot(WorldCamAction* startAction)
     return root;
 }
 
+// The difficulty select: three cards on a strip that swipes, over the island.
 DifficultySelectUIController* WorldLayout::BuildDifficultySelect()
 {
     GameObject* canvas = UiKit::Canvas("DifficultySelectUI", UiTheme::PANEL_ORDER);
@@ -366,9 +372,9 @@ DifficultySelectUIController* WorldLayout::BuildDifficultySelect()
     screen->_difficultyUIAnchor = strip;
     const char* names[3] = {"Normal", "Expert", "Master"};
     for (int32_t i = 0; i < 3; ++i) screen->_difficultyItemUI[static_cast<size_t>(i)] = BuildCard(names[i], strip->transform(), i);
-    handler->onBeginDrag = [screen](const engine::PointerEventData&) { screen->StartDrag(); };
-    handler->onDrag = [screen](const engine::PointerEventData&) { screen->OnDrag(); };
-    handler->onEndDrag = [screen](const engine::PointerEventData&) { screen->DragEnd(); };
+    handler->onBeginDrag = [screen](const engine::PointerEventData&) { screen->StartDrag(); return true; };
+    handler->onDrag = [screen](const engine::PointerEventData&) { screen->OnDrag(); return true; };
+    handler->onEndDrag = [screen](const engine::PointerEventData&) { screen->DragEnd(); return true; };
 
     RectTransform* found = UiKit::Rect("_foundRibbonObj", box, {0.0f, STRIP_Y + 0.5f * CARD_SIZE.y + FOUND_POSITION.y - 60.0f}, FOUND_SIZE);
     UiKit::Box("Plate", found->transform(), {}, FOUND_SIZE, PLATE_COLOR, 0.5f * FOUND_SIZE.y, true)->raycastTarget = false;

@@ -4,11 +4,12 @@
 #include "engine/platform/sdl/gl_scene_renderer.h"
 
 #include <cmath>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "support/headless_engine.h"
 
@@ -25,7 +26,6 @@ protected:
     {
         HeadlessEngine::SetUp();
         RenderSettings::Reset();
-        _camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     }
     void TearDown() override
     {
@@ -34,11 +34,8 @@ protected:
     }
     GlSceneRenderer::Ambient With(glm::vec4 background)
     {
-        _camera->backgroundColor = background;
-        return GlSceneRenderer::AmbientFor(*_camera);
+        return GlSceneRenderer::AmbientFor(background, RenderSettings::ambientLight());
     }
-
-    engine::Camera* _camera = nullptr;
 };
 
 TEST_F(SceneAmbient, UnsetItFollowsTheBackground)
@@ -67,6 +64,43 @@ TEST_F(SceneAmbient, ASetColourReplacesItWhateverTheBackground)
     // Black is black: no floor is added to a colour the scene chose.
     RenderSettings::SetAmbientLight({0.0f, 0.0f, 0.0f, 1.0f});
     EXPECT_EQ(With({0.56f, 0.8f, 0.97f, 1.0f}).sky, glm::vec3(0.0f));
+}
+
+// Runs of one instanced call: the same mesh, winding and colours, in the list's order and at most
+// MAX_INSTANCES long; the depth passes ask only for the same mesh and winding.
+TEST(SceneInstancing, RunsJoinNeighboursThatDrawAlike)
+{
+    const engine::GlMeshCache::Entry tile, block;
+    const auto draw = [](uint64_t state, float x, bool mirrored = false) {
+        engine::DrawList::MeshDraw d;
+        d.stateKey = state;
+        d.model = glm::scale(glm::mat4(1.0f), glm::vec3(mirrored ? -1.0f : 1.0f, 1.0f, 1.0f));
+        d.model[3] = glm::vec4(x, 0.0f, 0.0f, 1.0f);
+        return d;
+    };
+    // tile tile tile(other colour) block tile tile(mirrored) tile
+    const std::vector<engine::DrawList::MeshDraw> draws = {draw(1, 0), draw(1, 1), draw(2, 2), draw(3, 3),
+                                                           draw(1, 4), draw(1, 5, true), draw(1, 6)};
+    const glm::vec4 white(1.0f), grey(0.5f, 0.5f, 0.5f, 1.0f);
+    std::vector<GlSceneRenderer::DrawItem> items;
+    const engine::GlMeshCache::Entry* meshes[] = {&tile, &tile, &tile, &block, &tile, &tile, &tile};
+    for (size_t i = 0; i < draws.size(); ++i) items.push_back({meshes[i], &draws[i], i == 2 ? grey : white, {}});
+
+    const auto runs = [&](bool depthOnly) {
+        std::vector<size_t> ends;
+        for (size_t begin = 0; begin < items.size(); begin = ends.back()) {
+            ends.push_back(GlSceneRenderer::RunEnd(items, begin, depthOnly));
+        }
+        return ends;
+    };
+    EXPECT_EQ(runs(false), (std::vector<size_t>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(runs(true), (std::vector<size_t>{3, 4, 5, 6, 7}));
+
+    // A long run of one tile is cut at MAX_INSTANCES.
+    const std::vector<engine::DrawList::MeshDraw> board(GlSceneRenderer::MAX_INSTANCES + 5, draw(1, 0));
+    items.clear();
+    for (const engine::DrawList::MeshDraw& d : board) items.push_back({&tile, &d, white, {}});
+    EXPECT_EQ(runs(false), (std::vector<size_t>{GlSceneRenderer::MAX_INSTANCES, board.size()}));
 }
 
 }  // namespace

@@ -56,20 +56,24 @@ TEST(Utf8, NeverReadsPastTheEnd)
 
 TEST(Utf8, SanitizeReplacesEachBrokenByteAndKeepsValidText)
 {
+    constexpr size_t VALID = std::string_view::npos;
     struct Case {
         std::string in;
         std::string out;
+        size_t firstInvalid;
     };
     const Case cases[] = {
-        {"", ""},
-        {"plain", "plain"},
-        {"한글 ไทย \xEF\xBF\xBD", "한글 ไทย \xEF\xBF\xBD"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-        {"\xE0\xB8", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"x\xC0\x80y", "x\xEF\xBF\xBD\xEF\xBF\xBDy"},
-        {std::string("nul\0ok", 6), std::string("nul\0ok", 6)},
+        {"", "", VALID},
+        {"plain", "plain", VALID},
+        {"한글 ไทย \xEF\xBF\xBD", "한글 ไทย \xEF\xBF\xBD", VALID},
+        {"a\xFF" "b", "a\xEF\xBF\xBD" "b", 1},
+        {"\xE0\xB8", "\xEF\xBF\xBD\xEF\xBF\xBD", 0},
+        {"한x\xC0\x80y", "한x\xEF\xBF\xBD\xEF\xBF\xBDy", 4},  // the offset in bytes, after a character of three
+        {"ok\xF0\x9F\x98", "ok\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 2},  // cut short at the end
+        {std::string("nul\0ok", 6), std::string("nul\0ok", 6), VALID},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(Utf8::FirstInvalid(c.in), c.firstInvalid) << testing::PrintToString(c.in);
         EXPECT_EQ(Utf8::IsValid(c.in), c.in == c.out) << testing::PrintToString(c.in);
         const std::string clean = Utf8::Sanitize(c.in);
         EXPECT_EQ(clean, c.out) << testing::PrintToString(c.in);

@@ -1,8 +1,10 @@
 #pragma once
-// A backend with no window and no devices: a fixed screen size and a frame counter.
+// A backend with no window and no devices: a fixed screen size, a frame counter and the last draw list it
+// was given, kept for tests and the state dump to read what would have been drawn.
 #include <cstdint>
 
 #include "engine/platform/platform.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 
@@ -13,14 +15,20 @@ public:
     glm::ivec2 ScreenSize() const override { return _screen; }
     void SetScreenSize(glm::ivec2 screen) { _screen = screen; }
     void PollEvents() override {}
-    void Render() override { ++_framesRendered; }
+    void Render(const DrawList& list) override
+    {
+        _last = list;
+        ++_framesRendered;
+    }
     bool QuitRequested() const override { return false; }
     bool IsHeadless() const override { return true; }
     uint64_t framesRendered() const { return _framesRendered; }
+    const DrawList& lastList() const { return _last; }
 
 private:
     glm::ivec2 _screen;
     uint64_t _framesRendered = 0;
+    DrawList _last;  // copied into the same room every frame
 };
 
 }  // namespace engine

@@ -37,11 +37,11 @@ const GlMeshCache::Entry& GlMeshCache::Get(const std::shared_ptr<const Mesh>& me
     return entry;
 }
 
-void GlMeshCache::Draw(const Entry& entry) const
+void GlMeshCache::Draw(const Entry& entry, GLsizei instances) const
 {
-    if (entry.indexCount == 0) return;
+    if (entry.indexCount == 0 || instances <= 0) return;
     glBindVertexArray(entry.vertexArray);
-    glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, instances);
 }
 
 void GlMeshCache::Sweep()
@@ -78,12 +78,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry)
     std::vector<Vertex> vertices(count);
     const bool hasNormals = mesh.normals.size() == count;
     const bool hasColors = mesh.colors.size() == count;
-    entry.boundsMin = entry.boundsMax = mesh.positions.front();
     for (size_t i = 0; i < count; ++i) {
         vertices[i] = {mesh.positions[i], hasNormals ? mesh.normals[i] : glm::vec3(0, 1, 0),
                        hasColors ? mesh.colors[i] : glm::vec4(1.0f)};
-        entry.boundsMin = glm::min(entry.boundsMin, mesh.positions[i]);
-        entry.boundsMax = glm::max(entry.boundsMax, mesh.positions[i]);
     }
 
     glGenVertexArrays(1, &entry.vertexArray);

@@ -21,8 +21,6 @@ public:
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;  // 0: nothing to draw (an empty or broken mesh)
         uint64_t version = 0;    // new with every upload, for caches built on top
-        glm::vec3 boundsMin{0.0f};
-        glm::vec3 boundsMax{0.0f};
     };
 
     GlMeshCache() = default;
@@ -31,7 +29,7 @@ public:
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
     const Entry& Get(const std::shared_ptr<const Mesh>& mesh);
-    void Draw(const Entry& entry) const;
+    void Draw(const Entry& entry, GLsizei instances = 1) const;  // instances > 1: one instanced call
     void Sweep();
 
 private:

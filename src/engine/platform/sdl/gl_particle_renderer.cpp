@@ -2,11 +2,14 @@
 
 #include <cstddef>
 
-#include "engine/render/particle_system.h"
-
 namespace engine {
 
 namespace {
+// The list's particles are the instances as they are: centre and diameter, then the colour.
+using Instance = DrawList::Particle;
+static_assert(sizeof(Instance) == 8 * sizeof(float) && offsetof(Instance, size) == 3 * sizeof(float) &&
+              offsetof(Instance, color) == 4 * sizeof(float));
+
 const char* const VERTEX = R"(#version 330 core
 layout(location = 0) in vec4 aCenterSize;
 layout(location = 1) in vec4 aColor;
@@ -68,33 +71,23 @@ bool GlParticleRenderer::Init()
         glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
         glVertexAttribDivisor(index, 1);
     };
-    perInstance(0, offsetof(Instance, centerSize));
+    perInstance(0, offsetof(Instance, position));
     perInstance(1, offsetof(Instance, color));
     glBindVertexArray(0);
     return true;
 }
 
-void GlParticleRenderer::Add(const ParticleSystem& system)
+void GlParticleRenderer::Draw(const std::vector<DrawList::Particle>& particles, const glm::mat4& viewProjection,
+                              const glm::mat4& cameraToWorld)
 {
-    for (const ParticleSystem::Particle& p : system.particles()) {
-        if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
-        _instances.push_back({glm::vec4(p.position, p.size), p.color});
-    }
-}
-
-void GlParticleRenderer::Draw(const glm::mat4& viewProjection, const glm::mat4& cameraToWorld)
-{
-    if (_instances.empty() || !_shader.valid()) {
-        _instances.clear();
-        return;
-    }
+    if (particles.empty() || !_shader.valid()) return;
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const size_t bytes = _instances.size() * sizeof(Instance);
-    if (_instances.size() > _capacity) {
-        _capacity = _instances.size() * 2;
+    const size_t bytes = particles.size() * sizeof(Instance);
+    if (particles.size() > _capacity) {
+        _capacity = particles.size() * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), particles.data());
 
     _shader.Use();
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -108,10 +101,9 @@ void GlParticleRenderer::Draw(const glm::mat4& viewProjection, const glm::mat4& 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_vertexArray);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_instances.size()));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    _instances.clear();
 }
 
 }  // namespace engine

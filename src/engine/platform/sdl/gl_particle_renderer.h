@@ -7,10 +7,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/sdl/gl_shader.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
-
-class ParticleSystem;
 
 class GlParticleRenderer {
 public:
@@ -20,16 +19,11 @@ public:
     GlParticleRenderer& operator=(const GlParticleRenderer&) = delete;
 
     bool Init();
-    void Add(const ParticleSystem& system);  // collected for the next Draw
     // Into the bound target with its depth buffer; cameraToWorld orients the billboards.
-    void Draw(const glm::mat4& viewProjection, const glm::mat4& cameraToWorld);
+    void Draw(const std::vector<DrawList::Particle>& particles, const glm::mat4& viewProjection,
+              const glm::mat4& cameraToWorld);
 
 private:
-    struct Instance {
-        glm::vec4 centerSize;  // xyz world centre, w diameter
-        glm::vec4 color;
-    };
-
     GlShader _shader;
     GLint _viewProjection = -1;
     GLint _right = -1;
@@ -37,7 +31,6 @@ private:
     GLuint _vertexArray = 0;
     GLuint _instanceBuffer = 0;
     size_t _capacity = 0;
-    std::vector<Instance> _instances;
 };
 
 }  // namespace engine

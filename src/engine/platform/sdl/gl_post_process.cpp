@@ -30,21 +30,26 @@ float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + (1.0 - c.a) 
 
 vec4 SmoothedScene()
 {
-    vec2 t = 1.0 / vec2(textureSize(uScene, 0));
-    vec4 m = texture(uScene, vUv);
-    float nw = Luma(texture(uScene, vUv + vec2(-t.x, t.y)));
-    float ne = Luma(texture(uScene, vUv + t));
-    float sw = Luma(texture(uScene, vUv - t));
-    float se = Luma(texture(uScene, vUv + vec2(t.x, -t.y)));
+    // The composite is as large as the scene: the neighbours are whole texels away and need no filter,
+    // which a software rasteriser pays for dearly.
+    ivec2 last = textureSize(uScene, 0) - 1;
+    ivec2 p = min(ivec2(vUv * vec2(last + 1)), last);
+    vec4 m = texelFetch(uScene, p, 0);
+    float nw = Luma(texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0));
+    float ne = Luma(texelFetch(uScene, min(p + 1, last), 0));
+    float sw = Luma(texelFetch(uScene, max(p - 1, ivec2(0)), 0));
+    float se = Luma(texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0));
     float lm = Luma(m);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.05, hi * 0.15)) return m;
+    vec2 t = 1.0 / vec2(last + 1);
+    vec2 uv = (vec2(p) + 0.5) * t;
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -4.0, 4.0) * t;
-    vec4 near = 0.5 * (texture(uScene, vUv - dir / 6.0) + texture(uScene, vUv + dir / 6.0));
-    vec4 wide = 0.5 * near + 0.25 * (texture(uScene, vUv - dir * 0.5) + texture(uScene, vUv + dir * 0.5));
+    vec4 near = 0.5 * (texture(uScene, uv - dir / 6.0) + texture(uScene, uv + dir / 6.0));
+    vec4 wide = 0.5 * near + 0.25 * (texture(uScene, uv - dir * 0.5) + texture(uScene, uv + dir * 0.5));
     float lw = Luma(wide);
     return (lw < lo || lw > hi) ? near : wide;  // the wide blur crossed another edge
 }
@@ -146,6 +151,7 @@ void main()
 )";
 
 constexpr GlRenderTarget::Format BLOOM_FORMAT{GL_RGBA16F, 1, GlRenderTarget::Format::Depth::None, 0};
+constexpr GlRenderTarget::Format IMAGE_FORMAT{GL_RGBA8, 1, GlRenderTarget::Format::Depth::None, 0};
 
 glm::vec2 Texel(glm::ivec2 size) { return 1.0f / glm::vec2(glm::max(size, glm::ivec2(1))); }
 
@@ -239,8 +245,16 @@ void GlPostProcess::Apply(const GlRenderTarget& scene, const GlSceneRenderer::Ba
         Blur(_eighth, _eighthScratch);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, output);
-    glViewport(origin.x, origin.y, outputSize.x, outputSize.y);
+    // A smaller scene is composited at its own size and filtered up in one cheap pass, so that only
+    // that pass shades every pixel of the game area.
+    const bool scaled = size != outputSize && _image.Ensure(size, IMAGE_FORMAT);
+    const glm::ivec2 compositeOrigin = scaled ? glm::ivec2(0) : origin;
+    if (scaled) {
+        _image.Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+        glViewport(origin.x, origin.y, outputSize.x, outputSize.y);
+    }
     _composite.Use();
     glUniform1i(_bloomOn, bloom ? 1 : 0);
     glUniform1i(_gradingOn, grading ? 1 : 0);
@@ -248,7 +262,7 @@ void GlPostProcess::Apply(const GlRenderTarget& scene, const GlSceneRenderer::Ba
     glUniform3fv(_skyBottom, 1, &backdrop.bottom[0]);
     glUniform3fv(_skyGlow, 1, &backdrop.glow[0]);
     glUniform1f(_aspect, static_cast<float>(outputSize.x) / static_cast<float>(std::max(outputSize.y, 1)));
-    glUniform2i(_origin, origin.x, origin.y);
+    glUniform2i(_origin, compositeOrigin.x, compositeOrigin.y);
     glUniform1i(_bloomNear, 1);
     glUniform1i(_bloomFar, 2);
     color.Bind(0);
@@ -257,6 +271,14 @@ void GlPostProcess::Apply(const GlRenderTarget& scene, const GlSceneRenderer::Ba
         _eighth.color().Bind(2);
     }
     _screen.Draw();
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _image.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
+        glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + outputSize.x, origin.y + outputSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+        glViewport(origin.x, origin.y, outputSize.x, outputSize.y);
+    }
     // Nothing of the scene stays bound: the next frame draws into these textures, and a texture that
     // is both sampled and drawn to makes the driver serialise every draw.
     for (GLuint unit = 0; unit < 4; ++unit) {

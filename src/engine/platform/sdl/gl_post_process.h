@@ -2,7 +2,8 @@
 // Turns the scene into the final picture: resolves its samples, puts the backdrop behind it, adds the
 // bloom of its glow (post effect 0), then colour grading with a vignette (post effect 1) and a touch
 // of dither so the sky gradient does not band. Bloom works at a quarter and an eighth of the size,
-// where it costs little.
+// where it costs little. All of it runs at the scene's size; a smaller scene is filtered up to the
+// output at the end.
 #include <glm/glm.hpp>
 
 #include "engine/platform/sdl/gl_render_target.h"
@@ -16,7 +17,7 @@ class GlPostProcess {
 public:
     bool Init();
     // Into the framebuffer output at origin. A multisampled scene has the output's size; a plain one
-    // may be smaller and is filtered up.
+    // may be smaller and is filtered up after the composite.
     void Apply(const GlRenderTarget& scene, const GlSceneRenderer::Backdrop& backdrop, GLuint output, glm::ivec2 origin,
                glm::ivec2 outputSize, bool bloom, bool grading);
 
@@ -32,6 +33,7 @@ private:
     GLint _bloomOn = -1, _gradingOn = -1, _bloomNear = -1, _bloomFar = -1;
     GLint _skyTop = -1, _skyBottom = -1, _skyGlow = -1, _aspect = -1, _origin = -1;
     GlRenderTarget _quarter, _quarterScratch, _eighth, _eighthScratch;
+    GlRenderTarget _image;  // the composite of a scene smaller than the output
 };
 
 }  // namespace engine

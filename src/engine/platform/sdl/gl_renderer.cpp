@@ -7,8 +7,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_settings.h"
 
 namespace engine {
 
@@ -19,61 +17,42 @@ constexpr GlRenderTarget::Format CAPTURE_FORMAT{GL_RGBA8, 1, GlRenderTarget::For
 bool GlRenderer::Init()
 {
     if (!_scene.Init() || !_post.Init() || !_ui.Init()) return false;
-    // Multisampling triples the cost of the 3D pass on a software rasteriser: it starts without.
+    // Multisampling triples the cost of the 3D pass on a software rasteriser: it never uses it.
     const std::string device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool software = device.find("llvmpipe") != std::string::npos || device.find("softpipe") != std::string::npos ||
                           device.find("Software Rasterizer") != std::string::npos;
-    size_t step = _scene.maxSamples() > 0 && !software ? 0 : 1;
+    const size_t top = _scene.maxSamples() > 0 && !software ? 0 : 1;
+    // A software rasteriser starts small and climbs while it keeps time, so that its first frames do not
+    // take ten times the budget before the first measurement.
+    _quality = QualityChooser(QUALITY_STEPS, software ? std::size(QUALITY_STEPS) - 1 : top, top);
+    _finishToTime = software;
     // Benchmarks and pictures that must not depend on the machine's load pin a step.
     if (const char* pinned = std::getenv("BRICKMERE_QUALITY"); pinned && *pinned) {
-        const int value = std::atoi(pinned);
-        step = std::min<size_t>(static_cast<size_t>(std::max(value, 0)), std::size(QUALITY_STEPS) - 1);
-        _qualitySettled = true;
+        _quality.Pin(static_cast<size_t>(std::max(std::atoi(pinned), 0)));
     }
-    UseQuality(step);
+    UseQuality();
     return true;
 }
 
-void GlRenderer::UseQuality(size_t step)
+void GlRenderer::UseQuality()
 {
-    _quality = step;
-    _framesAtQuality = 0;
-    _drawMs.clear();
-    const Quality& q = QUALITY_STEPS[step];
+    const QualityChooser::Step& q = _quality.current();
     _scene.SetSamples(q.multisampled ? _scene.maxSamples() : 0);
     Log::Info("3D drawn at " + std::to_string(static_cast<int>(q.sceneScale * 100.0f + 0.5f)) + " % size, " +
               (_scene.samples() > 0 ? "edges smoothed by " + std::to_string(_scene.samples()) + "x multisampling"
                                     : std::string("edges smoothed by the composite")));
 }
 
-void GlRenderer::AdaptQuality(float drawMs)
+void GlRenderer::Draw(const DrawList& list, GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size)
 {
-    if (_qualitySettled || ++_framesAtQuality <= WARM_UP_FRAMES) return;
-    _drawMs.push_back(drawMs);
-    if (_drawMs.size() < MEASURED_FRAMES) return;
-    std::nth_element(_drawMs.begin(), _drawMs.begin() + MEASURED_FRAMES / 2, _drawMs.end());
-    const float median = _drawMs[MEASURED_FRAMES / 2];
-    if (median <= SLOW_DRAW_MS || _quality + 1 == std::size(QUALITY_STEPS)) {
-        _qualitySettled = true;
-        return;
-    }
-    Log::Info("Drawing takes " + std::to_string(static_cast<int>(median + 0.5f)) +
-              " ms a frame: stepping quality down");
-    UseQuality(_quality + 1);
-}
-
-void GlRenderer::Draw(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size)
-{
-    const Camera* camera = Camera::main();
     const GlRenderTarget* scene = nullptr;
-    if (camera) {
-        const float scale = QUALITY_STEPS[_quality].sceneScale;
-        scene = _scene.Render(*camera, glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1)));
+    if (list.view.present) {
+        const float scale = _quality.current().sceneScale;
+        scene = _scene.Render(list, glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1)));
     }
     if (scene) {
-        _post.Apply(*scene, GlSceneRenderer::BackdropFor(*camera), framebuffer, origin, size,
-                    RenderSettings::postEffect(RenderSettings::PostEffect::Bloom),
-                    RenderSettings::postEffect(RenderSettings::PostEffect::ColorGrading));
+        _post.Apply(*scene, GlSceneRenderer::BackdropFor(list.view.background), framebuffer, origin, size,
+                    list.switches.bloom, list.switches.grading);
     } else {
         // No camera (or no buffers to draw it in): the interface over a plain backdrop.
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -84,10 +63,10 @@ void GlRenderer::Draw(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size)
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
-    _ui.Render(origin, size);
+    _ui.Render(list, origin, size);
 }
 
-void GlRenderer::RenderFrame(const Letterbox::Area& area, glm::ivec2 drawable)
+void GlRenderer::RenderFrame(const DrawList& list, const Letterbox::Area& area, glm::ivec2 drawable)
 {
     if (area.size.x <= 0 || area.size.y <= 0) return;
     if (area.size != drawable) {
@@ -97,14 +76,20 @@ void GlRenderer::RenderFrame(const Letterbox::Area& area, glm::ivec2 drawable)
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const auto start = std::chrono::steady_clock::now();
-    Draw(0, area.origin, area.size);
-    AdaptQuality(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    Draw(list, 0, area.origin, area.size);
+    if (_finishToTime && !_quality.pinned()) glFinish();
+    const size_t before = _quality.step();
+    if (_quality.AddFrame(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count())) {
+        Log::Info("Drawing takes " + std::to_string(static_cast<int>(_quality.lastMedianMs() + 0.5f)) +
+                  " ms a frame: stepping quality " + (_quality.step() > before ? "down" : "up"));
+        UseQuality();
+    }
 }
 
-bool GlRenderer::Capture(glm::ivec2 size, std::vector<uint8_t>& pixels)
+bool GlRenderer::Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels)
 {
     if (size.x <= 0 || size.y <= 0 || !_capture.Ensure(size, CAPTURE_FORMAT)) return false;
-    Draw(_capture.framebuffer(), glm::ivec2(0), size);
+    Draw(list, _capture.framebuffer(), glm::ivec2(0), size);
     const size_t row = static_cast<size_t>(size.x) * 4;
     std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
     while (glGetError() != GL_NO_ERROR) {

@@ -2,28 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <string>
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
+#include "engine/platform/sdl/shadow_footprint.h"
 
 namespace engine {
 
 namespace {
-const char* const LIT_VERTEX = R"(#version 330 core
+// The vertex stages draw instanced: MAX_INSTANCES is defined in front of them.
+const char* const LIT_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+uniform mat4 uModels[MAX_INSTANCES];
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;
@@ -35,9 +33,10 @@ out vec3 vShadow;
 invariant gl_Position;  // the depth pass must land on the very same depths
 void main()
 {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = uModels[gl_InstanceID];
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
     // Colours are authored in display space; light adds up in linear space.
     vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a) * uBaseColor;
     // Looking the shadow up a little off the surface keeps lit faces free of acne.
@@ -123,14 +122,15 @@ void main()
 }
 )";
 
-const char* const DEPTH_VERTEX = R"(#version 330 core
+const char* const DEPTH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+uniform mat4 uModels[MAX_INSTANCES];
 uniform mat4 uViewProjection;
 invariant gl_Position;
 void main()
 {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = uModels[gl_InstanceID];
+    vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -139,7 +139,6 @@ const char* const DEPTH_FRAGMENT = R"(#version 330 core
 void main() {}
 )";
 
-constexpr float ALPHA_OPAQUE = 0.999f;
 constexpr float EMISSION_GAIN = 2.2f;  // emissive parts rise above the bloom threshold
 constexpr float SUN_GAIN = 0.85f;
 constexpr float MAX_EXPOSURE = 1.9f;
@@ -151,40 +150,31 @@ const glm::vec3 SET_AMBIENT_GROUND(0.62f, 0.56f, 0.48f);  // of a set ambient co
 constexpr uint64_t SWEEP_INTERVAL = 600;  // frames between releases of freed meshes
 const float SUN_TURN_COS = std::cos(glm::radians(0.2f));  // the sun's turn that redraws the shadow map
 
-glm::vec3 Linear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
-
-// Transforms a local box to the world and returns the box around it.
-void GrowBounds(const glm::mat4& m, glm::vec3 lo, glm::vec3 hi, glm::vec3& outMin, glm::vec3& outMax)
+std::string Instanced(const char* body)
 {
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
-        outMin = glm::min(outMin, w);
-        outMax = glm::max(outMax, w);
-    }
+    return "#version 330 core\n#define MAX_INSTANCES " + std::to_string(GlSceneRenderer::MAX_INSTANCES) + body;
 }
+
+bool StaticLayerWanted()
+{
+    const char* value = std::getenv("BRICKMERE_STATIC_LAYER");
+    return !value || std::string(value) != "0";
+}
+
+glm::vec3 Linear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
 // Front faces wind clockwise on screen; a mirrored object turns them around.
 GLenum FrontFace(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW; }
 
-const Light* FirstActiveLight()
-{
-    for (const auto& o : Engine::Instance().Objects()) {
-        if (o->IsMarkedForDestroy()) continue;
-        if (auto* light = o->GetComponent<Light>(); light && o->activeInHierarchy()) return light;
-    }
-    return nullptr;
-}
 }  // namespace
 
 bool GlSceneRenderer::Init()
 {
-    if (!_lit.Build("lit", LIT_VERTEX, LIT_FRAGMENT) || !_depth.Build("shadow depth", DEPTH_VERTEX, DEPTH_FRAGMENT) ||
-        !_particles.Init()) {
+    if (!_lit.Build("lit", Instanced(LIT_VERTEX).c_str(), LIT_FRAGMENT) ||
+        !_depth.Build("shadow depth", Instanced(DEPTH_VERTEX).c_str(), DEPTH_FRAGMENT) || !_particles.Init()) {
         return false;
     }
-    _u.model = _lit.Location("uModel");
-    _u.normalMatrix = _lit.Location("uNormalMatrix");
+    _u.models = _lit.Location("uModels");
     _u.viewProjection = _lit.Location("uViewProjection");
     _u.shadowMatrix = _lit.Location("uShadowMatrix");
     _u.normalOffset = _lit.Location("uNormalOffset");
@@ -200,86 +190,68 @@ bool GlSceneRenderer::Init()
     _u.shadowMap = _lit.Location("uShadowMap");
     _u.shadowTaps = _lit.Location("uShadowTaps");
     _u.shadowTexel = _lit.Location("uShadowTexel");
-    _depthModel = _depth.Location("uModel");
+    _depthModels = _depth.Location("uModels");
     _depthViewProjection = _depth.Location("uViewProjection");
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     _samples = _maxSamples = maxSamples > 1 ? std::min(maxSamples, MAX_SAMPLES) : 0;
+    _runModels.resize(MAX_INSTANCES);
+    _layerWanted = StaticLayerWanted();
+    SetStaticLayer(true);
     return true;
 }
 
-void GlSceneRenderer::Collect(const Camera& camera)
+// The list's meshes found in the upload cache, with the colours the shader takes.
+void GlSceneRenderer::Collect(const DrawList& list)
 {
-    _opaque.clear();
-    _transparent.clear();
-    _light = FirstActiveLight();
-    const glm::mat4 view = camera.WorldToCameraMatrix();
-    for (const auto& object : Engine::Instance().Objects()) {
-        if (object->IsMarkedForDestroy()) continue;
-        auto* renderer = object->GetComponent<MeshRenderer>();
-        auto* particles = object->GetComponent<ParticleSystem>();
-        if ((!renderer || !renderer->mesh) && !particles) continue;
-        if (!object->activeInHierarchy()) continue;
-        if (particles && particles->enabled()) _particles.Add(*particles);
-        if (!renderer || !renderer->mesh) continue;
-
-        const Material& m = renderer->material;
-        const GlMeshCache::Entry& mesh = _meshes.Get(renderer->mesh);
-        if (mesh.indexCount == 0) continue;
-        const glm::vec4 base = m.GetColor("_Albedo") * m.GetColor("_Color") * m.GetColor("_TintColor");
-        DrawItem item{&mesh, object->transform().LocalToWorldMatrix(), glm::vec4(Linear(glm::vec3(base)), base.a),
-                      glm::vec3(0.0f), renderer->castShadows, glm::vec3(1e30f), glm::vec3(-1e30f), 0.0f};
-        GrowBounds(item.model, mesh.boundsMin, mesh.boundsMax, item.boundsMin, item.boundsMax);
-        if (m.HasProperty("_EmissionColor")) {
-            const glm::vec4 e = m.GetColor("_EmissionColor");
-            item.emission = Linear(glm::vec3(e)) * e.a * EMISSION_GAIN;
+    const auto collect = [this](const std::vector<DrawList::MeshDraw>& draws, std::vector<DrawItem>& items) {
+        items.clear();
+        for (const DrawList::MeshDraw& d : draws) {
+            const GlMeshCache::Entry& mesh = _meshes.Get(d.mesh);
+            if (mesh.indexCount == 0) continue;
+            items.push_back({&mesh, &d, glm::vec4(Linear(glm::vec3(d.color)), d.color.a),
+                             Linear(glm::vec3(d.emission)) * d.emission.a * EMISSION_GAIN});
         }
-        if (item.baseColor.a < ALPHA_OPAQUE) {
-            if (item.baseColor.a <= 0.0f) continue;
-            item.viewDepth = (view * item.model[3]).z;
-            _transparent.push_back(item);
-        } else {
-            _opaque.push_back(item);
-        }
-    }
-    // Front to back by the far side of each object's bounds, so that early depth tests spare the
-    // pixels of a wide ground under the board from shading.
-    for (DrawItem& item : _opaque) {
-        const glm::vec3 center = (item.boundsMin + item.boundsMax) * 0.5f;
-        item.viewDepth = (view * glm::vec4(center, 1.0f)).z + glm::length(item.boundsMax - item.boundsMin) * 0.5f;
-    }
-    std::sort(_opaque.begin(), _opaque.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.viewDepth < b.viewDepth; });
-    std::sort(_transparent.begin(), _transparent.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+    };
+    collect(list.opaque, _opaque);
+    collect(list.transparent, _transparent);
+    _static.clear();
+    _moving.clear();
+    for (const DrawItem& item : _opaque) (item.draw->isStatic ? _static : _moving).push_back(item);
 }
 
-bool GlSceneRenderer::RenderShadowMap()
+// The map covers its casters only (every caster, or the static ones for the static layer): a wide ground
+// that casts nothing must not thin out its texels.
+bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly)
 {
-    // The map covers the casters only: a wide ground that casts nothing must not thin out its texels.
+    _casterItems.clear();
     glm::vec3 lo(1e30f), hi(-1e30f);
-    bool anyCaster = false;
     for (const DrawItem& item : _opaque) {
-        if (!item.castShadows) continue;
-        lo = glm::min(lo, item.boundsMin);
-        hi = glm::max(hi, item.boundsMax);
-        anyCaster = true;
+        if (!item.draw->castShadows || (staticOnly && !item.draw->isStatic)) continue;
+        lo = glm::min(lo, item.draw->boundsMin);
+        hi = glm::max(hi, item.draw->boundsMax);
+        _casterItems.push_back(item);
     }
-    if (!anyCaster) return false;
-    if (!_shadowMap.framebuffer()) _shadowCasters.clear();
-    if (!_shadowMap.Ensure(glm::ivec2(SHADOW_MAP_SIZE), {GL_NONE, 0, GlRenderTarget::Format::Depth::Texture, 0})) {
+    if (_casterItems.empty()) return false;
+    if (!map.target.framebuffer()) map.casters.clear();
+    if (!map.target.Ensure(glm::ivec2(SHADOW_MAP_SIZE), {GL_NONE, 0, GlRenderTarget::Format::Depth::Texture, 0})) {
         return false;
     }
     // Most frames of a puzzle are still: the map is drawn again only when a caster moved or the sun,
     // which the day's clip turns a little every frame, has turned far enough for it to show.
-    const glm::vec3 sunForward = glm::normalize(_light->transform()->forward());
+    const glm::vec3 sunForward = sun.direction;
     std::vector<ShadowCaster> casters;
-    for (const DrawItem& item : _opaque) {
-        if (item.castShadows) casters.push_back({item.mesh, item.mesh->version, item.model});
-    }
-    if (glm::dot(sunForward, _shadowSun) >= SUN_TURN_COS && casters == _shadowCasters) return true;
-    _shadowSun = sunForward;
-    _shadowCasters = std::move(casters);
+    casters.reserve(_casterItems.size());
+    for (const DrawItem& item : _casterItems) casters.push_back({item.mesh, item.mesh->version, item.draw->model});
+    // In one order whatever the list's: casters at the same depth trade places from frame to frame.
+    std::sort(casters.begin(), casters.end(), [](const ShadowCaster& a, const ShadowCaster& b) {
+        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
+        return std::memcmp(&a.model, &b.model, sizeof a.model) < 0;
+    });
+    if (glm::dot(sunForward, map.sun) >= SUN_TURN_COS && casters == map.casters) return true;
+    map.sun = sunForward;
+    map.casters = std::move(casters);
+    ++map.version;
 
     // An orthographic box around the casters' bounding sphere, its size rounded and its centre
     // snapped to whole texels of a view that only rotates, so that shadow edges do not shimmer while
@@ -296,32 +268,32 @@ bool GlSceneRenderer::RenderShadowMap()
     const glm::mat4 lightMatrix = projection * view;
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    _shadowMatrix = toTexture * lightMatrix;
-    _shadowTexelWorld = texel;
+    map.matrix = toTexture * lightMatrix;
+    map.texelWorld = texel;
 
-    _shadowMap.Bind();
+    map.target.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glDisable(GL_CULL_FACE);
-    DrawDepth(lightMatrix, true);
+    DrawDepth(_casterItems, lightMatrix);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
 
-GlSceneRenderer::Backdrop GlSceneRenderer::BackdropFor(const Camera& camera)
+GlSceneRenderer::Backdrop GlSceneRenderer::BackdropFor(glm::vec4 background)
 {
     // A deeper shade above, a warm haze of the same brightness below and a faint glow behind the board.
-    const glm::vec3 bg = glm::vec3(camera.backgroundColor);
+    const glm::vec3 bg = glm::vec3(background);
     const glm::vec3 haze = glm::vec3(1.0f, 0.985f, 0.95f) * glm::max(bg.g, bg.b);
     return {bg * 0.86f, glm::mix(bg, haze, 0.62f), bg * 0.07f};
 }
 
-GlSceneRenderer::Ambient GlSceneRenderer::AmbientFor(const Camera& camera)
+GlSceneRenderer::Ambient GlSceneRenderer::AmbientFor(glm::vec4 background, const std::optional<glm::vec4>& set)
 {
-    if (const std::optional<glm::vec4> set = RenderSettings::ambientLight()) {
+    if (set) {
         // A set colour lights every face as it is, like a flat ambient; only faces turned down get a
         // dimmer, warmer share, so that shapes keep their volume.
         const glm::vec3 sky = Linear(glm::vec3(*set));
@@ -329,21 +301,23 @@ GlSceneRenderer::Ambient GlSceneRenderer::AmbientFor(const Camera& camera)
     }
     // The sky lights from above in a paler version of its own colour, the ground bounces a little warm
     // light back, and a faint moonlight floor keeps night scenes readable.
-    const glm::vec3 bg = glm::vec3(camera.backgroundColor);
+    const glm::vec3 bg = glm::vec3(background);
     const float bgLuminance = glm::dot(bg, LUMINANCE);
     return {Linear(glm::mix(glm::vec3(bgLuminance), bg, 0.6f)) * 0.45f + NIGHT_AMBIENT,
             Linear(glm::vec3(0.62f, 0.56f, 0.50f)) * (0.06f + 0.45f * bgLuminance)};
 }
 
-void GlSceneRenderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, bool shadowed)
+// The light the lit shader gets this frame: the sun and the ambient seen through the eye's exposure, and
+// the haze over what is drawn.
+StaticLayerKey::Lighting GlSceneRenderer::FrameLighting(const DrawList& list, bool shadowed) const
 {
-    const glm::vec3 cameraPosition = camera.transform()->position();
-    auto [sky, ground] = AmbientFor(camera);
-    glm::vec3 sunDirection(0.0f, 1.0f, 0.0f);
+    StaticLayerKey::Lighting l;
+    const glm::vec3 cameraPosition = list.view.position;
+    auto [sky, ground] = AmbientFor(list.view.background, list.switches.ambient);
     glm::vec3 sunColor(0.0f);
-    if (_light) {
-        sunDirection = -glm::normalize(_light->transform()->forward());
-        sunColor = Linear(_light->color) * _light->intensity * SUN_GAIN;
+    if (list.sun.present) {
+        l.sunDirection = -list.sun.direction;
+        sunColor = Linear(list.sun.color) * list.sun.intensity * SUN_GAIN;
     }
     // Dim light is exposed up, as an eye adapts; emissive parts are not, so night windows stand out.
     const float brightness = glm::dot(sunColor, LUMINANCE) * 0.75f + glm::dot(sky, LUMINANCE);
@@ -351,100 +325,249 @@ void GlSceneRenderer::SetFrameUniforms(const Camera& camera, const glm::mat4& vi
     // and, like film at night, it sees the dim light bluer.
     const float night = 1.0f - glm::smoothstep(0.15f, 0.6f, brightness);
     const glm::vec3 eye = glm::mix(glm::vec3(1.0f), NIGHT_TINT, night) * exposure;
-    sky *= eye;
-    ground *= eye;
-    sunColor *= eye;
-    int taps = 0;
-    if (shadowed) taps = _light->shadows == Light::Shadows::Soft ? 4 : 1;
+    l.sky = sky * eye;
+    l.ground = ground * eye;
+    l.sunColor = sunColor * eye;
+    if (shadowed) l.shadowTaps = list.sun.shadows == Light::Shadows::Soft ? 4 : 1;
     // Haze from the middle of what is drawn to its far end, in the backdrop's lower colour.
     glm::vec3 lo(1e30f), hi(-1e30f);
     for (const DrawItem& item : _opaque) {
-        lo = glm::min(lo, item.boundsMin);
-        hi = glm::max(hi, item.boundsMax);
+        lo = glm::min(lo, item.draw->boundsMin);
+        hi = glm::max(hi, item.draw->boundsMax);
     }
     const float middle = _opaque.empty() ? 0.0f : glm::length((lo + hi) * 0.5f - cameraPosition);
     const float end = middle + (_opaque.empty() ? 1.0f : glm::length(hi - lo) * 0.5f);
-    const glm::vec3 hazeRange(middle, std::max(end, middle + 1e-3f), MAX_HAZE);
-    const glm::vec3 hazeColor = Linear(BackdropFor(camera).bottom) * std::min(exposure, 1.4f);
-
-    _lit.Use();
-    glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(_u.shadowMatrix, 1, GL_FALSE, &_shadowMatrix[0][0]);
-    glUniform1f(_u.normalOffset, _shadowTexelWorld * 1.5f);
-    glUniform3fv(_u.cameraPosition, 1, &cameraPosition[0]);
-    glUniform3fv(_u.hazeColor, 1, &hazeColor[0]);
-    glUniform3fv(_u.hazeRange, 1, &hazeRange[0]);
-    glUniform3fv(_u.sunDirection, 1, &sunDirection[0]);
-    glUniform3fv(_u.sunColor, 1, &sunColor[0]);
-    glUniform3fv(_u.skyAmbient, 1, &sky[0]);
-    glUniform3fv(_u.groundAmbient, 1, &ground[0]);
-    glUniform1i(_u.shadowTaps, taps);
-    glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(SHADOW_MAP_SIZE));
-    glUniform1i(_u.shadowMap, 0);
-    if (shadowed) _shadowMap.depth().Bind(0);
+    l.hazeRange = glm::vec3(middle, std::max(end, middle + 1e-3f), MAX_HAZE);
+    l.hazeColor = Linear(BackdropFor(list.view.background).bottom) * std::min(exposure, 1.4f);
+    return l;
 }
 
-void GlSceneRenderer::DrawDepth(const glm::mat4& viewProjection, bool castersOnly)
+void GlSceneRenderer::SetFrameUniforms(const StaticLayerKey::Lighting& l, const glm::mat4& viewProjection,
+                                       glm::vec3 camera)
+{
+    _lit.Use();
+    glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(_u.cameraPosition, 1, &camera[0]);
+    glUniform3fv(_u.hazeColor, 1, &l.hazeColor[0]);
+    glUniform3fv(_u.hazeRange, 1, &l.hazeRange[0]);
+    glUniform3fv(_u.sunDirection, 1, &l.sunDirection[0]);
+    glUniform3fv(_u.sunColor, 1, &l.sunColor[0]);
+    glUniform3fv(_u.skyAmbient, 1, &l.sky[0]);
+    glUniform3fv(_u.groundAmbient, 1, &l.ground[0]);
+    glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(SHADOW_MAP_SIZE));
+    glUniform1i(_u.shadowMap, 0);
+}
+
+void GlSceneRenderer::UseShadowMap(const ShadowMap* map, int taps)
+{
+    _lit.Use();
+    glUniform1i(_u.shadowTaps, map ? taps : 0);
+    if (!map) return;
+    glUniformMatrix4fv(_u.shadowMatrix, 1, GL_FALSE, &map->matrix[0][0]);
+    glUniform1f(_u.normalOffset, map->texelWorld * 1.5f);
+    map->target.depth().Bind(0);
+}
+
+size_t GlSceneRenderer::RunEnd(const std::vector<DrawItem>& items, size_t begin, bool depthOnly)
+{
+    const DrawItem& first = items[begin];
+    const bool mirrored = FrontFace(first.draw->model) == GL_CCW;
+    size_t end = begin + 1;
+    while (end < items.size() && end - begin < static_cast<size_t>(MAX_INSTANCES)) {
+        const DrawItem& next = items[end];
+        if (next.mesh != first.mesh || (FrontFace(next.draw->model) == GL_CCW) != mirrored) break;
+        if (!depthOnly && (next.draw->stateKey != first.draw->stateKey || next.baseColor != first.baseColor ||
+                           next.emission != first.emission)) {
+            break;
+        }
+        ++end;
+    }
+    return end;
+}
+
+void GlSceneRenderer::LoadRun(const std::vector<DrawItem>& items, size_t begin, size_t end, GLint models)
+{
+    glFrontFace(FrontFace(items[begin].draw->model));
+    for (size_t i = begin; i < end; ++i) _runModels[i - begin] = items[i].draw->model;
+    glUniformMatrix4fv(models, static_cast<GLsizei>(end - begin), GL_FALSE, &_runModels[0][0][0]);
+}
+
+void GlSceneRenderer::DrawDepth(const std::vector<DrawItem>& items, const glm::mat4& viewProjection)
 {
     _depth.Use();
     glUniformMatrix4fv(_depthViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    for (const DrawItem& item : _opaque) {
-        if (castersOnly && !item.castShadows) continue;
-        glFrontFace(FrontFace(item.model));
-        glUniformMatrix4fv(_depthModel, 1, GL_FALSE, &item.model[0][0]);
-        _meshes.Draw(*item.mesh);
+    for (size_t begin = 0; begin < items.size();) {
+        const size_t end = RunEnd(items, begin, true);
+        LoadRun(items, begin, end, _depthModels);
+        _meshes.Draw(*items[begin].mesh, static_cast<GLsizei>(end - begin));
+        begin = end;
     }
     glFrontFace(GL_CW);
 }
 
 void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items)
 {
-    for (const DrawItem& item : items) {
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-        glFrontFace(FrontFace(item.model));
-        glUniformMatrix4fv(_u.model, 1, GL_FALSE, &item.model[0][0]);
-        glUniformMatrix3fv(_u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    for (size_t begin = 0; begin < items.size();) {
+        const size_t end = RunEnd(items, begin, false);
+        const DrawItem& item = items[begin];
+        LoadRun(items, begin, end, _u.models);
         glUniform4fv(_u.baseColor, 1, &item.baseColor[0]);
         glUniform3fv(_u.emission, 1, &item.emission[0]);
-        _meshes.Draw(*item.mesh);
+        _meshes.Draw(*item.mesh, static_cast<GLsizei>(end - begin));
+        begin = end;
     }
     glFrontFace(GL_CW);
 }
 
-const GlRenderTarget* GlSceneRenderer::Render(const Camera& camera, glm::ivec2 size)
+// Depth first, so that each covered pixel is shaded once: the scenery lies in layers (ground, water,
+// shores) that sorting whole objects cannot put in order, and shading is the dear part.
+void GlSceneRenderer::DrawOpaque(const std::vector<DrawItem>& items, const glm::mat4& viewProjection)
 {
-    if (++_frame % SWEEP_INTERVAL == 0) _meshes.Sweep();
-    Collect(camera);
-    const bool shadowed = RenderSettings::shadows() && _light && _light->shadows != Light::Shadows::None &&
-                          RenderShadowMap();
-
-    const GlRenderTarget::Format::Depth depth = GlRenderTarget::Format::Depth::Buffer;
-    if (!_target.Ensure(size, {GL_RGBA8, 2, depth, _samples})) {
-        if (_samples == 0) return nullptr;
-        Log::Warning("No multisampled off-screen buffer: edges are drawn without anti-aliasing");
-        _samples = _maxSamples = 0;
-        if (!_target.Ensure(size, {GL_RGBA8, 2, depth, 0})) return nullptr;
-    }
-    _target.Bind();
-    // Cleared to nothing: the composite puts the backdrop behind whatever coverage alpha leaves open.
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    const glm::mat4 view = camera.WorldToCameraMatrix();
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * view;
-    // Depth first, so that each covered pixel is shaded once: the scenery lies in layers (ground,
-    // water, shores) that sorting whole objects cannot put in order, and shading is the dear part.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    DrawDepth(viewProjection, false);
+    DrawDepth(items, viewProjection);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
-    SetFrameUniforms(camera, viewProjection, shadowed);
-    DrawItems(_opaque);
+    _lit.Use();
+    DrawItems(items);
     glDepthMask(GL_TRUE);
+}
+
+// Brings the cached image of the static meshes into the frame's target, drawing it again first when what
+// it shows has changed, and shades it again where moving casters can shadow it. False when this frame is
+// better drawn whole: no static meshes, no buffers for the layer, or a view or light still on the move,
+// which would pay for the layer and its copy every frame. A layer that served a frame or more is drawn
+// again at once: the light that turns in steps, or a screenshot of a frame that was not shown.
+bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
+                                      const StaticLayerKey::Lighting& lighting, bool shadowed)
+{
+    if (!_layerOn || _static.empty()) return false;
+    // The layer is lit by the static casters alone, so that a moving block does not draw it again.
+    const bool staticShadowed = shadowed && RenderShadowMap(_staticShadow, list.sun, true);
+    StaticLayerKey& key = _frameKey;
+    key.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position,
+              staticShadowed ? _staticShadow.version : 0);
+    for (const DrawItem& item : _static) {
+        key.Add(item.mesh, item.mesh->version, item.draw->model, item.baseColor, item.emission);
+    }
+    key.lighting = lighting;
+    if (!staticShadowed) key.lighting.shadowTaps = 0;
+    const bool settled = key.LooksLike(_previousKey);
+    _previousKey = key;
+    if (!key.LooksLike(_layerKey)) {
+        // A layer that was never used again says the view or light is on the move: wait until it settles.
+        if (!settled && !_layerReused) return false;
+        if (!_layer.Ensure(_target.size(), _targetFormat)) {
+            Log::Warning("No buffers for the static layer: the whole scene is drawn every frame");
+            _layerFailed = true;
+            _layerOn = false;
+            return false;
+        }
+        _layer.Bind();
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        UseShadowMap(staticShadowed ? &_staticShadow : nullptr, lighting.shadowTaps);
+        DrawOpaque(_static, viewProjection);
+        _layerKey = key;
+        _layerViewProjection = viewProjection;
+        _layerReused = false;
+    } else {
+        _layerReused = true;
+    }
+    CopyStaticLayer();
+    if (shadowed) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
+    return true;
+}
+
+// The static meshes shaded once more with every caster's shadow, inside the screen rectangle that the moving
+// casters and their shadows can reach. Drawn with the layer's own view, which the copied depth holds to the
+// bit (invariant positions), so LEQUAL passes just the visible surfaces.
+void GlSceneRenderer::ReshadeUnderMovingShadows(const DrawList& list, const glm::mat4& viewProjection, int taps)
+{
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    bool anyCaster = false;
+    for (const DrawItem& item : _moving) {
+        if (!item.draw->castShadows) continue;
+        lo = glm::min(lo, item.draw->boundsMin);
+        hi = glm::max(hi, item.draw->boundsMax);
+        anyCaster = true;
+    }
+    if (!anyCaster) return;
+    float floorY = 1e30f;
+    for (const DrawItem& item : _static) floorY = std::min(floorY, item.draw->boundsMin.y);
+    // The filtered lookup and its offset off the surface reach a few texels beyond the casters.
+    const glm::vec3 reach(_shadow.texelWorld * 4.0f);
+    const std::optional<ShadowFootprint::Rect> rect = ShadowFootprint::ScreenRect(
+        lo - reach, hi + reach, glm::normalize(list.sun.direction), floorY, viewProjection, _target.size());
+    if (!rect) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect->x, rect->y, rect->width, rect->height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDepthMask(GL_FALSE);
+    UseShadowMap(&_shadow, taps);
+    glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, &_layerViewProjection[0][0]);
+    DrawItems(_static);
+    glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Colour, glow and depth of the layer into the target, sample for sample (both have one format).
+void GlSceneRenderer::CopyStaticLayer()
+{
+    const glm::ivec2 size = _target.size();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _layer.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target.framebuffer());
+    const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    for (int i = 0; i < 2; ++i) {
+        glReadBuffer(attachments[i]);
+        glDrawBuffers(1, &attachments[i]);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
+                          GL_COLOR_BUFFER_BIT | (i == 0 ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+    }
+    glDrawBuffers(2, attachments);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    _target.Bind();
+}
+
+const GlRenderTarget* GlSceneRenderer::Render(const DrawList& list, glm::ivec2 size)
+{
+    if (++_frame % SWEEP_INTERVAL == 0) _meshes.Sweep();
+    Collect(list);
+    const bool shadowed = list.switches.shadows && list.sun.present && list.sun.shadows != Light::Shadows::None &&
+                          RenderShadowMap(_shadow, list.sun, false);
+
+    const GlRenderTarget::Format::Depth depth = GlRenderTarget::Format::Depth::Buffer;
+    _targetFormat = {GL_RGBA8, 2, depth, _samples};
+    if (!_target.Ensure(size, _targetFormat)) {
+        if (_samples == 0) return nullptr;
+        Log::Warning("No multisampled off-screen buffer: edges are drawn without anti-aliasing");
+        _samples = _maxSamples = 0;
+        _targetFormat.samples = 0;
+        if (!_target.Ensure(size, _targetFormat)) return nullptr;
+    }
+    const glm::mat4& view = list.view.view;
+    const glm::mat4 viewProjection = list.view.projection * view;
+    const StaticLayerKey::Lighting lighting = FrameLighting(list, shadowed);
+    SetFrameUniforms(lighting, viewProjection, list.view.position);
+    _layerUsed = DrawStaticLayer(list, viewProjection, lighting, shadowed);
+    UseShadowMap(shadowed ? &_shadow : nullptr, lighting.shadowTaps);
+    if (!_layerUsed) {
+        _target.Bind();
+        // Cleared to nothing: the composite puts the backdrop behind whatever coverage alpha leaves open.
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    DrawOpaque(_layerUsed ? _moving : _opaque, viewProjection);
     if (!_transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -454,7 +577,7 @@ const GlRenderTarget* GlSceneRenderer::Render(const Camera& camera, glm::ivec2 s
         glDisable(GL_BLEND);
     }
     glDisable(GL_CULL_FACE);
-    _particles.Draw(viewProjection, glm::inverse(view));
+    _particles.Draw(list.particles, viewProjection, glm::inverse(view));
     glDisable(GL_DEPTH_TEST);
     return &_target;
 }

@@ -5,8 +5,18 @@
 // display colours with coverage in alpha (the composite puts the backdrop, a sky gradient from the
 // camera's background colour, where nothing was drawn, which saves a full-screen pass), attachment 1
 // the glow for the bloom.
+//
+// The opaque static meshes (board tiles, scenery, the globe's sea) are kept in a cached image of the
+// target's size, colour, glow and depth, drawn again only when what it shows changes (StaticLayerKey: the
+// view, the size, the light, the shadow map, those meshes); each frame copies it into the target and draws
+// only the rest over it. The layer is lit by a shadow map of the static casters alone; the blocks' shadows
+// are added each frame by shading the static meshes again, with the map of every caster, inside the screen
+// rectangle those shadows can reach (ShadowFootprint). While the view or the light keeps changing the scene
+// is drawn whole, which spares the copy. BRICKMERE_STATIC_LAYER=0 always draws it whole. Runs of the same
+// mesh in the same colours are drawn by one instanced call, in the depth passes too.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,47 +25,52 @@
 #include "engine/platform/sdl/gl_particle_renderer.h"
 #include "engine/platform/sdl/gl_render_target.h"
 #include "engine/platform/sdl/gl_shader.h"
+#include "engine/platform/sdl/static_layer_key.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
-
-class Camera;
-class Light;
 
 class GlSceneRenderer {
 public:
     static constexpr int SHADOW_MAP_SIZE = 1024;
     static constexpr int MAX_SAMPLES = 4;
+    static constexpr int MAX_INSTANCES = 32;  // models in one instanced call, well within GL 3.3's uniform room
 
     struct Backdrop {
         glm::vec3 top, bottom, glow;  // display colours
     };
 
     bool Init();
-    // The scene as the camera sees it, size pixels, colour premultiplied by coverage; multisampled
+    // The list's 3D part as its view sees it, size pixels, colour premultiplied by coverage; multisampled
     // when asked and the driver can. Valid until the next call; null (logged) without buffers.
-    const GlRenderTarget* Render(const Camera& camera, glm::ivec2 size);
-    static Backdrop BackdropFor(const Camera& camera);
+    const GlRenderTarget* Render(const DrawList& list, glm::ivec2 size);
+    static Backdrop BackdropFor(glm::vec4 background);
     struct Ambient {
         glm::vec3 sky, ground;  // linear light from above and from below, before the eye's exposure
     };
     // The scene's ambient light when one is set, else one derived from the camera's background.
-    static Ambient AmbientFor(const Camera& camera);
+    static Ambient AmbientFor(glm::vec4 background, const std::optional<glm::vec4>& ambient);
 
     // --- quality
     int maxSamples() const { return _maxSamples; }
     int samples() const { return _samples; }
     void SetSamples(int samples) { _samples = std::min(samples, _maxSamples); }
 
-private:
+    // --- the static layer
+    void SetStaticLayer(bool on) { _layerOn = on && _layerWanted && !_layerFailed; }  // BRICKMERE_STATIC_LAYER=0 wins
+    bool staticLayerUsed() const { return _layerUsed; }  // the last Render drew over the cached layer
+
     struct DrawItem {
         const GlMeshCache::Entry* mesh;
-        glm::mat4 model;
+        const DrawList::MeshDraw* draw;
         glm::vec4 baseColor;  // linear; the vertex colour is multiplied in the shader
         glm::vec3 emission;   // linear
-        bool castShadows;
-        glm::vec3 boundsMin, boundsMax;  // world
-        float viewDepth;                 // the sort key
     };
+    // The end of the run from begin that one instanced call can draw: the same mesh with the same winding
+    // and, unless only depths are drawn, the same colours; at most MAX_INSTANCES.
+    static size_t RunEnd(const std::vector<DrawItem>& items, size_t begin, bool depthOnly);
+
+private:
     struct ShadowCaster {
         const GlMeshCache::Entry* mesh;
         uint64_t version;
@@ -63,36 +78,59 @@ private:
         bool operator==(const ShadowCaster&) const = default;
     };
     struct Uniforms {
-        GLint model = -1, normalMatrix = -1, viewProjection = -1, shadowMatrix = -1, normalOffset = -1;
+        GLint models = -1, viewProjection = -1, shadowMatrix = -1, normalOffset = -1;
         GLint baseColor = -1, emission = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1;
         GLint groundAmbient = -1, cameraPosition = -1, shadowMap = -1, shadowTaps = -1, shadowTexel = -1;
         GLint hazeColor = -1, hazeRange = -1;
     };
 
     // --- building the frame
-    void Collect(const Camera& camera);
-    bool RenderShadowMap();
-    void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, bool shadowed);
-    // Depths only: of the shadow casters into the shadow map, or of everything opaque before shading.
-    void DrawDepth(const glm::mat4& viewProjection, bool castersOnly);
+    void Collect(const DrawList& list);
+    struct ShadowMap {
+        GlRenderTarget target;
+        std::vector<ShadowCaster> casters;  // what it was drawn from
+        glm::vec3 sun{0.0f};
+        glm::mat4 matrix{1.0f};  // world to the map's texture space
+        float texelWorld = 0;
+        uint64_t version = 0;  // counts its redraws
+    };
+    bool RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly);
+    StaticLayerKey::Lighting FrameLighting(const DrawList& list, bool shadowed) const;
+    void SetFrameUniforms(const StaticLayerKey::Lighting& lighting, const glm::mat4& viewProjection, glm::vec3 camera);
+    void UseShadowMap(const ShadowMap* map, int taps);  // null: unshadowed
+    bool DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
+                         const StaticLayerKey::Lighting& lighting, bool shadowed);
+    void CopyStaticLayer();
+    void ReshadeUnderMovingShadows(const DrawList& list, const glm::mat4& viewProjection, int taps);
+    void DrawOpaque(const std::vector<DrawItem>& items, const glm::mat4& viewProjection);
+    // Depths only: of shadow casters into a shadow map, or of opaque meshes before shading.
+    void DrawDepth(const std::vector<DrawItem>& items, const glm::mat4& viewProjection);
     void DrawItems(const std::vector<DrawItem>& items);
+    // Sets the winding and loads the models of items [begin, end) into the bound program's array.
+    void LoadRun(const std::vector<DrawItem>& items, size_t begin, size_t end, GLint models);
 
     GlMeshCache _meshes;
     GlParticleRenderer _particles;
     GlShader _lit, _depth;
     Uniforms _u;
-    GLint _depthModel = -1, _depthViewProjection = -1;
-    GlRenderTarget _shadowMap, _target;
+    GLint _depthModels = -1, _depthViewProjection = -1;
+    ShadowMap _shadow;        // of every caster
+    ShadowMap _staticShadow;  // of the static casters alone, that the static layer is lit with
+    GlRenderTarget _target, _layer;
+    GlRenderTarget::Format _targetFormat;
     int _maxSamples = 0;
     int _samples = 0;
 
-    std::vector<DrawItem> _opaque;
+    std::vector<DrawItem> _opaque;  // all of them, for the shadow map and the haze
+    std::vector<DrawItem> _static, _moving;  // the opaque ones in and over the static layer
     std::vector<DrawItem> _transparent;
-    const Light* _light = nullptr;
-    std::vector<ShadowCaster> _shadowCasters;  // what the shadow map was drawn from
-    glm::vec3 _shadowSun{0.0f};
-    glm::mat4 _shadowMatrix{1.0f};
-    float _shadowTexelWorld = 0;
+    std::vector<glm::mat4> _runModels;
+    std::vector<DrawItem> _casterItems;
+    StaticLayerKey _layerKey, _previousKey;  // what the layer shows; the last frame's static part
+    StaticLayerKey _frameKey;                // this frame's, kept for its room
+    glm::mat4 _layerViewProjection{1.0f};     // the view it was drawn with, to the bit
+    bool _layerWanted = true, _layerOn = true, _layerFailed = false, _layerUsed = false;
+    bool _layerReused = false;  // the layer served a frame after the one it was drawn in
     uint64_t _frame = 0;
 };
 

@@ -2,126 +2,243 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/scroll_rect.h"
 
 namespace engine {
 
 namespace {
-constexpr float DISABLED_GREY = 0.75f;
-constexpr float DISABLED_BRIGHTNESS = 0.92f;
-constexpr float DISABLED_ALPHA = 0.8f;
-constexpr float PRESSED_BRIGHTNESS = 0.82f;
 
-const char* const VERTEX = R"(#version 330 core
-uniform vec4 uRect;
-uniform vec4 uInner;
+const char* const VERTEX = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aHalf;
+layout(location = 3) in float aRadius;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec2 aUv;
 uniform vec2 uTarget;
 out vec2 vLocal;
+flat out vec2 vHalf;
+flat out float vRadius;
+flat out vec4 vColor;
 out vec2 vUv;
 void main()
 {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);  // a strip of four
-    vec2 p = uRect.xy + corner * uRect.zw;
-    vLocal = p - (uInner.xy + uInner.zw * 0.5);
-    vUv = (p - uInner.xy) / max(uInner.zw, vec2(1e-4));
-    vUv.y = 1.0 - vUv.y;
-    gl_Position = vec4(p / uTarget * 2.0 - 1.0, 0.0, 1.0);
+    vLocal = aLocal;
+    vHalf = aHalf;
+    vRadius = aRadius;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    vUv = aUv;
+    gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* const FRAGMENT = R"(#version 330 core
+const char* const FRAGMENT = R"(
 in vec2 vLocal;
+flat in vec2 vHalf;
+flat in float vRadius;
+flat in vec4 vColor;
 in vec2 vUv;
-uniform vec4 uInner;
-uniform float uRadius;
-uniform vec4 uColor;
-uniform bool uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main()
 {
-    vec2 q = abs(vLocal) - uInner.zw * 0.5 + uRadius;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
-    float coverage = clamp(0.5 - d, 0.0, 1.0);
-    vec4 c = vec4(uColor.rgb * uColor.a, uColor.a);
-    if (uTextured) c *= texture(uTexture, vUv);
-    fragColor = c * coverage;
+    vec4 c = vColor;
+#ifdef TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
+#ifdef EDGE
+    vec2 q = abs(vLocal) - vHalf + vRadius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    c *= clamp(0.5 - d, 0.0, 1.0);
+#endif
+    fragColor = c;
 }
 )";
 
-constexpr float EDGE = 1.0f;  // pixels around a rectangle for its anti-aliased edge
-
-// How much bigger the rectangle is drawn than its layout size: the transform scales that reached it.
-float DrawnScale(const RectTransform& rect, const Rect& screen, float canvasScale)
+size_t ProgramIndex(UiBatch::Program program, bool textured)
 {
-    const Rect layout = rect.rect();
-    if (std::abs(layout.height) > 1e-3f) return std::abs(screen.height / (layout.height * canvasScale));
-    if (std::abs(layout.width) > 1e-3f) return std::abs(screen.width / (layout.width * canvasScale));
-    return 1.0f;
+    return (program == UiBatch::Program::Edge ? 1 : 0) + (textured ? 2 : 0);
 }
+
 }  // namespace
 
 GlUiRenderer::~GlUiRenderer()
 {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
 bool GlUiRenderer::Init()
 {
-    if (!_shader.Build("interface", VERTEX, FRAGMENT)) return false;
-    _rect = _shader.Location("uRect");
-    _inner = _shader.Location("uInner");
-    _target = _shader.Location("uTarget");
-    _radius = _shader.Location("uRadius");
-    _color = _shader.Location("uColor");
-    _textured = _shader.Location("uTextured");
-    _sampler = _shader.Location("uTexture");
-    glGenVertexArrays(1, &_vertexArray);  // no attributes: the corners come from the vertex index
+    for (const UiBatch::Program kind : {UiBatch::Program::Fill, UiBatch::Program::Edge}) {
+        for (const bool textured : {false, true}) {
+            const std::string defines = std::string("#version 330 core\n") +
+                                        (kind == UiBatch::Program::Edge ? "#define EDGE\n" : "") +
+                                        (textured ? "#define TEXTURED\n" : "");
+            Program& p = _programs[ProgramIndex(kind, textured)];
+            if (!p.shader.Build("interface", (defines + VERTEX).c_str(), (defines + FRAGMENT).c_str())) return false;
+            p.target = p.shader.Location("uTarget");
+            p.shader.Use();
+            glUniform1i(p.shader.Location("uTexture"), 0);
+        }
+    }
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);  // kept by the vertex array
+    using V = UiBatch::Vertex;
+    const auto attribute = [](GLuint index, GLint count, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(V, position));
+    attribute(1, 2, offsetof(V, local));
+    attribute(2, 2, offsetof(V, half));
+    attribute(3, 1, offsetof(V, radius));
+    attribute(4, 4, offsetof(V, color));
+    attribute(5, 2, offsetof(V, uv));
+    glBindVertexArray(0);
     return true;
 }
 
-void GlUiRenderer::Render(glm::ivec2 origin, glm::ivec2 size)
+// Straight when the interface changed since the last frame; from its second frame alike, through the cache.
+void GlUiRenderer::Render(const DrawList& list, glm::ivec2 origin, glm::ivec2 size)
 {
-    std::vector<Canvas*> canvases;
-    for (const auto& o : Engine::Instance().Objects()) {
-        if (o->transform().parent() || !o->activeSelf() || o->IsMarkedForDestroy()) continue;
-        if (auto* c = o->GetComponent<Canvas>()) canvases.push_back(c);
+    if (size != _shownSize || !list.InterfaceLooksLike(_shown)) {
+        _shown.assign(list.ui().begin(), list.ui().end());
+        _shownSize = size;
+        _cached = false;
+        Build(_shown);
+        Draw(_batch, origin, size);
+        return;
     }
-    if (canvases.empty()) return;
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (_shown.empty()) return;
+    if (!_cached && !DrawToCache(size)) {
+        Build(_shown);
+        Draw(_batch, origin, size);
+        return;
+    }
+    Draw(_composite, origin, size);
+}
 
+// The entries as batches, their textures fetched now; they stay valid until the text cache's Trim.
+void GlUiRenderer::Build(std::span<const DrawList::UiDraw> entries)
+{
+    _batch.Clear();
+    for (const DrawList::UiDraw& d : entries) {
+        if (d.kind == DrawList::UiDraw::Kind::Text) {
+            AddText(d);
+        } else {
+            const GlTexture* sprite = d.sprite.empty() ? nullptr : _sprites.Get(d.sprite);
+            _batch.AddQuad(d.rect, d.color, d.cornerRadius, sprite ? sprite->id() : 0, d.clip);
+        }
+    }
+}
+
+// The shown entries into the cache, cleared to transparent, with the coverage summed in its alpha; then the
+// quads that composite it. False (logged by the target) when the image cannot be made.
+bool GlUiRenderer::DrawToCache(glm::ivec2 size)
+{
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    if (!_cache.Ensure(size, {GL_RGBA8, 1, GlRenderTarget::Format::Depth::None, 0})) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        return false;
+    }
+    // Sampled at its texel centres only: the nearest texel is the same value, and far cheaper in software.
+    glBindTexture(GL_TEXTURE_2D, _cache.color().id());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    Build(_shown);
+    _cache.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Draw(_batch, glm::ivec2(0), size, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    _composite.Clear();
+    for (const Rect& part : _batch.Footprint(size, FOOTPRINT_BAND)) {
+        _composite.AddImage(part, glm::vec2(size), _cache.color().id());
+    }
+    _cached = true;
+    return true;
+}
+
+// One draw call per batch. Into the cache (origin 0 of its own target) the alpha sums coverage like the
+// colour; into the frame it stays opaque.
+void GlUiRenderer::Draw(const UiBatch& batch, glm::ivec2 origin, glm::ivec2 size, bool intoCache)
+{
+    if (batch.batches().empty()) return;
     glViewport(origin.x, origin.y, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    // Premultiplied colour; the frame keeps its opaque alpha.
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    _shader.Use();
-    const glm::vec2 target(size);
-    glUniform2fv(_target, 1, &target[0]);
-    glUniform1i(_sampler, 0);
+    if (intoCache) {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // premultiplied colour
+    }
     glBindVertexArray(_vertexArray);
+    Upload(batch);
+    glActiveTexture(GL_TEXTURE0);
     _origin = origin;
-    _clip = Clip{};
-    for (Canvas* canvas : canvases) DrawTree(canvas->gameObject(), canvas->ScaleFactor(), Clip{}, Tint{});
+    _clip = DrawList::Clip{};
+    const glm::vec2 target(size);
+    const Program* used = nullptr;
+    uint32_t bound = 0;
+    for (const UiBatch::Batch& b : batch.batches()) {
+        UseClip(b.clip);
+        Program& p = ProgramFor(b);
+        if (&p != used) {
+            p.shader.Use();
+            glUniform2fv(p.target, 1, &target[0]);
+            used = &p;
+        }
+        if (b.texture && b.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+            bound = b.texture;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(b.firstQuad) * 6 * sizeof(uint32_t)));
+    }
+    glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    _text.Trim();  // after the draws: a texture dropped now was already used
 }
 
-void GlUiRenderer::UseClip(const Clip& clip)
+GlUiRenderer::Program& GlUiRenderer::ProgramFor(const UiBatch::Batch& batch)
+{
+    return _programs[ProgramIndex(batch.program, batch.texture != 0)];
+}
+
+// The vertices into a fresh buffer (no wait on the last frame's draws), the indices grown when needed.
+void GlUiRenderer::Upload(const UiBatch& batch)
+{
+    const std::span<const UiBatch::Vertex> vertices = batch.vertices();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    if (batch.quadCount() <= _indexQuads) return;
+    _indexQuads = std::max(batch.quadCount(), _indexQuads * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(_indexQuads * 6);
+    for (uint32_t q = 0; q < _indexQuads; ++q) {
+        for (const uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(q * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void GlUiRenderer::UseClip(const DrawList::Clip& clip)
 {
     if (clip == _clip) return;
     _clip = clip;
-    if (clip == Clip{}) {
+    if (clip.IsNone()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
@@ -130,95 +247,22 @@ void GlUiRenderer::UseClip(const Clip& clip)
     glScissor(_origin.x + lo.x, _origin.y + lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
 }
 
-glm::vec4 GlUiRenderer::Tint::Apply(glm::vec4 color) const
+// The text's texture in its rectangle: by the alignment across, centred up and down.
+void GlUiRenderer::AddText(const DrawList::UiDraw& d)
 {
-    const float luminance = glm::dot(glm::vec3(color), glm::vec3(0.299f, 0.587f, 0.114f));
-    const glm::vec3 rgb = glm::mix(glm::vec3(color), glm::vec3(luminance), grey) * brightness;
-    return glm::vec4(rgb, color.a * alpha);
-}
-
-void GlUiRenderer::DrawTree(GameObject* object, float canvasScale, Clip clip, Tint tint)
-{
-    if (!object->activeSelf() || object->IsMarkedForDestroy()) return;
-    if (const auto* button = object->GetComponent<Button>()) {
-        if (!button->interactable) {
-            tint.grey = std::max(tint.grey, DISABLED_GREY);
-            tint.brightness *= DISABLED_BRIGHTNESS;
-            tint.alpha *= DISABLED_ALPHA;
-        } else if (button->isPressed()) {
-            tint.brightness *= PRESSED_BRIGHTNESS;
-        }
-    }
-    const auto* rect = object->GetComponent<RectTransform>();
-    if (rect && object->GetComponent<ScrollRect>()) {
-        const Rect r = rect->ScreenRect();
-        clip.min = glm::max(clip.min, glm::vec2(r.x, r.y));
-        clip.max = glm::min(clip.max, glm::vec2(r.x + r.width, r.y + r.height));
-        if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) return;  // nothing of it shows
-    }
-    if (rect) {
-        UseClip(clip);
-        for (const auto& component : object->components()) {
-            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                DrawImage(*image, *rect, canvasScale, tint);
-            } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
-                DrawLabel(*label, *rect, canvasScale, tint);
-            }
-        }
-    }
-    for (Transform* child : object->transform().children()) DrawTree(child->gameObject(), canvasScale, clip, tint);
-}
-
-void GlUiRenderer::DrawImage(const Image& image, const RectTransform& rect, float canvasScale, const Tint& tint)
-{
-    glm::vec4 color = tint.Apply(image.color);
-    if (color.a > 0.0f) color.a *= CanvasGroup::AlphaOf(image);
-    if (color.a <= 0.0f) return;
-    const Rect r = rect.ScreenRect();
-    if (r.width <= 0 || r.height <= 0) return;
-    const GlTexture* sprite = image.sprite.empty() ? nullptr : _sprites.Get(image.sprite);
-    const float radius = std::clamp(image.cornerRadius * canvasScale, 0.0f, std::min(r.width, r.height) * 0.5f);
-    DrawQuad(r, color, radius, sprite);
-}
-
-void GlUiRenderer::DrawLabel(const Label& label, const RectTransform& rect, float canvasScale, const Tint& tint)
-{
-    if (label.color.a <= 0.0f || label.text.empty()) return;
-    glm::vec4 color = tint.Apply(label.color);
-    color.a *= CanvasGroup::AlphaOf(label);
-    if (color.a <= 0.0f) return;
-    const Rect r = rect.ScreenRect();
-    const float scale = DrawnScale(rect, r, canvasScale);
-    if (scale <= 1e-3f) return;
-    // Drawn at the canvas size and scaled with the quad, so a label that pops in keeps one texture.
-    const int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale));
-    const int wrapWidth = static_cast<int>(std::floor(r.width / scale));
-    const GlTexture* text = _text.Get(label.text, label.font, pixelSize, wrapWidth, label.alignment);
+    const GlTexture* text = _text.Get(d.text, d.font, d.pixelSize, d.wrapWidth, d.alignment);
     if (!text) return;
-
-    const glm::vec2 size = glm::vec2(text->size()) * scale;
+    const Rect& r = d.rect;
+    const glm::vec2 size = glm::vec2(text->size()) * d.scale;
     float x = r.x + (r.width - size.x) * 0.5f;
-    if (label.alignment == Label::Alignment::Left) x = r.x;
-    if (label.alignment == Label::Alignment::Right) x = r.x + r.width - size.x;
+    if (d.alignment == DrawList::Align::Left) x = r.x;
+    if (d.alignment == DrawList::Align::Right) x = r.x + r.width - size.x;
     float y = r.y + (r.height - size.y) * 0.5f;
-    if (std::abs(scale - 1.0f) < 1e-3f) {
+    if (std::abs(d.scale - 1.0f) < 1e-3f) {
         x = std::round(x);  // whole pixels keep unscaled glyphs sharp
         y = std::round(y);
     }
-    DrawQuad({x, y, size.x, size.y}, color, 0.0f, text);
-}
-
-void GlUiRenderer::DrawQuad(const Rect& rect, glm::vec4 color, float radius, const GlTexture* texture)
-{
-    const glm::vec4 inner(rect.x, rect.y, rect.width, rect.height);
-    const glm::vec4 outer(rect.x - EDGE, rect.y - EDGE, rect.width + 2 * EDGE, rect.height + 2 * EDGE);
-    glUniform4fv(_rect, 1, &outer[0]);
-    glUniform4fv(_inner, 1, &inner[0]);
-    glUniform1f(_radius, radius);
-    glUniform4fv(_color, 1, &color[0]);
-    glUniform1i(_textured, texture ? 1 : 0);
-    if (texture) texture->Bind(0);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    _batch.AddQuad({x, y, size.x, size.y}, d.color, 0.0f, text->id(), d.clip);
 }
 
 }  // namespace engine

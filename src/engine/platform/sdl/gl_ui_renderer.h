@@ -1,23 +1,30 @@
 #pragma once
-// The interface over the 3D picture, in pixels of the game area: every shown root canvas by sorting
-// order, each drawn depth first in child order (later siblings over earlier ones), as the event
-// system hits them. Images are rectangles with anti-aliased rounded corners (a signed distance in
-// the shader) and an optional sprite; labels are text textures placed by their alignment. Graphics
-// fade with their transparency groups, and a scroll area clips its content to its own rectangle.
+// The interface over the 3D picture, in pixels of the game area: the draw list's interface entries in
+// their paint order. Quads are rectangles with anti-aliased rounded corners (a signed distance in the
+// shader, only along their edges: UiBatch) and an optional sprite; texts are text textures placed in
+// their rectangle by their alignment. The frame's quads go up in one vertex buffer and are drawn in
+// batches of one program, texture and clip; each clip becomes the scissor.
+//
+// While only the 3D part moves, the interface is drawn once more into an image of its own (premultiplied,
+// transparent where it draws nothing) and from then on only that image is blended over the frame, band by
+// band where the interface has something: one cheap pass instead of a panel's layers of overdraw. A frame
+// whose interface changed draws it straight, so a moving interface costs no more than before.
+
+#include <cstddef>
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
+#include <vector>
+
+#include "engine/platform/sdl/gl_render_target.h"
 #include "engine/platform/sdl/gl_shader.h"
 #include "engine/platform/sdl/gl_sprite_cache.h"
 #include "engine/platform/sdl/text_renderer.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/platform/sdl/ui_batch.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
-
-class GameObject;
-class Image;
-class Label;
 
 class GlUiRenderer {
 public:
@@ -27,34 +34,38 @@ public:
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
     bool Init();
-    void Render(glm::ivec2 origin, glm::ivec2 size);  // into the bound target, the game area at origin
+    // The list's interface into the bound target, the game area at origin.
+    void Render(const DrawList& list, glm::ivec2 origin, glm::ivec2 size);
 
 private:
-    struct Clip {
-        glm::vec2 min{-1e9f}, max{1e9f};  // game-area pixels
-        bool operator==(const Clip&) const = default;
+    // A program per piece kind and texturing: a branch in one program costs every pixel both sides.
+    struct Program {
+        GlShader shader;
+        GLint target = -1;
     };
 
-    // How a button's state changes everything drawn under it: a disabled one is greyed, a pressed one darker.
-    struct Tint {
-        float grey = 0.0f;  // share of the colour turned to its own grey
-        float brightness = 1.0f;
-        float alpha = 1.0f;
-        glm::vec4 Apply(glm::vec4 color) const;
-    };
+    static constexpr int FOOTPRINT_BAND = 32;  // rows per band of the cached image's composite
 
-    void DrawTree(GameObject* object, float canvasScale, Clip clip, Tint tint);
-    void DrawImage(const Image& image, const RectTransform& rect, float canvasScale, const Tint& tint);
-    void DrawLabel(const Label& label, const RectTransform& rect, float canvasScale, const Tint& tint);
-    // color is straight alpha; radius in pixels; texture null for a plain fill.
-    void DrawQuad(const Rect& rect, glm::vec4 color, float radius, const GlTexture* texture);
-    void UseClip(const Clip& clip);
+    void Build(std::span<const DrawList::UiDraw> entries);
+    void AddText(const DrawList::UiDraw& text);
+    bool DrawToCache(glm::ivec2 size);
+    void Draw(const UiBatch& batch, glm::ivec2 origin, glm::ivec2 size, bool intoCache = false);
+    void Upload(const UiBatch& batch);
+    void UseClip(const DrawList::Clip& clip);
+    Program& ProgramFor(const UiBatch::Batch& batch);
 
-    GlShader _shader;
-    GLint _rect = -1, _inner = -1, _target = -1, _radius = -1, _color = -1, _textured = -1, _sampler = -1;
-    GLuint _vertexArray = 0;
+    Program _programs[4];  // Fill, Edge; untextured, textured
+    GLuint _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    size_t _indexQuads = 0;  // quads the index buffer holds
     glm::ivec2 _origin{0};
-    Clip _clip;  // the scissor set now
+    DrawList::Clip _clip;  // the scissor set now
+    UiBatch _batch;
+    // --- the cached interface
+    std::vector<DrawList::UiDraw> _shown;  // the entries last drawn, which the cache shows when it is valid
+    glm::ivec2 _shownSize{0};
+    bool _cached = false;
+    GlRenderTarget _cache;
+    UiBatch _composite;  // the cache's footprint as image quads
     GlSpriteCache _sprites;
     TextRenderer _text;
 };

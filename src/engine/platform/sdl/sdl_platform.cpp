@@ -18,8 +18,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/sdl/frame_stats.h"
 #include "engine/platform/sdl/gl_renderer.h"
-#include "engine/platform/sdl/letterbox.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/letterbox.h"
 
 namespace engine {
 
@@ -49,6 +49,31 @@ bool VsyncWanted()
     const char* value = std::getenv("BRICKMERE_VSYNC");
     return !value || std::string(value) != "0";
 }
+
+bool FullScreenshotWanted()
+{
+    const char* value = std::getenv("BRICKMERE_SCREENSHOT_FULL");
+    return value && std::string(value) == "1";
+}
+
+// "shot.png" -> "shot.full.png": the picture drawn whole next to the one drawn over the static layer.
+std::string FullScreenshotPath(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.find_last_of('/');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExtension ? path.substr(0, dot) + ".full" + path.substr(dot) : path + ".full.png";
+}
+
+bool WritePng(const std::vector<uint8_t>& pixels, glm::ivec2 size, const std::string& path)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), size.x, size.y, 32,
+                                                              size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("Screenshot " + path + " cannot be written: " + IMG_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return saved;
+}
 }  // namespace
 
 // The window, its GL context and the state that turns SDL events into engine input. The screen the
@@ -58,6 +83,7 @@ struct SdlPlatform::Impl {
     SDL_GLContext context = nullptr;
     bool ttfStarted = false;
     std::optional<GlRenderer> renderer;
+    const DrawList* lastList = nullptr;  // the engine's, kept until its next frame
     std::optional<FrameStats> stats;
     FramePacer pacer;
     int vsyncRate = 0;    // the refresh rate the swap waits for; 0 when it does not (or it is not known)
@@ -259,9 +285,10 @@ void SdlPlatform::PollEvents()
     while (SDL_PollEvent(&event)) _impl->HandleEvent(event);
 }
 
-void SdlPlatform::Render()
+void SdlPlatform::Render(const DrawList& list)
 {
     Impl& s = *_impl;
+    s.lastList = &list;
     Engine& engine = Engine::Instance();
     // Measurements draw every frame. Otherwise asked even for a frame drawn anyway, so that the engine
     // knows what goes on screen.
@@ -273,7 +300,7 @@ void SdlPlatform::Render()
     }
     s.redrawForced = false;
     if (s.stats) s.stats->BeginRender();
-    s.renderer->RenderFrame(s.area, s.drawable);
+    s.renderer->RenderFrame(list, s.area, s.drawable);
     if (s.stats) s.stats->EndSubmit();
     s.WaitForFrameDue();
     SDL_GL_SwapWindow(s.window);
@@ -287,16 +314,31 @@ bool SdlPlatform::SaveScreenshot(const std::string& path)
 {
     std::vector<uint8_t> pixels;
     const glm::ivec2 size = _impl->area.size;
-    if (!_impl->renderer->Capture(size, pixels)) {
+    if (!_impl->lastList || !_impl->renderer->Capture(*_impl->lastList, size, pixels)) {
         Log::Error("Screenshot " + path + ": the frame cannot be drawn off screen");
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) Log::Error("Screenshot " + path + " cannot be written: " + IMG_GetError());
-    if (surface) SDL_FreeSurface(surface);
-    return saved;
+    const bool check = FullScreenshotWanted();
+    // A frame of a light on the move is drawn whole; drawn once more, it settles into the layer.
+    if (check && !_impl->renderer->staticLayerUsed() && !_impl->renderer->Capture(*_impl->lastList, size, pixels)) {
+        Log::Error("Screenshot " + path + ": the frame cannot be drawn off screen");
+        return false;
+    }
+    if (!WritePng(pixels, size, path)) return false;
+    if (!check) return true;
+    // The same list once more without the static layer, for the check that the layer changes nothing.
+    const bool overLayer = _impl->renderer->staticLayerUsed();
+    const std::string fullPath = FullScreenshotPath(path);
+    _impl->renderer->SetStaticLayer(false);
+    const bool drawn = _impl->renderer->Capture(*_impl->lastList, size, pixels);
+    _impl->renderer->SetStaticLayer(true);
+    if (!drawn) {
+        Log::Error("Screenshot " + fullPath + ": the frame cannot be drawn off screen");
+        return false;
+    }
+    Log::Info("Screenshot " + path + (overLayer ? " drawn over the static layer" : " drawn whole") + ", " + fullPath +
+              " drawn whole");
+    return WritePng(pixels, size, fullPath);
 }
 
 }  // namespace engine

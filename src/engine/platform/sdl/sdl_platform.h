@@ -8,8 +8,10 @@
 // when lower, by sleeping where vsync does not already hold them. A frame that would look like the one on
 // screen (Engine::IsFrameStill) is not drawn: the window sleeps until an event or the next due change.
 // Environment: BRICKMERE_VSYNC=0 turns vsync, that cap and the skipping of still frames off,
-// BRICKMERE_FRAME_STATS=1 logs frame timing at exit, BRICKMERE_QUALITY=0..3 pins the drawing quality that
-// slow machines otherwise step down.
+// BRICKMERE_FRAME_STATS=1 logs frame timing at exit, BRICKMERE_QUALITY=0..6 pins the drawing quality that
+// slow machines otherwise step down, BRICKMERE_STATIC_LAYER=0 draws the whole 3D scene every frame instead of
+// over its cached static layer (for measuring), and BRICKMERE_SCREENSHOT_FULL=1 makes SaveScreenshot write
+// NAME.full.png next to NAME.png: the same frame drawn whole, for comparing the static layer with a full redraw.
 #include <memory>
 #include <string>
 
@@ -30,7 +32,7 @@ public:
 
     glm::ivec2 ScreenSize() const override;
     void PollEvents() override;
-    void Render() override;
+    void Render(const DrawList& list) override;
     bool QuitRequested() const override;
     bool IsHeadless() const override { return false; }
     bool SaveScreenshot(const std::string& path) override;  // the game area, drawn once more off screen

@@ -174,7 +174,7 @@ SDL_Surface* TextRenderer::RenderLine(const Fonts& fonts, std::string_view line)
 }
 
 SDL_Surface* TextRenderer::RenderText(const Fonts& fonts, const std::string& text, int wrapWidth,
-                                      Label::Alignment alignment)
+                                      DrawList::Align alignment)
 {
     TTF_Font* font = fonts.main;
     const auto measure = [&](std::string_view s) { return static_cast<float>(MeasureLine(fonts, s)); };
@@ -191,7 +191,7 @@ SDL_Surface* TextRenderer::RenderText(const Fonts& fonts, const std::string& tex
     SDL_Surface* canvas = NewCanvas(width, skip * static_cast<int>(lines.size() - 1) + lines.back()->h);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int free = width - lines[i]->w;
-        const int x = alignment == Label::Alignment::Left ? 0 : alignment == Label::Alignment::Right ? free : free / 2;
+        const int x = alignment == DrawList::Align::Left ? 0 : alignment == DrawList::Align::Right ? free : free / 2;
         if (canvas) Place(lines[i], canvas, x, skip * static_cast<int>(i));
         SDL_FreeSurface(lines[i]);
     }
@@ -199,7 +199,7 @@ SDL_Surface* TextRenderer::RenderText(const Fonts& fonts, const std::string& tex
 }
 
 const GlTexture* TextRenderer::Get(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,
-                                   Label::Alignment alignment)
+                                   DrawList::Align alignment)
 {
     if (text.empty() || pixelSize <= 0) return nullptr;
     Key key{text, font, pixelSize, std::max(wrapWidth, 0), alignment};
@@ -229,15 +229,12 @@ const GlTexture* TextRenderer::Get(const std::string& text, const std::string& f
     auto& cached = _texts[std::move(key)];
     cached.texture = std::move(texture);
     cached.age = _ages.begin();
-    const GlTexture* result = cached.texture.valid() ? &cached.texture : nullptr;
-    Evict();
-    return result;
+    return cached.texture.valid() ? &cached.texture : nullptr;
 }
 
-void TextRenderer::Evict()
+void TextRenderer::Trim()
 {
-    // The newest entry is never dropped, so the pointer just handed out stays valid for this draw.
-    while (_ages.size() > 1 && (_texts.size() > MAX_TEXTS || _bytes > MAX_TEXT_BYTES)) {
+    while (!_ages.empty() && (_texts.size() > MAX_TEXTS || _bytes > MAX_TEXT_BYTES)) {
         auto it = _texts.find(_ages.back());
         _bytes -= it->second.texture.ByteSize();
         _texts.erase(it);

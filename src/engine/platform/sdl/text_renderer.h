@@ -4,8 +4,9 @@
 // font. Characters the font lacks (a Thai font has no Latin figures) come from the Latin fallback
 // font. Every script run is shaped with its own script name (HarfBuzz), lines wrap at the label's
 // width, and the text is drawn white: the label's colour, and any fade of it, tints the same texture
-// when drawn. Textures live in a bounded cache that drops the least recently used. Broken UTF-8 is
-// drawn as U+FFFD.
+// when drawn. Textures live in a bounded cache that drops the least recently used at Trim, so that every
+// texture handed out stays valid until the frame's batched draws are issued. Broken UTF-8 is drawn as
+// U+FFFD.
 #include <cstddef>
 #include <list>
 #include <optional>
@@ -16,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/sdl/gl_texture.h"
-#include "engine/ui/label.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 
@@ -35,7 +36,9 @@ public:
 
     // Null for empty text or when no font can be opened. wrapWidth <= 0: lines break only at '\n'.
     const GlTexture* Get(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,
-                         Label::Alignment alignment);
+                         DrawList::Align alignment);
+    // Drops the least recently used texts beyond the bounds; once a frame, after its draws.
+    void Trim();
 
 private:
     struct Key {
@@ -43,7 +46,7 @@ private:
         std::string font;
         int pixelSize;
         int wrapWidth;
-        Label::Alignment alignment;
+        DrawList::Align alignment;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -69,10 +72,9 @@ private:
     void CloseFonts();
 
     // --- drawing
-    SDL_Surface* RenderText(const Fonts& fonts, const std::string& text, int wrapWidth, Label::Alignment alignment);
+    SDL_Surface* RenderText(const Fonts& fonts, const std::string& text, int wrapWidth, DrawList::Align alignment);
     SDL_Surface* RenderLine(const Fonts& fonts, std::string_view line);
     int MeasureLine(const Fonts& fonts, std::string_view line);
-    void Evict();
 
     std::unordered_map<std::string, FontFile> _fontFiles;  // by resource
     std::optional<nlohmann::json> _faces;

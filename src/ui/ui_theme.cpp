@@ -1,4 +1,4 @@
-#include "scenes/ui_kit/ui_theme.h"
+#include "ui/ui_theme.h"
 
 #include "locale/localization_manager.h"
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "scenes/ui_kit/ui_theme.h"
+#include "ui/ui_theme.h"
 
 namespace engine {
 class Button;

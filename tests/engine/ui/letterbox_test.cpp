@@ -1,7 +1,5 @@
-// Where the game area sits in the window, and pointer positions in its pixels. Built when the test
-// program links the window backend (BRICKMERE_HAVE_SDL).
-#ifdef BRICKMERE_HAVE_SDL
-#include "engine/platform/sdl/letterbox.h"
+// Where the game area sits in the window, and pointer positions in its pixels.
+#include "engine/ui/letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +57,3 @@ TEST(Letterbox, PointerPositionsAreGameAreaPixelsFromTheBottomLeft)
 }
 
 }  // namespace
-#endif

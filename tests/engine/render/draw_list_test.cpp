@@ -1,5 +1,5 @@
-// Redrawing on demand: what makes a frame look like the one on screen (FrameSnapshot) and the engine's
-// still-frame decision from its live facts (tweens, routines, particles, input, posts, scene loads).
+// Redrawing on demand: what makes a frame's draw list look like the one on screen (DrawList::LooksLike) and
+// the engine's still-frame decision from its live facts (tweens, routines, particles, input, posts, scene loads).
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -61,6 +62,13 @@ protected:
         if (!still) Engine::Instance().FrameShown();
         return still;
     }
+    // An object that shows where it is.
+    static GameObject* Box(const std::string& name)
+    {
+        GameObject* box = GameObject::Create(name);
+        box->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), engine::Material(glm::vec4(1.0f)));
+        return box;
+    }
     // A frame drawn, then the next one checked.
     bool StillAfterShowing()
     {
@@ -72,7 +80,7 @@ protected:
 
 TEST_F(StillFrame, NothingLiveAndNothingChangedIsStillButTheFirstFrameIsDrawn)
 {
-    GameObject::Create("box")->AddComponent<engine::MeshRenderer>(nullptr, engine::Material(glm::vec4(1.0f)));
+    Box("box");
     EXPECT_FALSE(Frame());
     EXPECT_TRUE(Frame());
     EXPECT_TRUE(Frame());
@@ -81,7 +89,7 @@ TEST_F(StillFrame, NothingLiveAndNothingChangedIsStillButTheFirstFrameIsDrawn)
 
 TEST_F(StillFrame, ARunningTweenIsNotStillUntilItEnds)
 {
-    GameObject* box = GameObject::Create("box");
+    GameObject* box = Box("box");
     engine::Tween::Move(&box->transform(), glm::vec3(1.0f), 0.1f);
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(Frame()) << "frame " << i;
     // A tween still waiting out its delay changes nothing yet, but it is live.
@@ -93,7 +101,7 @@ TEST_F(StillFrame, ARunningTweenIsNotStillUntilItEnds)
 
 TEST_F(StillFrame, ARoutineWaitingSecondsIsStillUntilDueAndGivesItsDueTime)
 {
-    auto* waiter = GameObject::Create("waiter")->AddComponent<Waiter>();
+    auto* waiter = Box("waiter")->AddComponent<Waiter>();
     waiter->StartRoutine(waiter->Seconds(2.0f));
     EXPECT_FALSE(Frame());
     EXPECT_TRUE(Frame());
@@ -144,7 +152,7 @@ TEST_F(StillFrame, AParticleSystemIsLiveWhilePlayingOrWithParticlesLeft)
 
 TEST_F(StillFrame, AnUpdateMovingATransformIsNotStillAndATinyDriftRedrawsOnceItAddsUp)
 {
-    auto* drifter = GameObject::Create("drifter")->AddComponent<Drifter>();
+    auto* drifter = Box("drifter")->AddComponent<Drifter>();
     drifter->step = 0.01f;
     EXPECT_FALSE(StillAfterShowing());
     EXPECT_FALSE(Frame());
@@ -185,18 +193,29 @@ TEST_F(StillFrame, InputPostsAndSceneLoadsAreLive)
 TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
 {
     GameObject* root = GameObject::Create("root");
+    root->transform().SetLocalPosition(glm::vec3(2.0f, 0.0f, 0.0f));
     GameObject* box = GameObject::Create("box", &root->transform());
-    auto* mesh = box->AddComponent<engine::MeshRenderer>(nullptr, engine::Material(glm::vec4(0.5f)));
+    auto* mesh = box->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), engine::Material(glm::vec4(0.5f)));
     GameObject* sun = GameObject::Create("sun");
     auto* light = sun->AddComponent<engine::Light>();
-    auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
-    GameObject* widget = GameObject::Create("widget");
+    GameObject* eye = GameObject::Create("camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, -10.0f));
+    auto* camera = eye->AddComponent<engine::Camera>();
+    GameObject* canvas = GameObject::Create("canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::RectTransform>();
+    GameObject* widget = GameObject::Create("widget", &canvas->transform());
     auto* rect = widget->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = glm::vec2(100.0f);
     auto* image = widget->AddComponent<engine::Image>();
     auto* group = widget->AddComponent<engine::CanvasGroup>();
-    auto* label = GameObject::Create("label", &widget->transform())->AddComponent<engine::Label>();
+    GameObject* labelObject = GameObject::Create("label", &widget->transform());
+    labelObject->AddComponent<engine::RectTransform>()->sizeDelta = glm::vec2(100.0f);
+    auto* label = labelObject->AddComponent<engine::Label>();
     label->text = "12";
 
+    GameObject* newBox = nullptr;
     const float level = 1.0f / 255.0f;
     struct Case {
         std::string name;
@@ -210,7 +229,8 @@ TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
         {"a box scaled", [&] { box->transform().SetLocalScale(glm::vec3(1.1f)); }, false},
         {"a material tinted", [&] { mesh->material.SetColor("_Color", glm::vec4(0.5f + 2 * level)); }, false},
         {"a material tinted below a level", [&] { mesh->material.SetColor("_Color", glm::vec4(0.5f + 2.5f * level)); }, true},
-        {"a material given a colour", [&] { mesh->material.SetColor("_EmissionColor", glm::vec4(0.0f)); }, false},
+        {"a material given a glow", [&] { mesh->material.SetColor("_EmissionColor", glm::vec4(1.0f, 0.5f, 0.0f, 1.0f)); }, false},
+        {"a material given a colour that changes nothing", [&] { mesh->material.SetColor("_TintColor", glm::vec4(1.0f)); }, true},
         {"the sun turned less than a degree", [&] { sun->transform().SetLocalEulerAngles(glm::vec3(0.8f, 0.0f, 0.0f)); }, true},
         {"the sun turned more than a degree", [&] { sun->transform().SetLocalEulerAngles(glm::vec3(1.2f, 0.0f, 0.0f)); }, false},
         {"the sun dimmed", [&] { light->intensity = 0.9f; }, false},
@@ -224,11 +244,16 @@ TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
         {"a group faded", [&] { group->alpha = 0.5f; }, false},
         {"a label's text", [&] { label->text = "13"; }, false},
         {"a label's size", [&] { label->fontSize = 40.0f; }, false},
-        {"a box hidden", [&] { box->SetActive(false); }, false},
         {"a box moved to another parent", [&] { box->transform().SetParent(nullptr); }, false},
-        {"a new object", [&] { GameObject::Create("new"); }, false},
+        {"a parent that draws nothing moved", [&] { root->transform().SetLocalPosition(glm::vec3(0.0f)); }, true},
+        {"a box marked as static", [&] { mesh->isStatic = true; }, false},
+        {"a box hidden", [&] { box->SetActive(false); }, false},
         {"a hidden box tinted", [&] { mesh->material.SetColor("_Color", glm::vec4(0.1f)); }, true},
-        {"an object destroyed", [&] { GameObject::Destroy(root); }, false},
+        {"a new object that draws nothing", [&] { GameObject::Create("new"); }, true},
+        {"a new box", [&] { newBox = GameObject::Create("new box");
+                             newBox->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), engine::Material()); }, false},
+        {"the screen resized", [&] { _platform.SetScreenSize({600, 960}); }, false},
+        {"an object destroyed", [&] { GameObject::Destroy(newBox); }, false},
     };
     EXPECT_FALSE(Frame());
     for (const Case& c : cases) {
@@ -236,4 +261,32 @@ TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
         c.change();
         EXPECT_EQ(Frame(), c.still) << c.name;
     }
+}
+
+// The window keeps its interface in a cached image while only the 3D part moves: the interface's own
+// comparison ignores the rest of the frame, and keeps the step of the whole list's.
+TEST(DrawListInterface, OnlyTheInterfaceDecidesWhetherItsImageStillShowsIt)
+{
+    const auto frame = [](float x, const std::string& text, glm::vec3 camera) {
+        engine::DrawList list;
+        list.view.present = true;
+        list.view.position = camera;
+        engine::DrawList::UiDraw& panel = list.AddUi();
+        panel = {};
+        panel.rect = {x, 10, 200, 100};
+        panel.cornerRadius = 12;
+        engine::DrawList::UiDraw& label = list.AddUi();
+        label = {};
+        label.kind = engine::DrawList::UiDraw::Kind::Text;
+        label.text = text;
+        return list;
+    };
+    const engine::DrawList shown = frame(5, "12", glm::vec3(0.0f));
+    const engine::DrawList turned = frame(5, "12", glm::vec3(1.0f));
+    EXPECT_FALSE(turned.LooksLike(shown));
+    EXPECT_TRUE(turned.InterfaceLooksLike(shown.ui()));
+    EXPECT_TRUE(frame(5 + 5e-4f, "12", glm::vec3(0.0f)).InterfaceLooksLike(shown.ui()));
+    EXPECT_FALSE(frame(6, "12", glm::vec3(0.0f)).InterfaceLooksLike(shown.ui()));
+    EXPECT_FALSE(frame(5, "13", glm::vec3(0.0f)).InterfaceLooksLike(shown.ui()));
+    EXPECT_FALSE(frame(5, "12", glm::vec3(0.0f)).InterfaceLooksLike(shown.ui().first(1)));
 }

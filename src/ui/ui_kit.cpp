@@ -1,4 +1,4 @@
-#include "scenes/ui_kit/ui_kit.h"
+#include "ui/ui_kit.h"
 
 #include <algorithm>
 

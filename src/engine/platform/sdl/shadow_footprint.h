@@ -1,0 +1,27 @@
+#pragma once
+// Where on screen moving shadow casters can change how the static surfaces look: the box around them and
+// its shadow, cast along the sun down to the lowest static surface, as the view sees them. The static layer
+// is shaded again only there, with the shadow map that holds the moving casters too. No GL here.
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class ShadowFootprint {
+public:
+    static constexpr int PAD = 2;  // pixels around it, for the filtered shadow's edge and multisampled edges
+
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;  // target pixels, origin bottom left
+        bool operator==(const Rect&) const = default;
+    };
+
+    // The pixels of a size target that the box [lo, hi] and its shadow down to the plane y = floorY can
+    // cover, sunDirection being the way the light travels; none when all of it is off screen. A light that
+    // does not fall downwards, or a box reaching behind the camera, covers the whole target.
+    static std::optional<Rect> ScreenRect(glm::vec3 lo, glm::vec3 hi, glm::vec3 sunDirection, float floorY,
+                                          const glm::mat4& viewProjection, glm::ivec2 size);
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Turns the scene graph into the frame's DrawList: the rules of what is drawn and how it looks live here,
+// not in a backend. 3D: the main camera's view (Camera::main), the first shown light in scene order (root
+// objects in creation order, each depth first), every shown mesh renderer with its
+// material's colours (see-through ones apart, invisible ones left out) and every enabled particle system's
+// live particles. Interface: every shown root canvas by sorting order, each depth first in child order,
+// with buttons' tints (a disabled one greyed, a pressed one darker), transparency groups' fades and scroll
+// areas' clips carried down the tree. The builder keeps its scratch room between frames.
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+class DrawListBuilder {
+public:
+    void Build(const std::vector<std::unique_ptr<GameObject>>& objects, glm::ivec2 screen, DrawList& out);
+
+private:
+    // How a button's state changes everything drawn under it.
+    struct Tint {
+        float grey = 0.0f;  // share of the colour turned to its own grey
+        float brightness = 1.0f;
+        float alpha = 1.0f;  // of the buttons and of the transparency groups above
+        glm::vec4 Apply(glm::vec4 color) const;
+    };
+
+    void AddSubtree(const GameObject& object, DrawList& out);
+    void AddObject(const GameObject& object, DrawList& out);
+    void Sort(DrawList& out) const;
+    void AddTree(const GameObject& object, float canvasScale, DrawList::Clip clip, Tint tint, DrawList& out);
+
+    std::vector<const Canvas*> _canvases;
+};
+
+}  // namespace engine
