@@ -21,7 +21,8 @@ void BM_HouseAdSdkEventHandOver(benchmark::State& state)
     int64_t delivered = 0;
     std::vector<engine::AdSdk::AdId> ads;
     for (int i = 0; i < EVENTS; ++i) {
-        ads.push_back(sdk.Create(engine::AdSdk::Format::Rewarded, "bench", [&](const engine::AdSdk::Event&) { ++delivered; }));
+        ads.push_back(
+            sdk.Create(engine::AdSdk::Format::Rewarded, "bench", [&](const engine::AdSdk::Event&) { ++delivered; }));
     }
     engine::AdSdk::DeliverEvents();  // the creations reach the thread
 
@@ -31,11 +32,14 @@ void BM_HouseAdSdkEventHandOver(benchmark::State& state)
     }
     if (delivered != static_cast<int64_t>(state.iterations()) * EVENTS) state.SkipWithError("events went missing");
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * EVENTS);
-    state.counters["per_event"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * EVENTS,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_event"] = benchmark::Counter(static_cast<double>(state.iterations()) * EVENTS,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::AdSdk::SetInstance(nullptr);
 }
-BENCHMARK(BM_HouseAdSdkEventHandOver)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HouseAdSdkEventHandOver)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

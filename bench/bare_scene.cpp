@@ -147,7 +147,8 @@ int main(int argc, char** argv)
 
     // The line of text is laid out once, as the game caches its labels, and drawn as one quad each frame.
     TTF_Font* face = TTF_OpenFont(font.c_str(), 36);
-    SDL_Surface* rendered = face ? TTF_RenderUTF8_Blended(face, "Brickmere World 2048", SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* rendered =
+        face ? TTF_RenderUTF8_Blended(face, "Brickmere World 2048", SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Surface* line = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (!line) {
         std::fprintf(stderr, "font %s: %s\n", font.c_str(), TTF_GetError());
@@ -191,7 +192,8 @@ int main(int argc, char** argv)
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glUseProgram(boxProgram);
-        glUniformMatrix4fv(glGetUniformLocation(boxProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(glGetUniformLocation(boxProgram, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
         glUniform3f(glGetUniformLocation(boxProgram, "uLight"), 4.0f, 10.0f, 6.0f);
         glBindVertexArray(boxArray);
         const float turn = static_cast<float>(frame) * 0.02f;  // moving, so no frame repeats the one before
@@ -200,7 +202,8 @@ int main(int argc, char** argv)
             const glm::mat4 model = glm::rotate(glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(1.6f)),
                                                 turn + static_cast<float>(i), glm::vec3(0, 1, 0));
             glUniformMatrix4fv(glGetUniformLocation(boxProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-            glUniform3f(glGetUniformLocation(boxProgram, "uColor"), 0.4f + 0.03f * static_cast<float>(i), 0.6f, 0.9f - 0.03f * static_cast<float>(i));
+            glUniform3f(glGetUniformLocation(boxProgram, "uColor"), 0.4f + 0.03f * static_cast<float>(i), 0.6f,
+                        0.9f - 0.03f * static_cast<float>(i));
             glDrawArrays(GL_TRIANGLES, 0, 36);
         }
         glDisable(GL_DEPTH_TEST);

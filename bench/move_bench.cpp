@@ -61,10 +61,18 @@ bool TableMove(const RowTable& table, Grid& g, Direction dir)
         uint32_t* cells[4];
         for (int s = 0; s < 4; ++s) {
             switch (dir) {
-                case Direction::Upper: cells[s] = &g[line][3 - s]; break;
-                case Direction::Lower: cells[s] = &g[line][s]; break;
-                case Direction::Right: cells[s] = &g[3 - s][line]; break;
-                default: cells[s] = &g[s][line]; break;
+                case Direction::Upper:
+                    cells[s] = &g[line][3 - s];
+                    break;
+                case Direction::Lower:
+                    cells[s] = &g[line][s];
+                    break;
+                case Direction::Right:
+                    cells[s] = &g[3 - s][line];
+                    break;
+                default:
+                    cells[s] = &g[s][line];
+                    break;
             }
         }
         const uint32_t row = *cells[0] | *cells[1] << 5 | *cells[2] << 10 | *cells[3] << 15;
@@ -150,7 +158,8 @@ void BM_LogicalMove(benchmark::State& state)
         // Let the slides land (their routines and tweens are part of the move, but run in later frames).
         state.PauseTiming();
         for (int f = 0; f < 10; ++f) engine::Engine::Instance().Tick();
-        if (!moved && !board.CheckMovable(Direction::Upper) && !board.CheckMovable(Direction::Left)) HeadlessPlay::Restart();
+        if (!moved && !board.CheckMovable(Direction::Upper) && !board.CheckMovable(Direction::Left))
+            HeadlessPlay::Restart();
         state.ResumeTiming();
     }
     const double perMove = movingNs / static_cast<double>(state.iterations());

@@ -18,7 +18,8 @@ PlayerStatistics ProgressPlayer()
         for (int j = 0; j < tiers[c]; ++j) reward.Add(j < 3 ? 1 : 0);
         p._countryFoundTierReward.Add(reward);
     }
-    const Enums::DifficultyState progress[] = {Enums::DifficultyState::AllClear, Enums::DifficultyState::Master, Enums::DifficultyState::Expert};
+    const Enums::DifficultyState progress[] = {Enums::DifficultyState::AllClear, Enums::DifficultyState::Master,
+                                               Enums::DifficultyState::Expert};
     for (int c = 0; c < 3; ++c) p._countryDifficulty.Set(c, progress[c]);
     p._countryDifficulty.Set(3, Enums::DifficultyState::Normal);
     const int32_t found[] = {13, 12, 10, 6};

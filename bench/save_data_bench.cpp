@@ -34,6 +34,10 @@ void BM_GameDataSaveData(benchmark::State& state)
     engine::PlayerPrefs::UseStore(nullptr);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_GameDataSaveData)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameDataSaveData)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -13,7 +13,8 @@ void BM_SceneSwitch(benchmark::State& state, const char* scene)
 {
     BenchGame game(5);
     engine::Engine& engine = engine::Engine::Instance();
-    const char* other = std::string_view(scene) == SceneNames::WORLD_SCENE ? SceneNames::IN_GAME_SCENE : SceneNames::WORLD_SCENE;
+    const char* other =
+        std::string_view(scene) == SceneNames::WORLD_SCENE ? SceneNames::IN_GAME_SCENE : SceneNames::WORLD_SCENE;
     for (auto _ : state) {
         state.PauseTiming();
         engine.LoadSceneAsync(other);
@@ -25,6 +26,10 @@ void BM_SceneSwitch(benchmark::State& state, const char* scene)
     state.counters["objects"] = static_cast<double>(engine.ObjectCount());
     state.SetLabel(engine.ActiveSceneName());
 }
-BENCHMARK_CAPTURE(BM_SceneSwitch, to_play_scene, SceneNames::IN_GAME_SCENE)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_SceneSwitch, to_world_scene, SceneNames::WORLD_SCENE)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_SceneSwitch, to_play_scene, SceneNames::IN_GAME_SCENE)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_SceneSwitch, to_world_scene, SceneNames::WORLD_SCENE)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 }  // namespace

@@ -28,10 +28,7 @@ void BM_TextLayoutWrapEnglishLabel(benchmark::State& state)
 }
 BENCHMARK(BM_TextLayoutWrapEnglishLabel)->Unit(benchmark::kMicrosecond);
 
-void BM_TextLayoutWrapThaiLabel(benchmark::State& state)
-{
-    Wrap(state, "ขณะนี้ไม่มีวิดีโอให้รับชม โปรดลองอีกครั้งในภายหลัง");
-}
+void BM_TextLayoutWrapThaiLabel(benchmark::State& state) { Wrap(state, "ขณะนี้ไม่มีวิดีโอให้รับชม โปรดลองอีกครั้งในภายหลัง"); }
 BENCHMARK(BM_TextLayoutWrapThaiLabel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -201,8 +201,12 @@ void AdmobManager::OnRewardedEvent(const AdSdk::Event& event)
 {
     const bool shown = event.ad == _shownVideo && _shownVideo != 0;
     switch (event.kind) {
-        case Kind::Loaded: Log::Info("AdmobManager: rewarded video loaded"); return;
-        case Kind::Opening: Log::Info("AdmobManager: rewarded video opening"); return;
+        case Kind::Loaded:
+            Log::Info("AdmobManager: rewarded video loaded");
+            return;
+        case Kind::Opening:
+            Log::Info("AdmobManager: rewarded video opening");
+            return;
         case Kind::FailedToLoad:
             if (event.ad != rewardedAd) break;
             HandleRewardedAdFailedToLoad(event);
@@ -235,8 +239,8 @@ void AdmobManager::OnRewardedEvent(const AdSdk::Event& event)
 // The reward is paid after a short delay, once the SDK has finished its own closing.
 void AdmobManager::HandleUserEarnedReward(const AdSdk::Event& event)
 {
-    Log::Info("AdmobManager: user earned reward, amount " + Amount(event.rewardAmount) +
-              ", type " + Printable(event.rewardType));
+    Log::Info("AdmobManager: user earned reward, amount " + Amount(event.rewardAmount) + ", type " +
+              Printable(event.rewardType));
     StartRoutine(Test());
 }
 
@@ -285,8 +289,12 @@ void AdmobManager::HandleRewardedAdFailedToLoad(const AdSdk::Event& event)
 void AdmobManager::OnInterstitialEvent(const AdSdk::Event& event)
 {
     switch (event.kind) {
-        case Kind::Loaded: Log::Info("AdmobManager: interstitial loaded"); return;
-        case Kind::Opening: Log::Info("AdmobManager: interstitial opening"); return;
+        case Kind::Loaded:
+            Log::Info("AdmobManager: interstitial loaded");
+            return;
+        case Kind::Opening:
+            Log::Info("AdmobManager: interstitial opening");
+            return;
         case Kind::FailedToLoad:
             if (event.ad != interstitial) break;
             HandleInterstitialFailedToLoad(event);
@@ -298,7 +306,8 @@ void AdmobManager::OnInterstitialEvent(const AdSdk::Event& event)
         case Kind::FailedToShow:
             Log::Info("AdmobManager: the interstitial was not shown: " + Printable(event.error));
             return;
-        case Kind::EarnedReward: break;
+        case Kind::EarnedReward:
+            break;
     }
     Log::Warning(std::string("AdmobManager: an interstitial event (") + engine::HouseAdSdk::KindName(event.kind) +
                  ") it does not expect; ignored");

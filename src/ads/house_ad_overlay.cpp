@@ -33,13 +33,13 @@ constexpr float LANDMARK_FOOT = GROUND_TOP - 36.0f;  // stands a little into the
 constexpr float HILL_SIZE = 560.0f;
 const glm::vec2 SUN_POSITION{200.0f, 1030.0f};  // from the bottom edge's centre
 constexpr float SUN_SIZE = 190.0f;
-constexpr int SKY_BANDS = 9;                   // a stepped gradient down to the horizon
+constexpr int SKY_BANDS = 9;  // a stepped gradient down to the horizon
 constexpr float SKY_BAND_STEP = 62.0f;
 
 // --- the card, from the bottom edge's centre
 const glm::vec2 CARD_SIZE{680.0f, 300.0f};
 constexpr float CARD_BOTTOM = 44.0f;
-constexpr float CARD_RISE = 420.0f;     // how far below its place the card starts
+constexpr float CARD_RISE = 420.0f;  // how far below its place the card starts
 constexpr float CARD_RISE_TIME = 0.45f;
 const glm::vec2 HEADLINE_POSITION{0.0f, 106.0f};
 const glm::vec2 HEADLINE_SIZE{600.0f, 44.0f};
@@ -153,8 +153,8 @@ public:
 
     void Add(float x, float bottom, float w, float h, glm::vec4 color, float radius = 3.0f)
     {
-        engine::Image* image =
-            UiKit::Box("Block", _parent, {x, bottom + 0.5f * h}, {w, h}, color, std::min(radius, 0.5f * std::min(w, h)));
+        engine::Image* image = UiKit::Box("Block", _parent, {x, bottom + 0.5f * h}, {w, h}, color,
+                                          std::min(radius, 0.5f * std::min(w, h)));
         _blocks.push_back(&image->gameObject()->transform());
     }
     void Circle(float x, float bottom, float d, glm::vec4 color) { Add(x, bottom, d, d, color, 0.5f * d); }
@@ -289,7 +289,7 @@ void DrawUk(Sketch& s, const CountryLook&)
     s.Lit(x, 340.0f, 140.0f, 140.0f, Shade(stone, 1.05f), stone);
     s.Circle(x, 350.0f, 112.0f, gold);
     s.Circle(x, 356.0f, 100.0f, face);
-    s.Add(x, 404.0f, 8.0f, 40.0f, slate, 3.0f);  // twelve o'clock ...
+    s.Add(x, 404.0f, 8.0f, 40.0f, slate, 3.0f);          // twelve o'clock ...
     s.Add(x + 14.0f, 402.0f, 30.0f, 7.0f, slate, 3.0f);  // ... and a quarter past
     s.Lit(x, 480.0f, 124.0f, 56.0f, side, Shade(side, 0.85f));
     for (int i = 0; i < 3; ++i) s.Add(x - 36.0f + static_cast<float>(i) * 36.0f, 490.0f, 18.0f, 36.0f, slate, 8.0f);
@@ -412,25 +412,45 @@ void DrawKorea(Sketch& s, const CountryLook&)
 void DrawLandmark(int32_t country, Sketch& s, const CountryLook& look)
 {
     switch (static_cast<WorldManager::Country>(country)) {
-        case WorldManager::Country::Egypt: DrawEgypt(s, look); break;
-        case WorldManager::Country::USA: DrawUsa(s, look); break;
-        case WorldManager::Country::China: DrawChina(s, look); break;
-        case WorldManager::Country::UK: DrawUk(s, look); break;
-        case WorldManager::Country::India: DrawIndia(s, look); break;
-        case WorldManager::Country::Japan: DrawJapan(s, look); break;
-        case WorldManager::Country::France: DrawFrance(s, look); break;
+        case WorldManager::Country::Egypt:
+            DrawEgypt(s, look);
+            break;
+        case WorldManager::Country::USA:
+            DrawUsa(s, look);
+            break;
+        case WorldManager::Country::China:
+            DrawChina(s, look);
+            break;
+        case WorldManager::Country::UK:
+            DrawUk(s, look);
+            break;
+        case WorldManager::Country::India:
+            DrawIndia(s, look);
+            break;
+        case WorldManager::Country::Japan:
+            DrawJapan(s, look);
+            break;
+        case WorldManager::Country::France:
+            DrawFrance(s, look);
+            break;
         case WorldManager::Country::Korea:
-        case WorldManager::Country::None: DrawKorea(s, look); break;
+        case WorldManager::Country::None:
+            DrawKorea(s, look);
+            break;
     }
 }
 
 // A box built with a shadow is its face; the holder above it is what is placed.
-RectTransform* Holder(engine::Image* face) { return face->gameObject()->transform().parent()->gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Holder(engine::Image* face)
+{
+    return face->gameObject()->transform().parent()->gameObject()->GetComponent<RectTransform>();
+}
 
 // Three stripes on the plate; the outer two are rounded where they meet the plate's corners.
 void Tricolour(Transform* plate, bool bands, glm::vec4 a, glm::vec4 b, glm::vec4 c)
 {
-    const glm::vec2 third = bands ? glm::vec2(FLAG_SIZE.x, FLAG_SIZE.y / 3.0f) : glm::vec2(FLAG_SIZE.x / 3.0f, FLAG_SIZE.y);
+    const glm::vec2 third =
+        bands ? glm::vec2(FLAG_SIZE.x, FLAG_SIZE.y / 3.0f) : glm::vec2(FLAG_SIZE.x / 3.0f, FLAG_SIZE.y);
     const glm::vec2 step = bands ? glm::vec2(0.0f, -third.y) : glm::vec2(third.x, 0.0f);
     const glm::vec2 reach = bands ? glm::vec2(0.0f, FLAG_RADIUS) : glm::vec2(FLAG_RADIUS, 0.0f);
     UiKit::Box("Stripe", plate, -step - 0.5f * reach, third + reach, a, FLAG_RADIUS);
@@ -459,10 +479,11 @@ void DrawFlag(int32_t country, Transform* plate)
             break;
         case WorldManager::Country::China:
             UiKit::Box("Field", plate, {0.0f, 0.0f}, size, Rgb(0.87f, 0.16f, 0.06f), FLAG_RADIUS);
-            UiKit::Box("Star", plate, {-0.30f * size.x, 0.18f * size.y}, glm::vec2(20.0f), Rgb(1.0f, 0.87f, 0.0f), 10.0f);
+            UiKit::Box("Star", plate, {-0.30f * size.x, 0.18f * size.y}, glm::vec2(20.0f), Rgb(1.0f, 0.87f, 0.0f),
+                       10.0f);
             for (int i = 0; i < 4; ++i) {
-                UiKit::Box("Star", plate, {-0.12f * size.x, (0.36f - 0.13f * static_cast<float>(i)) * size.y}, glm::vec2(7.0f),
-                           Rgb(1.0f, 0.87f, 0.0f), 3.5f);
+                UiKit::Box("Star", plate, {-0.12f * size.x, (0.36f - 0.13f * static_cast<float>(i)) * size.y},
+                           glm::vec2(7.0f), Rgb(1.0f, 0.87f, 0.0f), 3.5f);
             }
             break;
         case WorldManager::Country::UK:
@@ -472,7 +493,8 @@ void DrawFlag(int32_t country, Transform* plate)
                 const float t = static_cast<float>(i) / 10.0f - 0.5f;
                 for (float sign : {-1.0f, 1.0f}) {
                     UiKit::Box("Saltire", plate, {t * size.x, sign * t * size.y}, {14.0f, 11.0f}, WHITE, 2.0f);
-                    UiKit::Box("Saltire", plate, {t * size.x, sign * t * size.y}, {7.0f, 5.0f}, Rgb(0.81f, 0.08f, 0.17f), 1.0f);
+                    UiKit::Box("Saltire", plate, {t * size.x, sign * t * size.y}, {7.0f, 5.0f},
+                               Rgb(0.81f, 0.08f, 0.17f), 1.0f);
                 }
             }
             UiKit::Box("Cross", plate, {0.0f, 0.0f}, {size.x, 20.0f}, WHITE, 0.0f);
@@ -488,11 +510,14 @@ void DrawFlag(int32_t country, Transform* plate)
         case WorldManager::Country::Japan:
             UiKit::Box("Sun", plate, {0.0f, 0.0f}, glm::vec2(0.6f * size.y), Rgb(0.74f, 0.0f, 0.18f), 0.3f * size.y);
             break;
-        case WorldManager::Country::France: Tricolour(plate, false, Rgb(0.0f, 0.14f, 0.58f), WHITE, Rgb(0.94f, 0.16f, 0.21f)); break;
+        case WorldManager::Country::France:
+            Tricolour(plate, false, Rgb(0.0f, 0.14f, 0.58f), WHITE, Rgb(0.94f, 0.16f, 0.21f));
+            break;
         case WorldManager::Country::Korea:
         case WorldManager::Country::None:
             UiKit::Box("Yang", plate, {0.0f, 0.0f}, glm::vec2(0.5f * size.y), red, 0.25f * size.y);
-            UiKit::Box("Yin", plate, {0.0f, -0.06f * size.y}, {0.5f * size.y - 4.0f, 0.26f * size.y}, blue, 0.13f * size.y);
+            UiKit::Box("Yin", plate, {0.0f, -0.06f * size.y}, {0.5f * size.y - 4.0f, 0.26f * size.y}, blue,
+                       0.13f * size.y);
             for (float x : {-1.0f, 1.0f}) {
                 for (float y : {-1.0f, 1.0f}) {
                     UiKit::Box("Trigram", plate, {x * 0.36f * size.x, y * 0.32f * size.y}, {14.0f, 12.0f},
@@ -572,7 +597,8 @@ void HouseAdOverlay::Build(const HouseAdSdk::ShownAd& ad)
     const CountryLook& look = LOOKS[static_cast<size_t>(_country)];
 
     // The backdrop takes every touch: nothing behind an ad reacts.
-    engine::Image* backdrop = UiKit::Box("Backdrop", &_root->transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, look.skyTop, 0.0f);
+    engine::Image* backdrop =
+        UiKit::Box("Backdrop", &_root->transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, look.skyTop, 0.0f);
     Stretch(UiKit::RectOf(backdrop));
     backdrop->raycastTarget = true;
     _fade = backdrop->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -604,9 +630,11 @@ void HouseAdOverlay::BuildScenery(Transform* parent)
     const struct {
         glm::vec2 position;
         float scale, speed;
-    } clouds[] = {{{-220.0f, 1110.0f}, 1.0f, 14.0f}, {{160.0f, 880.0f}, 0.75f, 22.0f}, {{-60.0f, 760.0f}, 0.55f, 30.0f}};
+    } clouds[] = {
+        {{-220.0f, 1110.0f}, 1.0f, 14.0f}, {{160.0f, 880.0f}, 0.75f, 22.0f}, {{-60.0f, 760.0f}, 0.55f, 30.0f}};
     for (const auto& c : clouds) {
-        RectTransform* cloud = UiKit::Pin(UiKit::Rect("Cloud", parent, c.position, {200.0f, 90.0f}), {0.5f, 0.0f}, c.position);
+        RectTransform* cloud =
+            UiKit::Pin(UiKit::Rect("Cloud", parent, c.position, {200.0f, 90.0f}), {0.5f, 0.0f}, c.position);
         cloud->gameObject()->transform().SetLocalScale(glm::vec3(c.scale, c.scale, 1.0f));
         UiKit::Box("Puff", &cloud->gameObject()->transform(), {0.0f, -12.0f}, {220.0f, 62.0f}, CLOUD, 31.0f);
         UiKit::Box("Puff", &cloud->gameObject()->transform(), {-34.0f, 14.0f}, {104.0f, 84.0f}, CLOUD, 42.0f);
@@ -651,7 +679,8 @@ void HouseAdOverlay::BuildScenery(Transform* parent)
 void HouseAdOverlay::BuildCard(Transform* parent, bool rewarded)
 {
     const CountryLook& look = LOOKS[static_cast<size_t>(_country)];
-    engine::Image* card = UiKit::Box("Card", parent, {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
+    engine::Image* card =
+        UiKit::Box("Card", parent, {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
     _card = UiKit::Pin(Holder(card), {0.5f, 0.0f}, {0.0f, CARD_BOTTOM + 0.5f * CARD_SIZE.y});
     Transform* box = &_card->gameObject()->transform();
 
@@ -660,7 +689,8 @@ void HouseAdOverlay::BuildCard(Transform* parent, bool rewarded)
                      rewarded ? HEADLINE_BESIDE_DIAL_SIZE : HEADLINE_SIZE, "HouseAd_Headline");
     headline->color = HEADLINE_COLOR;
 
-    UiKit::Box("FlagEdge", box, FLAG_POSITION, FLAG_SIZE + glm::vec2(2.0f * FLAG_EDGE), FLAG_EDGE_COLOR, FLAG_RADIUS + FLAG_EDGE);
+    UiKit::Box("FlagEdge", box, FLAG_POSITION, FLAG_SIZE + glm::vec2(2.0f * FLAG_EDGE), FLAG_EDGE_COLOR,
+               FLAG_RADIUS + FLAG_EDGE);
     engine::Image* flag = UiKit::Box("Flag", box, FLAG_POSITION, FLAG_SIZE, WHITE, FLAG_RADIUS);
     DrawFlag(_country, &flag->gameObject()->transform());
 
@@ -683,10 +713,12 @@ void HouseAdOverlay::BuildCard(Transform* parent, bool rewarded)
         brand->font = DIGITS_FONT;
         brand->color = UiTheme::TITLE_BAND;
         for (int i = 0; i < 3; ++i) {
-            const glm::vec4 brick = i == 1 ? TAG_COLOR : UiTheme::Colors(i == 0 ? UiTheme::ButtonStyle::Primary
-                                                                                 : UiTheme::ButtonStyle::Secondary).face;
-            UiKit::Box("Brick", box, {BRAND_POSITION.x - 0.5f * BRAND_SIZE.x - 20.0f + static_cast<float>(i % 2) * 26.0f,
-                                      BRAND_POSITION.y - 12.0f + static_cast<float>(i / 2) * 24.0f},
+            const glm::vec4 brick =
+                i == 1 ? TAG_COLOR
+                       : UiTheme::Colors(i == 0 ? UiTheme::ButtonStyle::Primary : UiTheme::ButtonStyle::Secondary).face;
+            UiKit::Box("Brick", box,
+                       {BRAND_POSITION.x - 0.5f * BRAND_SIZE.x - 20.0f + static_cast<float>(i % 2) * 26.0f,
+                        BRAND_POSITION.y - 12.0f + static_cast<float>(i / 2) * 24.0f},
                        {24.0f, 20.0f}, brick, 5.0f);
         }
         return;
@@ -695,8 +727,8 @@ void HouseAdOverlay::BuildCard(Transform* parent, bool rewarded)
     _rewardInText = Localized("HouseAd_RewardIn");
     _rewardCaption = UiKit::Label("RewardCaption", box, Text::Caption, REWARD_CAPTION_POSITION, REWARD_CAPTION_SIZE);
     UiKit::Box("BarTrack", box, BAR_POSITION, BAR_SIZE, BAR_TRACK, 0.5f * BAR_SIZE.y);
-    engine::Image* fill = UiKit::Box("BarFill", box, BAR_POSITION, BAR_SIZE, UiTheme::Colors(UiTheme::ButtonStyle::Primary).face,
-                                     0.5f * BAR_SIZE.y);
+    engine::Image* fill = UiKit::Box("BarFill", box, BAR_POSITION, BAR_SIZE,
+                                     UiTheme::Colors(UiTheme::ButtonStyle::Primary).face, 0.5f * BAR_SIZE.y);
     _barFill = UiKit::RectOf(fill);
     _barFill->pivot = {0.0f, 0.5f};
     _barFill->anchoredPosition.x = BAR_POSITION.x - 0.5f * BAR_SIZE.x;
@@ -735,10 +767,12 @@ void HouseAdOverlay::BuildCorner(Transform* parent, bool rewarded)
 
     // An interstitial counts down to its close button; a video can be closed at once (and gives nothing then).
     if (rewarded) return;
-    engine::Image* timer = UiKit::Box("CloseTimer", parent, CLOSE_POSITION, glm::vec2(CLOSE_SIZE), SCRIM, 0.5f * CLOSE_SIZE);
+    engine::Image* timer =
+        UiKit::Box("CloseTimer", parent, CLOSE_POSITION, glm::vec2(CLOSE_SIZE), SCRIM, 0.5f * CLOSE_SIZE);
     UiKit::Pin(UiKit::RectOf(timer), {1.0f, 1.0f}, CLOSE_POSITION);
     _closeTimer = timer->gameObject();
-    _closeTimerText = UiKit::Label("Seconds", &_closeTimer->transform(), Text::Title, {0.0f, 2.0f}, glm::vec2(CLOSE_SIZE - 20.0f));
+    _closeTimerText =
+        UiKit::Label("Seconds", &_closeTimer->transform(), Text::Title, {0.0f, 2.0f}, glm::vec2(CLOSE_SIZE - 20.0f));
     Digits(_closeTimerText, TIMER_DIGITS_SIZE);
     _closeButton->gameObject()->SetActive(false);
 }

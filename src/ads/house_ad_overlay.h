@@ -76,5 +76,5 @@ private:
     engine::Label* _rewardCaption = nullptr;
     engine::RectTransform* _barFill = nullptr;
     std::string _rewardInText;  // the language's "Reward in * s"
-    int _shownSeconds = -1;  // what the labels show, so they are set only when it changes
+    int _shownSeconds = -1;     // what the labels show, so they are set only when it changes
 };

@@ -32,7 +32,6 @@ void OpenLoading()
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
 }
 
-
 void SetShown(engine::GameObject* object, bool shown)
 {
     if (object) object->SetActive(shown);
@@ -54,10 +53,14 @@ void GrantFreeItem(Enums::ItemType type)
 const char* ItemName(Enums::ItemType type)
 {
     switch (type) {
-    case Enums::ItemType::Undo: return "Undo";
-    case Enums::ItemType::Cleaner: return "Cleaner";
-    case Enums::ItemType::ClearLowTier: return "ClearLowTier";
-    case Enums::ItemType::TierUp: return "TierUp";
+        case Enums::ItemType::Undo:
+            return "Undo";
+        case Enums::ItemType::Cleaner:
+            return "Cleaner";
+        case Enums::ItemType::ClearLowTier:
+            return "ClearLowTier";
+        case Enums::ItemType::TierUp:
+            return "TierUp";
     }
     return "?";
 }

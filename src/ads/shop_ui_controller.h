@@ -20,10 +20,10 @@ public:
     static ShopUIController* Instance;
 
     // --- set in the scene
-    engine::Button* _adRewardButton = nullptr;   // the free item, shown while it can be taken
+    engine::Button* _adRewardButton = nullptr;     // the free item, shown while it can be taken
     engine::GameObject* _adTimerObject = nullptr;  // the countdown, shown while the player waits
     engine::Label* _adTimeText = nullptr;
-    engine::Button* _infoButton = nullptr;         // both toggle the information bubble
+    engine::Button* _infoButton = nullptr;  // both toggle the information bubble
     engine::Button* _missionInfoButton = nullptr;
     engine::GameObject* _missionInfoObj = nullptr;
     engine::Button* _closeButton = nullptr;

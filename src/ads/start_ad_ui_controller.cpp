@@ -38,7 +38,8 @@ void StartAdUIController::Awake()
     PanelPanelController::Awake();
     Instance = this;
     const auto country = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
-    if (country < _blockPrefabs.size()) _buildingInfoBlock = BlockViewController::Build(_blockPrefabs[country], _blockAnchor);
+    if (country < _blockPrefabs.size())
+        _buildingInfoBlock = BlockViewController::Build(_blockPrefabs[country], _blockAnchor);
 }
 
 void StartAdUIController::OnDestroy()
@@ -62,8 +63,7 @@ void StartAdUIController::SetOnUI(int32_t tier)
     const WorldManager::Country country = GameData::_playerStat->_selectedCountry;
     if (_contentsText) {
         std::string text = Utility::ReplaceAll(Text("Pop_Gift_Highest01"), "*", std::to_string(tier));
-        _contentsText->text = Utility::ReplaceAll(std::move(text), "@",
-                                                                         localization->GetBuildingName(country, tier));
+        _contentsText->text = Utility::ReplaceAll(std::move(text), "@", localization->GetBuildingName(country, tier));
     }
     _selectedTier = tier;
     if (_buildingInfoBlock) _buildingInfoBlock->SetTierImmediate(tier);
@@ -101,6 +101,5 @@ void StartAdUIController::OnClickYesButton()
             PlaceBuilding(tier);
             engine::Analytics::LogEvent("ad_show", {{"ad_type", "start_building"}});
         },
-        &LoadingUIController::Close,
-        &PopupUIController::ShowVideoFailed);
+        &LoadingUIController::Close, &PopupUIController::ShowVideoFailed);
 }

@@ -40,8 +40,7 @@ bool DataFolderLock::Acquire(const std::string& folder, std::string& error)
         close(fd);
         if (why == EWOULDBLOCK) {
             error = "Brickmere World is already running with the data folder " + folder +
-                    (holder.empty() ? std::string() : " (process " + holder + ")") +
-                    "; close it first";
+                    (holder.empty() ? std::string() : " (process " + holder + ")") + "; close it first";
         } else {
             error = "Cannot lock " + path + ": " + std::strerror(why);
         }

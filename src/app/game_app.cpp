@@ -41,7 +41,8 @@ using engine::Log;
 
 std::string GameApp::DefaultDataDir()
 {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "brickmere-world").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "brickmere-world").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "brickmere-world").string();
 }
@@ -103,10 +104,11 @@ int GameApp::Run(engine::Platform& platform)
     engine::Application::SetPlatform(_options.platform == "android" ? engine::Application::RuntimePlatform::Android
                                      : _options.platform == "ios"   ? engine::Application::RuntimePlatform::IPhonePlayer
                                                                     : engine::Application::RuntimePlatform::Desktop);
-    const uint64_t seed = _options.seed.value_or(
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint64_t seed =
+        _options.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::InitState(seed);
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>((fs::path(dataDir) / "prefs.sqlite3").string()));
+    engine::PlayerPrefs::UseStore(
+        std::make_unique<engine::SqlitePrefsStore>((fs::path(dataDir) / "prefs.sqlite3").string()));
 
     engine::Resources::SetRoot(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir);
     engine::BuildSettings::Load(_options.configFile.empty() ? DefaultConfigFile() : _options.configFile);
@@ -127,7 +129,8 @@ int GameApp::Run(engine::Platform& platform)
     }
     int64_t frames = _options.frames;
     if (frames < 0 && platform.IsHeadless()) {
-        frames = std::max<int64_t>(DEFAULT_HEADLESS_FRAMES, replay ? static_cast<int64_t>(replay->LastFrame()) + 60 : 0);
+        frames =
+            std::max<int64_t>(DEFAULT_HEADLESS_FRAMES, replay ? static_cast<int64_t>(replay->LastFrame()) + 60 : 0);
     }
 
     int code = 0;
@@ -142,12 +145,20 @@ int GameApp::Run(engine::Platform& platform)
         for (auto it = from; it != to; ++it) {
             const Replay::Action& a = it->second;
             switch (a.kind) {
-                case Replay::Action::Kind::Input: engine::Input::QueueEvent(a.event); break;
+                case Replay::Action::Kind::Input:
+                    engine::Input::QueueEvent(a.event);
+                    break;
                 case Replay::Action::Kind::Pause:
-                case Replay::Action::Kind::Resume: engine.SetApplicationPause(a.kind == Replay::Action::Kind::Pause); break;
-                case Replay::Action::Kind::TapWidget: TapWidget(a.text, static_cast<uint64_t>(f), script); break;
+                case Replay::Action::Kind::Resume:
+                    engine.SetApplicationPause(a.kind == Replay::Action::Kind::Pause);
+                    break;
+                case Replay::Action::Kind::TapWidget:
+                    TapWidget(a.text, static_cast<uint64_t>(f), script);
+                    break;
                 case Replay::Action::Kind::Screenshot:
-                case Replay::Action::Kind::Dump: afterFrame.push_back(&a); break;
+                case Replay::Action::Kind::Dump:
+                    afterFrame.push_back(&a);
+                    break;
             }
         }
         if (platform.IsHeadless()) {
@@ -197,8 +208,10 @@ void GameApp::TapWidget(const std::string& path, uint64_t frame, std::multimap<u
     }
     using engine::InputEvent;
     engine::Input::QueueEvent(InputEvent{InputEvent::Type::PointerDown, *centre, engine::Key::Count});
-    script.emplace(frame + 1, Replay::Action{frame + 1, Replay::Action::Kind::Input,
-                                             InputEvent{InputEvent::Type::PointerUp, *centre, engine::Key::Count}, {}});
+    script.emplace(frame + 1, Replay::Action{frame + 1,
+                                             Replay::Action::Kind::Input,
+                                             InputEvent{InputEvent::Type::PointerUp, *centre, engine::Key::Count},
+                                             {}});
 }
 
 void GameApp::PrintBoard() const
@@ -210,7 +223,8 @@ void GameApp::PrintBoard() const
     for (int32_t z = board->_mapSize - 1; z >= 0; --z) {
         for (int32_t x = 0; x < board->_mapSize; ++x) {
             const BlockController* b = board->GetTile(x, z)->GetBlock();
-            std::cout << (b ? std::to_string(b->GetTier()) : std::string(".")) << (x + 1 < board->_mapSize ? "\t" : "\n");
+            std::cout << (b ? std::to_string(b->GetTier()) : std::string("."))
+                      << (x + 1 < board->_mapSize ? "\t" : "\n");
         }
     }
 }

@@ -16,7 +16,7 @@ class Platform;
 }
 
 struct GameOptions {
-    std::string dataDir;  // empty: the user's data folder
+    std::string dataDir;     // empty: the user's data folder
     std::string assetsDir;   // empty: the build's asset folder
     std::string configFile;  // empty: the build's config/settings.json
     std::optional<uint64_t> seed;
@@ -27,7 +27,7 @@ struct GameOptions {
     std::string dumpState;
     std::string screenshot;
     std::string platform = "desktop";
-    std::string clock;    // empty: the device clock
+    std::string clock;  // empty: the device clock
     // The first scene; automation and tests may start in the play scene.
     std::string startScene = SceneNames::WORLD_SCENE;
     int32_t language = -1;  // a language number standing in for the device's; -1: the device's own

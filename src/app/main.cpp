@@ -33,9 +33,12 @@ CLI::Validator WholeNumber(uint64_t min, uint64_t max)
         [min, max, range](std::string& input) -> std::string {
             uint64_t value = 0;
             switch (engine::NumberText::ParseWhole(input, min, max, value)) {
-                case engine::NumberText::Result::Ok: return {};
-                case engine::NumberText::Result::NotANumber: return "\"" + input + "\" is not a whole number";
-                case engine::NumberText::Result::OutOfRange: break;
+                case engine::NumberText::Result::Ok:
+                    return {};
+                case engine::NumberText::Result::NotANumber:
+                    return "\"" + input + "\" is not a whole number";
+                case engine::NumberText::Result::OutOfRange:
+                    break;
             }
             return "must be " + range + ", not " + input;
         },
@@ -92,10 +95,13 @@ int main(int argc, char** argv)
     GameOptions options;
     uint64_t seed = 0;
     std::string window = "540x960";
-    cli.add_option("--data-dir", options.dataDir, "Folder of the save data (default: the user's data folder)")->check(NOT_EMPTY);
-    cli.add_option("--config", options.configFile, "Settings of the build (default: config/settings.json next to the program)")
+    cli.add_option("--data-dir", options.dataDir, "Folder of the save data (default: the user's data folder)")
+        ->check(NOT_EMPTY);
+    cli.add_option("--config", options.configFile,
+                   "Settings of the build (default: config/settings.json next to the program)")
         ->check(CLI::ExistingFile);
-    cli.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: next to the program)")->check(NOT_EMPTY);
+    cli.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: next to the program)")
+        ->check(NOT_EMPTY);
     auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw")
                            ->check(WholeNumber(0, std::numeric_limits<uint64_t>::max()));
     cli.add_option("--window", window, "Window size WxH");
@@ -104,13 +110,16 @@ int main(int argc, char** argv)
     cli.add_option("--frames", options.frames, "Stop after this many frames (at most 1000000)")
         ->check(WholeNumber(0, std::numeric_limits<int64_t>::max()).description(""));
     cli.add_option("--dump-state", options.dumpState, "Write the final state as JSON to this file")->check(NOT_EMPTY);
-    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file (window only)")->check(NOT_EMPTY);
-    cli.add_option("--platform", options.platform, "Platform the game behaves as")->check(CLI::IsMember({"desktop", "android", "ios"}));
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file (window only)")
+        ->check(NOT_EMPTY);
+    cli.add_option("--platform", options.platform, "Platform the game behaves as")
+        ->check(CLI::IsMember({"desktop", "android", "ios"}));
     cli.add_option("--language", options.language, "Language number the device reports (10 English, 23 Korean, ...)")
         ->check(WholeNumber(0, 42));
     cli.add_option("--start-scene", options.startScene, "The first scene: WorldScene (the game's start) or InGameScene")
         ->check(CLI::IsMember({SceneNames::WORLD_SCENE, SceneNames::IN_GAME_SCENE}));
-    cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"")->check(NOT_EMPTY);
+    cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"")
+        ->check(NOT_EMPTY);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -121,7 +130,8 @@ int main(int argc, char** argv)
     // Far more frames than any run needs would look like a hang: the run stops at the bound replays share.
     if (options.frames > static_cast<int64_t>(Replay::MAX_FRAME)) {
         engine::Log::Warning("--frames " + std::to_string(options.frames) + " is more than " +
-                             std::to_string(Replay::MAX_FRAME) + ": the run stops after " + std::to_string(Replay::MAX_FRAME));
+                             std::to_string(Replay::MAX_FRAME) + ": the run stops after " +
+                             std::to_string(Replay::MAX_FRAME));
         options.frames = static_cast<int64_t>(Replay::MAX_FRAME);
     }
     if (!options.assetsDir.empty()) {
@@ -133,7 +143,8 @@ int main(int argc, char** argv)
     if (seedOption->count() > 0) options.seed = seed;
     const std::optional<glm::ivec2> size = ParseWindowSize(window);
     if (!size) {
-        std::fprintf(stderr, "--window wants WxH from 64x64 to 16384x16384, for example 540x960, not %s\n", window.c_str());
+        std::fprintf(stderr, "--window wants WxH from 64x64 to 16384x16384, for example 540x960, not %s\n",
+                     window.c_str());
         return 2;
     }
     options.window = *size;

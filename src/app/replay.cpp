@@ -15,8 +15,8 @@ using engine::InputEvent;
 using engine::Key;
 
 namespace {
-const std::map<std::string, Key, std::less<>> KEYS = {{"Up", Key::Up},       {"Down", Key::Down},
-                                                      {"Left", Key::Left},   {"Right", Key::Right},
+const std::map<std::string, Key, std::less<>> KEYS = {{"Up", Key::Up},         {"Down", Key::Down},
+                                                      {"Left", Key::Left},     {"Right", Key::Right},
                                                       {"Escape", Key::Escape}, {"E", Key::E}};
 
 constexpr std::string_view BLANKS = " \t\r";
@@ -31,7 +31,8 @@ std::string_view Trim(std::string_view s)
 std::vector<std::string_view> Tokens(std::string_view line)
 {
     std::vector<std::string_view> tokens;
-    for (size_t at = line.find_first_not_of(BLANKS); at != std::string_view::npos; at = line.find_first_not_of(BLANKS, at)) {
+    for (size_t at = line.find_first_not_of(BLANKS); at != std::string_view::npos;
+         at = line.find_first_not_of(BLANKS, at)) {
         const size_t end = std::min(line.find_first_of(BLANKS, at), line.size());
         tokens.push_back(line.substr(at, end - at));
         at = end;
@@ -48,12 +49,16 @@ std::string Quoted(std::string_view s)
 }
 
 // A whole number in [min, max], all of the token; what is wrong with it otherwise.
-std::optional<std::string> ParseWhole(std::string_view token, uint64_t min, uint64_t max, const char* what, uint64_t& value)
+std::optional<std::string> ParseWhole(std::string_view token, uint64_t min, uint64_t max, const char* what,
+                                      uint64_t& value)
 {
     switch (engine::NumberText::ParseWhole(token, min, max, value)) {
-        case engine::NumberText::Result::Ok: return std::nullopt;
-        case engine::NumberText::Result::NotANumber: return std::string(what) + " " + Quoted(token) + " is not a whole number";
-        case engine::NumberText::Result::OutOfRange: break;
+        case engine::NumberText::Result::Ok:
+            return std::nullopt;
+        case engine::NumberText::Result::NotANumber:
+            return std::string(what) + " " + Quoted(token) + " is not a whole number";
+        case engine::NumberText::Result::OutOfRange:
+            break;
     }
     return std::string(what) + " " + std::string(token) + " is not in the range " + std::to_string(min) + " to " +
            std::to_string(max);
@@ -66,8 +71,8 @@ std::optional<std::string> ParseCoordinate(std::string_view token, float& value)
         return "coordinate " + Quoted(token) + " is not a number of pixels";
     }
     if (std::abs(parsed) > Replay::MAX_COORDINATE) {
-        return "coordinate " + std::string(token) + " is beyond " + std::to_string(static_cast<int>(Replay::MAX_COORDINATE)) +
-               " pixels either way";
+        return "coordinate " + std::string(token) + " is beyond " +
+               std::to_string(static_cast<int>(Replay::MAX_COORDINATE)) + " pixels either way";
     }
     value = parsed;
     return std::nullopt;
@@ -92,8 +97,9 @@ std::optional<Replay> Replay::Load(const std::string& path, int32_t screenHeight
         return std::nullopt;
     }
     if (const uintmax_t size = std::filesystem::file_size(path, ec); ec || size > MAX_FILE_BYTES) {
-        error = "replay file " + path + (ec ? " cannot be read: " + ec.message()
-                                            : " is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB");
+        error = "replay file " + path +
+                (ec ? " cannot be read: " + ec.message()
+                    : " is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB");
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
@@ -135,16 +141,19 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
         const size_t args = tokens.size() - 2;
         const auto expect = [&](size_t wanted, size_t most, const char* form) -> std::optional<std::string> {
             if (args >= wanted && args <= most) return std::nullopt;
-            return Quoted(verb) + " wants " + form + (args < wanted ? "; the line ends early" : "; " +
-                   Quoted(tokens[2 + most]) + " is one too many");
+            return Quoted(verb) + " wants " + form +
+                   (args < wanted ? "; the line ends early" : "; " + Quoted(tokens[2 + most]) + " is one too many");
         };
         glm::vec2 points[2]{glm::vec2(0.0f), glm::vec2(0.0f)};
         if (verb == "key") {
             if (auto fault = expect(1, 1, "a key name")) return fail(*fault);
             const auto key = KEYS.find(tokens[2]);
-            if (key == KEYS.end()) return fail("unknown key " + Quoted(tokens[2]) + " (Up, Down, Left, Right, Escape or E)");
-            replay._actions.push_back({frame, Action::Kind::Input, InputEvent{InputEvent::Type::KeyDown, {}, key->second}, {}});
-            replay._actions.push_back({frame + 1, Action::Kind::Input, InputEvent{InputEvent::Type::KeyUp, {}, key->second}, {}});
+            if (key == KEYS.end())
+                return fail("unknown key " + Quoted(tokens[2]) + " (Up, Down, Left, Right, Escape or E)");
+            replay._actions.push_back(
+                {frame, Action::Kind::Input, InputEvent{InputEvent::Type::KeyDown, {}, key->second}, {}});
+            replay._actions.push_back(
+                {frame + 1, Action::Kind::Input, InputEvent{InputEvent::Type::KeyUp, {}, key->second}, {}});
         } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
             if (auto fault = expect(2, 2, "<x> <y>")) return fail(*fault);
             if (auto fault = ParsePoints(tokens, 2, 1, points)) return fail(*fault);
@@ -153,9 +162,10 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
                 add(frame, InputEvent::Type::PointerDown, at);
                 add(frame + 1, InputEvent::Type::PointerUp, at);
             } else {
-                add(frame, verb == "press"  ? InputEvent::Type::PointerDown
-                           : verb == "move" ? InputEvent::Type::PointerMove
-                                            : InputEvent::Type::PointerUp,
+                add(frame,
+                    verb == "press"  ? InputEvent::Type::PointerDown
+                    : verb == "move" ? InputEvent::Type::PointerMove
+                                     : InputEvent::Type::PointerUp,
                     at);
             }
         } else if (verb == "swipe") {
@@ -176,8 +186,10 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
             replay._actions.push_back({frame, verb == "pause" ? Action::Kind::Pause : Action::Kind::Resume, {}, {}});
         } else if (verb == "tap-widget" || verb == "screenshot" || verb == "dump") {
             // The rest of the line: a widget path or a file name may hold spaces.
-            const std::string_view rest = Trim(line.substr(static_cast<size_t>(verb.data() + verb.size() - line.data())));
-            if (rest.empty()) return fail(Quoted(verb) + (verb == "tap-widget" ? " wants a widget path" : " wants a file name"));
+            const std::string_view rest =
+                Trim(line.substr(static_cast<size_t>(verb.data() + verb.size() - line.data())));
+            if (rest.empty())
+                return fail(Quoted(verb) + (verb == "tap-widget" ? " wants a widget path" : " wants a file name"));
             const Action::Kind kind = verb == "tap-widget"   ? Action::Kind::TapWidget
                                       : verb == "screenshot" ? Action::Kind::Screenshot
                                                              : Action::Kind::Dump;

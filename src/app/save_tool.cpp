@@ -31,7 +31,8 @@ constexpr int DATA_FAILURE = 1;   // the input, a record or the store is
 
 constexpr const char* USAGE =
     "usage: brickmere-save decode|encode  (stdin to stdout)\n"
-    "       brickmere-save [--data-dir DIR] prefs list | prefs get KEY | prefs set KEY VALUE [int|float|string] | prefs delete KEY\n"
+    "       brickmere-save [--data-dir DIR] prefs list | prefs get KEY | prefs set KEY VALUE [int|float|string] | "
+    "prefs delete KEY\n"
     "       brickmere-save [--data-dir DIR] export | import  (JSON on stdout / stdin)\n";
 
 constexpr const char* INT_RANGE = "out of range -2147483648..2147483647";
@@ -79,10 +80,16 @@ std::string Quote(std::string_view text) { return Dump(ordered_json(std::string(
 std::optional<int32_t> ParseInt(std::string_view text, std::string& error)
 {
     int32_t value = 0;
-    switch (engine::NumberText::ParseWhole(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), value)) {
-        case engine::NumberText::Result::Ok: return value;
-        case engine::NumberText::Result::NotANumber: error = Quote(text) + " is not a whole number"; break;
-        case engine::NumberText::Result::OutOfRange: error = Quote(text) + " is " + INT_RANGE; break;
+    switch (engine::NumberText::ParseWhole(text, std::numeric_limits<int32_t>::min(),
+                                           std::numeric_limits<int32_t>::max(), value)) {
+        case engine::NumberText::Result::Ok:
+            return value;
+        case engine::NumberText::Result::NotANumber:
+            error = Quote(text) + " is not a whole number";
+            break;
+        case engine::NumberText::Result::OutOfRange:
+            error = Quote(text) + " is " + INT_RANGE;
+            break;
     }
     return std::nullopt;
 }
@@ -92,9 +99,14 @@ std::optional<float> ParseFloat(std::string_view text, std::string& error)
 {
     float value = 0.0f;
     switch (engine::NumberText::ParseFloat(text, value)) {
-        case engine::NumberText::Result::Ok: return value;
-        case engine::NumberText::Result::NotANumber: error = Quote(text) + " is not a finite number"; break;
-        case engine::NumberText::Result::OutOfRange: error = Quote(text) + " is out of the float range"; break;
+        case engine::NumberText::Result::Ok:
+            return value;
+        case engine::NumberText::Result::NotANumber:
+            error = Quote(text) + " is not a finite number";
+            break;
+        case engine::NumberText::Result::OutOfRange:
+            error = Quote(text) + " is out of the float range";
+            break;
     }
     return std::nullopt;
 }
@@ -147,13 +159,16 @@ bool CheckRecordText(std::string_view key, const std::string& text, std::string&
 // A record's JSON to its stored text; expectedType (when set) is the only type accepted.
 std::optional<std::string> JsonToRecord(const ordered_json& json, const char* expectedType, std::string& error)
 {
-    const std::string type = json.is_object() && json.contains("type") && json["type"].is_string() ? json["type"].get<std::string>() : "";
+    const std::string type =
+        json.is_object() && json.contains("type") && json["type"].is_string() ? json["type"].get<std::string>() : "";
     if (expectedType != nullptr && (type == "PlayerStatistics" || type == "PrevData") && type != expectedType) {
         error = "a " + type + " record where a " + expectedType + " record belongs";
     } else if (type == "PlayerStatistics") {
-        if (auto r = RecordJson::FromJson<PlayerStatistics>(json, &error)) return nrbf::Base64::Encode(nrbf::RecordCodec::EncodePlayerStatistics(*r));
+        if (auto r = RecordJson::FromJson<PlayerStatistics>(json, &error))
+            return nrbf::Base64::Encode(nrbf::RecordCodec::EncodePlayerStatistics(*r));
     } else if (type == "PrevData") {
-        if (auto r = RecordJson::FromJson<PrevData>(json, &error)) return nrbf::Base64::Encode(nrbf::RecordCodec::EncodePrevData(*r));
+        if (auto r = RecordJson::FromJson<PrevData>(json, &error))
+            return nrbf::Base64::Encode(nrbf::RecordCodec::EncodePrevData(*r));
     } else {
         error = "\"type\" must be \"PlayerStatistics\" or \"PrevData\"";
     }
@@ -162,7 +177,8 @@ std::optional<std::string> JsonToRecord(const ordered_json& json, const char* ex
 
 // The VALUE of `prefs set KEY VALUE KIND`. A record key takes only the stored text of its own record type, white
 // space around it dropped (the game's reader allows none).
-std::optional<PrefValue> ParseSetValue(const std::string& key, const std::string& text, const std::string& kind, std::string& error)
+std::optional<PrefValue> ParseSetValue(const std::string& key, const std::string& text, const std::string& kind,
+                                       std::string& error)
 {
     const char* recordType = RecordTypeOf(key);
     if (kind != "int" && kind != "float" && kind != "string") {
@@ -196,7 +212,8 @@ ordered_json ExportEntry(const PrefEntry& e, std::ostream& err)
         const std::string& text = std::get<std::string>(e.value);
         if (const char* type = RecordTypeOf(e.key); type != nullptr && !text.empty()) {
             std::string error;
-            if (auto record = StoredRecordToJson(text, type, error)) return {{"kind", "record"}, {"value", std::move(*record)}};
+            if (auto record = StoredRecordToJson(text, type, error))
+                return {{"kind", "record"}, {"value", std::move(*record)}};
             err << "warning: export: " << Quote(e.key) << " is not a readable " << type << " record (" << error
                 << "): exported as its stored text, which import refuses\n";
         }
@@ -239,7 +256,8 @@ std::optional<float> ImportFloat(const ordered_json& value, std::string& error)
     } else if (value.is_number()) {
         // Checked before the conversion: a double beyond the float range does not convert.
         const double number = value.get<double>();
-        if (std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())) return static_cast<float>(number);
+        if (std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))
+            return static_cast<float>(number);
         error = "value " + Dump(value) + " is out of the float range";
         return std::nullopt;
     }
@@ -260,7 +278,8 @@ std::optional<PrefValue> ImportValue(const std::string& key, const ordered_json&
             return std::nullopt;
         }
     }
-    const std::string kind = entry.contains("kind") && entry["kind"].is_string() ? entry["kind"].get<std::string>() : "";
+    const std::string kind =
+        entry.contains("kind") && entry["kind"].is_string() ? entry["kind"].get<std::string>() : "";
     const ordered_json value = entry.contains("value") ? entry["value"] : ordered_json();
     const char* recordType = RecordTypeOf(key);
     if (kind != "record" && kind != "int" && kind != "float" && kind != "string") {
@@ -359,7 +378,8 @@ bool SaveTool::OpenDataDir(const std::string& command, const std::string& dir, b
     std::error_code ec;
     if (!create && !std::filesystem::exists(path, ec)) {
         // Reading must not leave a new, empty store behind in a mistyped folder.
-        err << command << ": no preferences file " << Quote(path.string()) << (ec ? " (" + ec.message() + ")" : "") << "\n";
+        err << command << ": no preferences file " << Quote(path.string()) << (ec ? " (" + ec.message() + ")" : "")
+            << "\n";
         return false;
     }
     if (create && (std::filesystem::create_directories(dir, ec), ec)) {
@@ -415,12 +435,14 @@ int SaveTool::Encode(std::istream& in, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-int SaveTool::Prefs(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out, std::ostream& err)
+int SaveTool::Prefs(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
+                    std::ostream& err)
 {
     const std::string verb = args.empty() ? "" : args[0];
     const size_t count = args.size();
     if (verb != "list" && verb != "get" && verb != "set" && verb != "delete") {
-        return Usage(err, verb.empty() ? "prefs needs list, get, set or delete" : "unknown prefs command " + Quote(verb));
+        return Usage(err,
+                     verb.empty() ? "prefs needs list, get, set or delete" : "unknown prefs command " + Quote(verb));
     }
     const std::string command = "prefs " + verb;
     const bool fits = verb == "list" ? count == 1 : verb == "set" ? count == 3 || count == 4 : count == 2;
@@ -472,7 +494,8 @@ int SaveTool::Prefs(const std::vector<std::string>& args, const std::string& dat
         store.Delete(key);
     }
     // A store that could not commit keeps the change only in memory, which ends with this process.
-    if (!store.Ok()) return StoreFailed(command + ": " + Quote(key) + " was not " + (verb == "set" ? "stored" : "deleted"), err);
+    if (!store.Ok())
+        return StoreFailed(command + ": " + Quote(key) + " was not " + (verb == "set" ? "stored" : "deleted"), err);
     return 0;
 }
 
@@ -497,7 +520,8 @@ int SaveTool::Import(std::istream& in, const std::string& dataDir, std::ostream&
     std::string error;
     const auto json = RecordJson::Parse(ReadAll(in), &error);
     if (!json || !json->is_object() || !json->contains("prefs") || !(*json)["prefs"].is_object()) {
-        err << "import: expected {\"prefs\": {KEY: {\"kind\": ..., \"value\": ...}}}" << (json ? "" : " (" + error + ")") << "\n";
+        err << "import: expected {\"prefs\": {KEY: {\"kind\": ..., \"value\": ...}}}"
+            << (json ? "" : " (" + error + ")") << "\n";
         return DATA_FAILURE;
     }
     // Check everything first so that a bad entry changes nothing.

@@ -20,7 +20,8 @@ private:
     static int Dispatch(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
     static int Decode(std::istream& in, std::ostream& out, std::ostream& err);
     static int Encode(std::istream& in, std::ostream& out, std::ostream& err);
-    static int Prefs(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out, std::ostream& err);
+    static int Prefs(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
+                     std::ostream& err);
     static int Export(const std::string& dataDir, std::ostream& out, std::ostream& err);
     static int Import(std::istream& in, const std::string& dataDir, std::ostream& err);
 

@@ -17,15 +17,15 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/services/analytics.h"
+#include "engine/services/house_ad_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
-#include "ui/open_panel_list.h"
-#include "engine/services/analytics.h"
-#include "engine/services/house_ad_sdk.h"
 #include "play/play_scene_manager.h"
+#include "ui/open_panel_list.h"
 #include "world/country_controller.h"
 #include "world/world_main_ui_controller.h"
 #include "world/world_manager.h"
@@ -62,7 +62,8 @@ ordered_json Draw()
     }
     // A model stands on the tile nearest to it, within half the distance between two tiles.
     const auto flat = [](glm::vec3 p) { return glm::vec2(p.x, p.z); };
-    const float reach = tiles.size() > 1 ? 0.5f * glm::distance(flat(tiles[0]->position()), flat(tiles[1]->position())) : 0.5f;
+    const float reach =
+        tiles.size() > 1 ? 0.5f * glm::distance(flat(tiles[0]->position()), flat(tiles[1]->position())) : 0.5f;
     std::vector<std::pair<std::string, float>> shown(tiles.size(), {"", reach});
     for (const auto* draws : {&list.opaque, &list.transparent}) {
         for (const engine::DrawList::MeshDraw& d : *draws) {
@@ -122,7 +123,8 @@ std::vector<Widget> ActiveWidgets()
 {
     std::vector<Widget> widgets;
     for (const auto& object : engine::Engine::Instance().Objects()) {
-        if (!object->transform().parent() && object->GetComponent<engine::Canvas>()) CollectWidgets(*object, object->name(), widgets);
+        if (!object->transform().parent() && object->GetComponent<engine::Canvas>())
+            CollectWidgets(*object, object->name(), widgets);
     }
     return widgets;
 }
@@ -136,7 +138,8 @@ ordered_json Widgets()
         const engine::Rect& r = w.screen;
         ordered_json widget = {{"path", w.path}, {"rect", {r.x, height - r.y - r.height, r.width, r.height}}};
         if (const auto* label = w.object->GetComponent<engine::Label>()) widget["text"] = label->text;
-        if (const auto* button = w.object->GetComponent<engine::Button>()) widget["interactable"] = button->interactable;
+        if (const auto* button = w.object->GetComponent<engine::Button>())
+            widget["interactable"] = button->interactable;
         widgets.push_back(widget);
     }
     return widgets;
@@ -145,7 +148,8 @@ ordered_json Widgets()
 ordered_json AnalyticsEvents()
 {
     ordered_json events = ordered_json::array();
-    for (const engine::Analytics::Event& e : engine::Analytics::Events()) events.push_back({{"event", e.name}, {"parameters", e.parameters}});
+    for (const engine::Analytics::Event& e : engine::Analytics::Events())
+        events.push_back({{"event", e.name}, {"parameters", e.parameters}});
     return events;
 }
 
@@ -201,10 +205,14 @@ ordered_json Ads()
             adapters.push_back({{"name", a.name}, {"ready", a.ready}, {"description", a.description}});
         }
         for (const HouseAdSdk::Record::Ad& a : record.ads) {
-            objects.push_back({{"id", a.id}, {"format", HouseAdSdk::FormatName(a.format)}, {"unit", a.adUnitId}, {"loaded", a.loaded}});
+            objects.push_back({{"id", a.id},
+                               {"format", HouseAdSdk::FormatName(a.format)},
+                               {"unit", a.adUnitId},
+                               {"loaded", a.loaded}});
         }
         for (const HouseAdSdk::Record::Raised& r : record.events) {
-            ordered_json event = {{"kind", HouseAdSdk::KindName(r.event.kind)}, {"ad", r.event.ad}, {"delivered", r.delivered}};
+            ordered_json event = {
+                {"kind", HouseAdSdk::KindName(r.event.kind)}, {"ad", r.event.ad}, {"delivered", r.delivered}};
             if (!r.event.error.empty()) event["error"] = r.event.error;
             if (r.event.kind == engine::AdSdk::Event::Kind::EarnedReward) {
                 event["amount"] = r.event.rewardAmount;
@@ -265,7 +273,8 @@ std::optional<glm::vec2> StateDump::WidgetCenter(const std::string& path)
 {
     const std::string suffix = "/" + path;
     for (const Widget& w : ActiveWidgets()) {
-        if (w.path == path || w.path.ends_with(suffix)) return glm::vec2(w.screen.x + 0.5f * w.screen.width, w.screen.y + 0.5f * w.screen.height);
+        if (w.path == path || w.path.ends_with(suffix))
+            return glm::vec2(w.screen.x + 0.5f * w.screen.width, w.screen.y + 0.5f * w.screen.height);
     }
     return std::nullopt;
 }

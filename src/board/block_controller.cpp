@@ -68,7 +68,8 @@ void BlockController::InitTierAnchorForUI()
 void BlockController::SetBlockColor(const glm::vec4& color)
 {
     for (size_t i = 1; i < _tierAnchor.size(); ++i) {
-        ForEachBodyRenderer(_tierAnchor[i], [&color](engine::MeshRenderer& r) { r.material.SetColor("_Color", color); });
+        ForEachBodyRenderer(_tierAnchor[i],
+                            [&color](engine::MeshRenderer& r) { r.material.SetColor("_Color", color); });
     }
 }
 

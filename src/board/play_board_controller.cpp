@@ -71,8 +71,8 @@ void PlayBoardController::InitBoard(int32_t size)
         for (int32_t z = 0; z < size; ++z) {
             GameObject* tileObject = engine::Instantiate(_tilePrefab, anchor);
             tileObject->SetName("Tile_" + std::to_string(x) + "_" + std::to_string(z));
-            tileObject->transform().SetLocalPosition({origin + static_cast<float>(x) * _tileWidth, 0.0f,
-                                                      origin + static_cast<float>(z) * _tileHeight});
+            tileObject->transform().SetLocalPosition(
+                {origin + static_cast<float>(x) * _tileWidth, 0.0f, origin + static_cast<float>(z) * _tileHeight});
             column.push_back(tileObject->GetComponent<TileController>());
         }
         _tileList.push_back(std::move(column));
@@ -151,11 +151,20 @@ void PlayBoardController::MoveTileDirection(Direction dir)
     const int32_t n = _mapSize;
     for (int32_t i = 0; i < n; ++i) {
         switch (dir) {
-            case Direction::Upper: MoveTile(dir, GetTile(i, n - 1)); break;
-            case Direction::Left: MoveTile(dir, GetTile(0, i)); break;
-            case Direction::Right: MoveTile(dir, GetTile(n - 1, i)); break;
-            case Direction::Lower: MoveTile(dir, GetTile(i, 0)); break;
-            case Direction::None: return;
+            case Direction::Upper:
+                MoveTile(dir, GetTile(i, n - 1));
+                break;
+            case Direction::Left:
+                MoveTile(dir, GetTile(0, i));
+                break;
+            case Direction::Right:
+                MoveTile(dir, GetTile(n - 1, i));
+                break;
+            case Direction::Lower:
+                MoveTile(dir, GetTile(i, 0));
+                break;
+            case Direction::None:
+                return;
         }
     }
 }

@@ -9,7 +9,8 @@ void TileController::SetBlock(BlockController* block, bool isSetPos)
     _block = block;
     if (!block) return;
     block->_tile = this;
-    if (isSetPos) block->transform()->SetLocalPosition(transform()->localPosition() + glm::vec3(0.0f, BLOCK_LIFT, 0.0f));
+    if (isSetPos)
+        block->transform()->SetLocalPosition(transform()->localPosition() + glm::vec3(0.0f, BLOCK_LIFT, 0.0f));
 }
 
 void TileController::SetNearbyTile(int32_t dir, TileController* tile)

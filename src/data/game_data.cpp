@@ -136,11 +136,13 @@ void ReadSoundValues(PlayerStatistics& stat)
 {
     using Country = WorldManager::Country;
     auto nearest = [](const std::string& what, auto value, auto low, auto high) {
-        const int32_t sound = Nearest(what, static_cast<int32_t>(value), static_cast<int32_t>(low), static_cast<int32_t>(high));
+        const int32_t sound =
+            Nearest(what, static_cast<int32_t>(value), static_cast<int32_t>(low), static_cast<int32_t>(high));
         return static_cast<decltype(value)>(sound);
     };
     stat._selectedCountry = nearest("_selectedCountry", stat._selectedCountry, Country::Egypt, Country::Korea);
-    stat._selectedDifficulty = nearest("_selectedDifficulty", stat._selectedDifficulty, Difficulty::Normal, Difficulty::Master);
+    stat._selectedDifficulty =
+        nearest("_selectedDifficulty", stat._selectedDifficulty, Difficulty::Normal, Difficulty::Master);
     for (int32_t c = 0; c < std::min(stat._countryDifficulty.Count(), World_Constans::COUNTRY_MAX_COUNT); ++c) {
         // Egypt is open from the start: without it no country could be played.
         const Difficulty lowest = c == 0 ? Difficulty::Normal : Difficulty::None;
@@ -166,13 +168,16 @@ std::string UnplayableReason(const PrevData& prev)
     if (country < 0 || country >= World_Constans::COUNTRY_MAX_COUNT) {
         return "country " + std::to_string(country) + " does not exist";
     }
-    if (difficulty < static_cast<int32_t>(Difficulty::Normal) || difficulty > static_cast<int32_t>(Difficulty::Master)) {
+    if (difficulty < static_cast<int32_t>(Difficulty::Normal) ||
+        difficulty > static_cast<int32_t>(Difficulty::Master)) {
         return "difficulty " + std::to_string(difficulty) + " cannot be played";
     }
     if (prev._prevScoreList.Count() < boards.Count()) {
-        return std::to_string(prev._prevScoreList.Count()) + " scores for " + std::to_string(boards.Count()) + " boards";
+        return std::to_string(prev._prevScoreList.Count()) + " scores for " + std::to_string(boards.Count()) +
+               " boards";
     }
-    const int32_t landmark = World_Constans::GetCountryLandmarkTier(prev._prevSelectedCountry, prev._prevCountryDifficulty);
+    const int32_t landmark =
+        World_Constans::GetCountryLandmarkTier(prev._prevSelectedCountry, prev._prevCountryDifficulty);
     for (int32_t i = 0; i < boards.Count(); ++i) {
         const std::string board = "board " + std::to_string(i);
         if (!boards[i]) return board + " is null";
@@ -209,10 +214,17 @@ void GameData::OnDestroy()
 
 // --- records
 
-std::vector<uint8_t> GameData::ObjectToByteArray(const PlayerStatistics& record) { return nrbf::RecordCodec::EncodePlayerStatistics(record); }
-std::vector<uint8_t> GameData::ObjectToByteArray(const PrevData& record) { return nrbf::RecordCodec::EncodePrevData(record); }
+std::vector<uint8_t> GameData::ObjectToByteArray(const PlayerStatistics& record)
+{
+    return nrbf::RecordCodec::EncodePlayerStatistics(record);
+}
+std::vector<uint8_t> GameData::ObjectToByteArray(const PrevData& record)
+{
+    return nrbf::RecordCodec::EncodePrevData(record);
+}
 
-std::optional<PlayerStatistics> GameData::ByteArrayToPlayerStatistics(std::span<const uint8_t> bytes, std::string* error)
+std::optional<PlayerStatistics> GameData::ByteArrayToPlayerStatistics(std::span<const uint8_t> bytes,
+                                                                      std::string* error)
 {
     return nrbf::RecordCodec::DecodePlayerStatistics(bytes, error);
 }
@@ -288,7 +300,8 @@ bool GameData::RepairCountries(PlayerStatistics& stat)
         changed = true;
     }
     while (stat._countryFoundTierReward.Count() < World_Constans::COUNTRY_MAX_COUNT) {
-        stat._countryFoundTierReward.Add(DefaultRewardList(static_cast<WorldManager::Country>(stat._countryFoundTierReward.Count())));
+        stat._countryFoundTierReward.Add(
+            DefaultRewardList(static_cast<WorldManager::Country>(stat._countryFoundTierReward.Count())));
         changed = true;
     }
     return changed;
@@ -316,7 +329,8 @@ std::optional<std::string> GameData::BackupUserName()
         case engine::Application::RuntimePlatform::IPhonePlayer:
             if (!engine::GameService::IsAuthenticated()) return std::nullopt;
             return engine::GameService::UserId();
-        case engine::Application::RuntimePlatform::Desktop: break;
+        case engine::Application::RuntimePlatform::Desktop:
+            break;
     }
     if (!_instance || GetLogInType() != Enums::LogInType::SocialLogIn) return std::nullopt;
     return engine::Device::UniqueIdentifier();
@@ -350,10 +364,15 @@ void GameData::WriteRecord(const char* key, std::string text)
 void GameData::WriteRecordNow(const std::string& key, const std::string& text)
 {
     switch (_recordHome) {
-        case RecordHome::Own: PlayerPrefs::SetString(key, text); break;
-        case RecordHome::Aside: PlayerPrefs::SetString(key + _asideSuffix, text); break;
+        case RecordHome::Own:
+            PlayerPrefs::SetString(key, text);
+            break;
+        case RecordHome::Aside:
+            PlayerPrefs::SetString(key + _asideSuffix, text);
+            break;
         case RecordHome::Held:
-        case RecordHome::Nowhere: break;
+        case RecordHome::Nowhere:
+            break;
     }
 }
 
@@ -374,9 +393,10 @@ bool GameData::SettleRecordHome()
         if (HasRow(GAME_DATA_KEY + suffix) || HasRow(PREV_DATA_KEY + suffix)) continue;
         _recordHome = RecordHome::Aside;
         _asideSuffix = suffix;
-        Log::Warning(std::string("GameData: the preferences hold a player this run could not read at start-up; it stays as "
-                                 "it is, and this run's records are kept under ") +
-                     GAME_DATA_KEY + suffix + " and " + PREV_DATA_KEY + suffix);
+        Log::Warning(
+            std::string("GameData: the preferences hold a player this run could not read at start-up; it stays as "
+                        "it is, and this run's records are kept under ") +
+            GAME_DATA_KEY + suffix + " and " + PREV_DATA_KEY + suffix);
         return true;
     }
     _recordHome = RecordHome::Nowhere;
@@ -398,7 +418,8 @@ void GameData::OverwriteData(std::span<const uint8_t> loadedData)
     for (int32_t i = 1; i < World_Constans::COUNTRY_MAX_COUNT; ++i) {
         const bool localNormal = _playerStat && i < _playerStat->_countryDifficulty.Count() &&
                                  _playerStat->_countryDifficulty[i] == Difficulty::Normal;
-        const bool backupLocked = i < loaded->_countryDifficulty.Count() && loaded->_countryDifficulty[i] == Difficulty::None;
+        const bool backupLocked =
+            i < loaded->_countryDifficulty.Count() && loaded->_countryDifficulty[i] == Difficulty::None;
         keep[i] = localNormal && backupLocked;
     }
     _playerStat = std::make_unique<PlayerStatistics>(std::move(*loaded));
@@ -485,7 +506,10 @@ Enums::MissionType GameData::GetMissionType(int32_t slot)
     const int32_t kind = PlayerPrefs::GetInt(key, none);
     return static_cast<Enums::MissionType>(ReadPrefAs(key, kind, kind >= 0 && kind <= none ? kind : none));
 }
-void GameData::SetMissionType(int32_t slot, Enums::MissionType type) { PlayerPrefs::SetInt(Slot("MissionType", slot), static_cast<int32_t>(type)); }
+void GameData::SetMissionType(int32_t slot, Enums::MissionType type)
+{
+    PlayerPrefs::SetInt(Slot("MissionType", slot), static_cast<int32_t>(type));
+}
 
 int32_t GameData::GetMissionParams(int32_t slot, int32_t index)
 {
@@ -497,9 +521,15 @@ void GameData::SetMissionParam(int32_t slot, int32_t index, int32_t value)
 }
 
 int32_t GameData::GetMissionProgress(int32_t slot) { return ReadCount(Slot("MissionProgress", slot)); }
-void GameData::SetMissionProgress(int32_t slot, int32_t value) { PlayerPrefs::SetInt(Slot("MissionProgress", slot), value); }
+void GameData::SetMissionProgress(int32_t slot, int32_t value)
+{
+    PlayerPrefs::SetInt(Slot("MissionProgress", slot), value);
+}
 int32_t GameData::GetMaxMissionProgress(int32_t slot) { return ReadCount(Slot("MaxMissionProgress", slot)); }
-void GameData::SetMaxMissionProgress(int32_t slot, int32_t value) { PlayerPrefs::SetInt(Slot("MaxMissionProgress", slot), value); }
+void GameData::SetMaxMissionProgress(int32_t slot, int32_t value)
+{
+    PlayerPrefs::SetInt(Slot("MaxMissionProgress", slot), value);
+}
 
 Enums::ItemType GameData::GetMissionRewardItemType(int32_t slot)
 {
@@ -511,7 +541,10 @@ void GameData::SetMissionRewardItemType(int32_t slot, Enums::ItemType type)
     PlayerPrefs::SetInt(Slot("MissionRewardItemType", slot), static_cast<int32_t>(type));
 }
 int32_t GameData::GetMissionRewardCount(int32_t slot) { return ReadCount(Slot("MissionRewardCount", slot)); }
-void GameData::SetMissionRewardCount(int32_t slot, int32_t value) { PlayerPrefs::SetInt(Slot("MissionRewardCount", slot), value); }
+void GameData::SetMissionRewardCount(int32_t slot, int32_t value)
+{
+    PlayerPrefs::SetInt(Slot("MissionRewardCount", slot), value);
+}
 
 engine::DateTime GameData::GetMissionRefreshTime(int32_t slot)
 {
@@ -524,8 +557,14 @@ void GameData::SetMissionRefreshTime(int32_t slot, const engine::DateTime& time)
 
 // --- timers
 
-engine::DateTime GameData::GetAdGiftRefreshTime() { return Utility::StringToDateTime(PlayerPrefs::GetString("AdGiftRefreshTime")); }
-void GameData::SetAdGiftRefreshTime(const engine::DateTime& time) { PlayerPrefs::SetString("AdGiftRefreshTime", Utility::DateTimeToString(time)); }
+engine::DateTime GameData::GetAdGiftRefreshTime()
+{
+    return Utility::StringToDateTime(PlayerPrefs::GetString("AdGiftRefreshTime"));
+}
+void GameData::SetAdGiftRefreshTime(const engine::DateTime& time)
+{
+    PlayerPrefs::SetString("AdGiftRefreshTime", Utility::DateTimeToString(time));
+}
 
 // A changed clock may push the time ahead (the longer wait shows); a day or more ahead, or a date before any
 // release, is no time the game wrote: it reads as absent and is replaced, so that it is reported once.
@@ -543,7 +582,10 @@ engine::DateTime GameData::GetItemAdTime()
     SetItemAdTime(absent);
     return absent;
 }
-void GameData::SetItemAdTime(const engine::DateTime& time) { PlayerPrefs::SetString("ItemAdTime", time.Format(ITEM_AD_TIME_PATTERN)); }
+void GameData::SetItemAdTime(const engine::DateTime& time)
+{
+    PlayerPrefs::SetString("ItemAdTime", time.Format(ITEM_AD_TIME_PATTERN));
+}
 
 // --- flags and settings
 

@@ -35,7 +35,8 @@ public:
     static void ClearPrevData();
     static std::vector<uint8_t> ObjectToByteArray(const PlayerStatistics& record);
     static std::vector<uint8_t> ObjectToByteArray(const PrevData& record);
-    static std::optional<PlayerStatistics> ByteArrayToPlayerStatistics(std::span<const uint8_t> bytes, std::string* error);
+    static std::optional<PlayerStatistics> ByteArrayToPlayerStatistics(std::span<const uint8_t> bytes,
+                                                                       std::string* error);
     static std::optional<PrevData> ByteArrayToPrevData(std::span<const uint8_t> bytes, std::string* error);
     // Who a save with cloud backup would be sent for; empty when nobody is.
     static std::optional<std::string> BackupUserName();
@@ -114,6 +115,6 @@ private:
     static bool SettleRecordHome();
 
     static RecordHome _recordHome;
-    static std::string _asideSuffix;                          // ".lockedrun", ".lockedrun.2", ... when Aside
+    static std::string _asideSuffix;  // ".lockedrun", ".lockedrun.2", ... when Aside
     static std::vector<std::pair<std::string, std::string>> _heldRecords;  // key and text, while Held
 };

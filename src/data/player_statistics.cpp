@@ -6,10 +6,14 @@
 int32_t* PlayerStatistics::ItemField(Enums::ItemType type)
 {
     switch (type) {
-        case Enums::ItemType::Undo: return &_undoItemCount;
-        case Enums::ItemType::Cleaner: return &_cleanerItemCount;
-        case Enums::ItemType::ClearLowTier: return &_clearLowTierItemCount;
-        case Enums::ItemType::TierUp: return &_magicStickItemCount;
+        case Enums::ItemType::Undo:
+            return &_undoItemCount;
+        case Enums::ItemType::Cleaner:
+            return &_cleanerItemCount;
+        case Enums::ItemType::ClearLowTier:
+            return &_clearLowTierItemCount;
+        case Enums::ItemType::TierUp:
+            return &_magicStickItemCount;
     }
     return nullptr;  // a value outside the enumeration
 }

@@ -2,9 +2,9 @@
 // The player record: what the player owns and has achieved. Member names and order are the stored format.
 #include <optional>
 
-#include "world/world_manager.h"
 #include "data/enums.h"
 #include "data/record_list.h"
+#include "world/world_manager.h"
 
 class PlayerStatistics {
 public:

@@ -2,9 +2,9 @@
 // The snapshot record of the game in progress: boards oldest first, the last one is the current board.
 #include <optional>
 
-#include "world/world_manager.h"
 #include "data/enums.h"
 #include "data/record_list.h"
+#include "world/world_manager.h"
 
 class PrevData {
 public:

@@ -34,7 +34,9 @@ Json IntListJson(const RecordList<int32_t>& list)
 
 Json ListOfIntListsJson(const RecordList<std::optional<RecordList<int32_t>>>& list)
 {
-    return ListJson(list, [](const std::optional<RecordList<int32_t>>& inner) { return inner ? IntListJson(*inner) : Json(nullptr); });
+    return ListJson(list, [](const std::optional<RecordList<int32_t>>& inner) {
+        return inner ? IntListJson(*inner) : Json(nullptr);
+    });
 }
 
 Json Record(const char* type, Json fields)
@@ -63,7 +65,8 @@ int32_t ReadInt(const Json& j, const std::string& where)
         return static_cast<int32_t>(v);
     }
     const auto v = j.get<int64_t>();
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) Fail(where, "out of the Int32 range");
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        Fail(where, "out of the Int32 range");
     return static_cast<int32_t>(v);
 }
 
@@ -82,31 +85,34 @@ public:
     {
         if (!j.is_object()) Fail(where, "not a list object");
         for (const auto& [key, value] : j.items()) {
-            if (key != "capacity" && key != "size" && key != "version" && key != "items" && key != "tail") Fail(where, "unknown key \"" + key + "\"");
+            if (key != "capacity" && key != "size" && key != "version" && key != "items" && key != "tail")
+                Fail(where, "unknown key \"" + key + "\"");
         }
         auto items = j.find("items");
         if (items == j.end() || !items->is_array()) Fail(where, "no \"items\" array");
         if (items->size() > static_cast<size_t>(std::numeric_limits<int32_t>::max() / 2)) Fail(where, "too many items");
         const auto count = static_cast<int32_t>(items->size());
-        if (auto size = j.find("size"); size != j.end() && ReadInt(*size, where + ".size") != count) Fail(where + ".size", "does not match the number of items");
+        if (auto size = j.find("size"); size != j.end() && ReadInt(*size, where + ".size") != count)
+            Fail(where + ".size", "does not match the number of items");
         int32_t capacity = 0;
         if (auto c = j.find("capacity"); c != j.end()) {
             capacity = ReadInt(*c, where + ".capacity");
             if (capacity < count) Fail(where + ".capacity", "smaller than the size");
-        }
-        else {
+        } else {
             while (capacity < count) capacity = capacity == 0 ? 4 : capacity * 2;  // growth by appending
         }
         int32_t version = count;
         if (auto v = j.find("version"); v != j.end()) version = ReadInt(*v, where + ".version");
         if (auto tail = j.find("tail"); tail != j.end()) {
-            if (!tail->is_array() || tail->size() != static_cast<size_t>(capacity - count)) Fail(where + ".tail", "not an array of capacity - size entries");
+            if (!tail->is_array() || tail->size() != static_cast<size_t>(capacity - count))
+                Fail(where + ".tail", "not an array of capacity - size entries");
             for (size_t i = 0; i < tail->size(); ++i) ReadInt((*tail)[i], where + ".tail[" + std::to_string(i) + "]");
         }
         Spend(static_cast<size_t>(count), where);
         std::vector<T> entries;
         entries.reserve(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) entries.push_back(item((*items)[static_cast<size_t>(i)], where + "[" + std::to_string(i) + "]"));
+        for (int32_t i = 0; i < count; ++i)
+            entries.push_back(item((*items)[static_cast<size_t>(i)], where + "[" + std::to_string(i) + "]"));
         return RecordList<T>(std::move(entries), capacity, version);
     }
 
@@ -135,13 +141,16 @@ public:
     RecordList<Enums::DifficultyState> DifficultyList(const Json& j, const std::string& path)
     {
         if (j.is_null()) return RecordList<Enums::DifficultyState>::Null();
-        return Read<Enums::DifficultyState>(j, path, [](const Json& e, const std::string& where) { return static_cast<Enums::DifficultyState>(ReadInt(e, where)); });
+        return Read<Enums::DifficultyState>(j, path, [](const Json& e, const std::string& where) {
+            return static_cast<Enums::DifficultyState>(ReadInt(e, where));
+        });
     }
 
     RecordList<std::optional<RecordList<int32_t>>> ListOfIntLists(const Json& j, const std::string& path)
     {
         if (j.is_null()) return RecordList<std::optional<RecordList<int32_t>>>::Null();
-        return Read<std::optional<RecordList<int32_t>>>(j, path, [this](const Json& e, const std::string& where) { return IntList(e, where, true); });
+        return Read<std::optional<RecordList<int32_t>>>(
+            j, path, [this](const Json& e, const std::string& where) { return IntList(e, where, true); });
     }
 
 private:
@@ -180,14 +189,11 @@ std::optional<Record> Guarded(Body body, std::string* error)
 {
     try {
         return body();
-    }
-    catch (const JsonError& e) {
+    } catch (const JsonError& e) {
         if (error) *error = "JSON record: " + e.message;
-    }
-    catch (const nlohmann::json::exception& e) {
+    } catch (const nlohmann::json::exception& e) {
         if (error) *error = std::string("JSON record: ") + e.what();
-    }
-    catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         if (error) *error = "JSON record: out of memory";
     }
     return std::nullopt;
@@ -199,7 +205,8 @@ std::optional<Record> Guarded(Body body, std::string* error)
 Json RecordJson::ToJson(const PlayerStatistics& r)
 {
     Json f = Json::object();
-    f["_countryDifficulty"] = ListJson(r._countryDifficulty, [](Enums::DifficultyState s) { return Json(static_cast<int32_t>(s)); });
+    f["_countryDifficulty"] =
+        ListJson(r._countryDifficulty, [](Enums::DifficultyState s) { return Json(static_cast<int32_t>(s)); });
     f["_countryFoundTier"] = IntListJson(r._countryFoundTier);
     f["_countryFoundTierReward"] = ListOfIntListsJson(r._countryFoundTierReward);
     f["_selectedCountry"] = static_cast<int32_t>(r._selectedCountry);
@@ -231,17 +238,28 @@ std::optional<PlayerStatistics> RecordJson::FromJson<PlayerStatistics>(const Jso
             PlayerStatistics r;
             ListReader lists;
             ReadFields(json, "PlayerStatistics", [&](const std::string& name, const Json& v) {
-                if (name == "_countryDifficulty") r._countryDifficulty = lists.DifficultyList(v, name);
-                else if (name == "_countryFoundTier") r._countryFoundTier = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
-                else if (name == "_countryFoundTierReward") r._countryFoundTierReward = lists.ListOfIntLists(v, name);
-                else if (name == "_selectedCountry") r._selectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
-                else if (name == "_selectedDifficulty") r._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
-                else if (name == "_undoItemCount") r._undoItemCount = ReadInt(v, name);
-                else if (name == "_cleanerItemCount") r._cleanerItemCount = ReadInt(v, name);
-                else if (name == "_clearLowTierItemCount") r._clearLowTierItemCount = ReadInt(v, name);
-                else if (name == "_magicStickItemCount") r._magicStickItemCount = ReadInt(v, name);
-                else if (name == "_isShowSortAd") r._isShowSortAd = ReadBool(v, name);
-                else return false;
+                if (name == "_countryDifficulty")
+                    r._countryDifficulty = lists.DifficultyList(v, name);
+                else if (name == "_countryFoundTier")
+                    r._countryFoundTier = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
+                else if (name == "_countryFoundTierReward")
+                    r._countryFoundTierReward = lists.ListOfIntLists(v, name);
+                else if (name == "_selectedCountry")
+                    r._selectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
+                else if (name == "_selectedDifficulty")
+                    r._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
+                else if (name == "_undoItemCount")
+                    r._undoItemCount = ReadInt(v, name);
+                else if (name == "_cleanerItemCount")
+                    r._cleanerItemCount = ReadInt(v, name);
+                else if (name == "_clearLowTierItemCount")
+                    r._clearLowTierItemCount = ReadInt(v, name);
+                else if (name == "_magicStickItemCount")
+                    r._magicStickItemCount = ReadInt(v, name);
+                else if (name == "_isShowSortAd")
+                    r._isShowSortAd = ReadBool(v, name);
+                else
+                    return false;
                 return true;
             });
             return r;
@@ -257,11 +275,16 @@ std::optional<PrevData> RecordJson::FromJson<PrevData>(const Json& json, std::st
             PrevData r;
             ListReader lists;
             ReadFields(json, "PrevData", [&](const std::string& name, const Json& v) {
-                if (name == "_prevSelectedCountry") r._prevSelectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
-                else if (name == "_prevCountryDifficulty") r._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
-                else if (name == "_prevRideIndexList") r._prevRideIndexList = lists.ListOfIntLists(v, name);
-                else if (name == "_prevScoreList") r._prevScoreList = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
-                else return false;
+                if (name == "_prevSelectedCountry")
+                    r._prevSelectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
+                else if (name == "_prevCountryDifficulty")
+                    r._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
+                else if (name == "_prevRideIndexList")
+                    r._prevRideIndexList = lists.ListOfIntLists(v, name);
+                else if (name == "_prevScoreList")
+                    r._prevScoreList = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
+                else
+                    return false;
                 return true;
             });
             return r;

@@ -34,6 +34,7 @@ public:
 };
 
 template <>
-std::optional<PlayerStatistics> RecordJson::FromJson<PlayerStatistics>(const nlohmann::ordered_json& json, std::string* error);
+std::optional<PlayerStatistics> RecordJson::FromJson<PlayerStatistics>(const nlohmann::ordered_json& json,
+                                                                       std::string* error);
 template <>
 std::optional<PrevData> RecordJson::FromJson<PrevData>(const nlohmann::ordered_json& json, std::string* error);

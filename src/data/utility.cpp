@@ -28,7 +28,8 @@ engine::DateTime Utility::StringToDateTime(const std::string& text)
 std::string Utility::ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
     if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -67,4 +68,7 @@ std::string Utility::GetDecimalMarkNumber(int64_t n)
 
 glm::vec4 Utility::GetColor255(float r, float g, float b, float a) { return glm::vec4(r, g, b, a) * (1.0f / 255.0f); }
 
-glm::vec2 Utility::ConvertMousePointToUIPoint(glm::vec2 p) { return p * (1334.0f / static_cast<float>(engine::Screen::height())); }
+glm::vec2 Utility::ConvertMousePointToUIPoint(glm::vec2 p)
+{
+    return p * (1334.0f / static_cast<float>(engine::Screen::height()));
+}

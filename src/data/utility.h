@@ -19,8 +19,8 @@ public:
     static std::string GetLeadingZerosNumber(int64_t n);  // at least two digits
     // Every "from" replaced by "to", left to right; a replacement is never searched again.
     static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-    static std::string GetFloat2String(double x);         // at most two decimals
-    static std::string GetDecimalMarkNumber(int64_t n);   // thousands separators
+    static std::string GetFloat2String(double x);        // at most two decimals
+    static std::string GetDecimalMarkNumber(int64_t n);  // thousands separators
     static glm::vec4 GetColor255(float r, float g, float b, float a);
     static glm::vec2 ConvertMousePointToUIPoint(glm::vec2 p);
 

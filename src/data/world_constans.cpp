@@ -19,8 +19,7 @@ std::string World_Constans::_gameDataServerUrl;
 void World_Constans::InitConstant()
 {
     static const int32_t table[COUNTRY_MAX_COUNT][3] = {
-        {8, 11, 13}, {9, 12, 14}, {10, 13, 15}, {11, 14, 16},
-        {10, 14, 16}, {10, 14, 16}, {10, 14, 16}, {10, 14, 16},
+        {8, 11, 13}, {9, 12, 14}, {10, 13, 15}, {11, 14, 16}, {10, 14, 16}, {10, 14, 16}, {10, 14, 16}, {10, 14, 16},
     };
     for (const auto& row : table) _countryLandmarkTier.push_back({row[0], row[1], row[2]});
 }

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "world/world_manager.h"
 #include "data/enums.h"
+#include "world/world_manager.h"
 
 class World_Constans {
 public:
@@ -21,7 +21,7 @@ public:
     static const std::string _gameDataServerAppKey;
 
     static std::vector<std::vector<int32_t>> _countryLandmarkTier;  // filled by InitConstant
-    static std::string _gameDataServerUrl;                           // a build setting
+    static std::string _gameDataServerUrl;                          // a build setting
 
     static void InitConstant();
     static int32_t GetCountryLandmarkTier(WorldManager::Country country, Enums::DifficultyState clearState);

@@ -16,7 +16,8 @@ std::optional<AppTrackingCallBackData> AppTrackingCallBackData::FromJson(const s
     const auto code = parsed.find("statusCode");
     if (code == parsed.end() || !code->is_number_integer()) return std::nullopt;
     const int64_t value = code->get<int64_t>();
-    if (value < static_cast<int64_t>(Status::notDetermined) || value > static_cast<int64_t>(Status::authorized)) return std::nullopt;
+    if (value < static_cast<int64_t>(Status::notDetermined) || value > static_cast<int64_t>(Status::authorized))
+        return std::nullopt;
     return AppTrackingCallBackData{static_cast<Status>(value)};
 }
 

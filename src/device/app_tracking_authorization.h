@@ -10,7 +10,8 @@
 
 // The native side's answer, {"statusCode":3}.
 struct AppTrackingCallBackData {
-    AppTrackingTransparency::AuthorizationStatus statusCode = AppTrackingTransparency::AuthorizationStatus::notDetermined;
+    AppTrackingTransparency::AuthorizationStatus statusCode =
+        AppTrackingTransparency::AuthorizationStatus::notDetermined;
 
     // Nothing when the text is not such an object or the code is not a status.
     static std::optional<AppTrackingCallBackData> FromJson(const std::string& json);

@@ -10,7 +10,8 @@ void AppTrackingTransparency::RequestAppTrackingAuthorization()
 {
     // No prompt on the desktop; the answer still arrives on a later frame, as the system's would.
     engine::Engine::Instance().Post([] {
-        if (AppTrackingAuthorization::Instance) AppTrackingAuthorization::Instance->OnCallBackAuthorizationForNoneIOS(Status::notDetermined);
+        if (AppTrackingAuthorization::Instance)
+            AppTrackingAuthorization::Instance->OnCallBackAuthorizationForNoneIOS(Status::notDetermined);
     });
 }
 

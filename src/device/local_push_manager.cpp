@@ -20,7 +20,10 @@ void LocalPushManager::SetLocalNotification(const std::string& notificationId, c
                 channel(lollipopPushIconColor.g), channel(lollipopPushIconColor.b)});
 }
 
-void LocalPushManager::RemoveLocalNotification(const std::string& pushId) { CallNative("RemoveLocalNotification", {pushId}); }
+void LocalPushManager::RemoveLocalNotification(const std::string& pushId)
+{
+    CallNative("RemoveLocalNotification", {pushId});
+}
 
 void LocalPushManager::ClearLocalPush() { CallNative("CancelAll", {}); }
 

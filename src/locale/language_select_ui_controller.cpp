@@ -56,10 +56,7 @@ void LanguageSelectUIController::SetOnUI()
     }
 }
 
-void LanguageSelectUIController::CloseUI()
-{
-    gameObject()->SetActive(false);
-}
+void LanguageSelectUIController::CloseUI() { gameObject()->SetActive(false); }
 
 void LanguageSelectUIController::BackButtonEvent() { CloseUI(); }
 

@@ -21,8 +21,8 @@ public:
 
     // --- set in the scene
     engine::Button* _bgButton = nullptr;
-    engine::ScrollRect* _scrollRect = nullptr;       // scrolled by the player only
-    std::vector<engine::Button*> _languageButton;    // each with a RectTransform and a child label "Text"
+    engine::ScrollRect* _scrollRect = nullptr;        // scrolled by the player only
+    std::vector<engine::Button*> _languageButton;     // each with a RectTransform and a child label "Text"
     engine::RectTransform* _selectedImage = nullptr;  // a sibling of the buttons
 
     void Awake() override;

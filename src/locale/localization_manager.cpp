@@ -38,12 +38,18 @@ LanguageFonts FontsOf(int32_t language)
         case SystemLanguage::Portuguese:
         case SystemLanguage::Russian:
         case SystemLanguage::Spanish:
-        case SystemLanguage::Turkish: return {"Fonts/Roboto-Thin_0", "Fonts/Roboto-Regular_0"};
-        case SystemLanguage::Japanese: return {"Fonts/NotoSansJP-Bold", "Fonts/NotoSansJP-Bold"};
-        case SystemLanguage::Korean: return {"Fonts/NanumSquareL", "Fonts/NanumSquareR"};
-        case SystemLanguage::Thai: return {"Fonts/NotoSansThai-Regular", "Fonts/NotoSansThai-Bold"};
-        case SystemLanguage::ChineseSimplified: return {"Fonts/NotoSansSC-Regular", "Fonts/NotoSansSC-Bold"};
-        default: return {LocalizationManager::BUILTIN_FONT, LocalizationManager::BUILTIN_FONT};
+        case SystemLanguage::Turkish:
+            return {"Fonts/Roboto-Thin_0", "Fonts/Roboto-Regular_0"};
+        case SystemLanguage::Japanese:
+            return {"Fonts/NotoSansJP-Bold", "Fonts/NotoSansJP-Bold"};
+        case SystemLanguage::Korean:
+            return {"Fonts/NanumSquareL", "Fonts/NanumSquareR"};
+        case SystemLanguage::Thai:
+            return {"Fonts/NotoSansThai-Regular", "Fonts/NotoSansThai-Bold"};
+        case SystemLanguage::ChineseSimplified:
+            return {"Fonts/NotoSansSC-Regular", "Fonts/NotoSansSC-Bold"};
+        default:
+            return {LocalizationManager::BUILTIN_FONT, LocalizationManager::BUILTIN_FONT};
     }
 }
 
@@ -85,7 +91,6 @@ std::string_view LocalName(std::string_view name)
     const size_t colon = name.find(':');
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
-
 
 // Reads one language file into table; returns what is wrong with it, or nothing when it was read.
 std::optional<std::string> ReadLanguageFile(const std::string& path,
@@ -232,9 +237,12 @@ std::string LocalizationManager::GetCountryName(WorldManager::Country country) c
 std::string LocalizationManager::GetDifficultyName(Enums::DifficultyState difficulty) const
 {
     switch (difficulty) {
-        case Enums::DifficultyState::Expert: return GetLocalizedString("Difficulty_Expert");
-        case Enums::DifficultyState::Master: return GetLocalizedString("Difficulty_Master");
-        default: return GetLocalizedString("Difficulty_Beginner");
+        case Enums::DifficultyState::Expert:
+            return GetLocalizedString("Difficulty_Expert");
+        case Enums::DifficultyState::Master:
+            return GetLocalizedString("Difficulty_Master");
+        default:
+            return GetLocalizedString("Difficulty_Beginner");
     }
 }
 

@@ -25,7 +25,7 @@ public:
     static constexpr const char* LOCALIZATION_INDEX_KEY = "LocalizationIndex";
     static constexpr int32_t NO_STORED_LANGUAGE = -1;         // the key's default
     static constexpr const char* BUILTIN_FONT = "Arial.ttf";  // for languages without fonts of their own
-    static constexpr size_t MAX_TEXT_BYTES = 4096;             // a longer text is cut (with a warning) when read
+    static constexpr size_t MAX_TEXT_BYTES = 4096;            // a longer text is cut (with a warning) when read
 
     static LocalizationManager* _sharedInstance;
 
@@ -35,7 +35,7 @@ public:
 
     // --- the loaded language
     std::map<std::string, std::string, std::less<>> _scriptDictionary;
-    std::string _currLightFont;    // font resource paths
+    std::string _currLightFont;  // font resource paths
     std::string _currRegularFont;
     int32_t _currLanguage = engine::SystemLanguage::None;  // until a table is loaded in a run with nothing stored
 

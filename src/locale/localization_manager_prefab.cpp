@@ -12,10 +12,10 @@ engine::GameObject* LocalizationManagerPrefab::Build(engine::Transform* parent)
     engine::GameObject* object = engine::GameObject::Create("LocalizationManager", parent);
     auto* manager = object->AddComponent<LocalizationManager>();
     // The order of the language list's buttons; each file is "Language/BKMW_" + code.
-    manager->_language = {SystemLanguage::English, SystemLanguage::Korean,  SystemLanguage::Japanese,
-                          SystemLanguage::ChineseSimplified, SystemLanguage::French, SystemLanguage::German,
-                          SystemLanguage::Spanish, SystemLanguage::Portuguese, SystemLanguage::Russian,
-                          SystemLanguage::Thai};
+    manager->_language = {
+        SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese, SystemLanguage::ChineseSimplified,
+        SystemLanguage::French,  SystemLanguage::German, SystemLanguage::Spanish,  SystemLanguage::Portuguese,
+        SystemLanguage::Russian, SystemLanguage::Thai};
     manager->_localCode = {"en", "ko", "ja", "zh_CN", "fr", "de", "es", "pt", "ru", "th"};
     return object;
 }

@@ -14,19 +14,19 @@
 #include "data/world_constans.h"
 #include "engine/core/box_collider.h"
 #include "engine/core/physics.h"
-#include "engine/input/input.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "play/background_manager.h"
+#include "play/in_game_camera_controller.h"
 #include "play_ui/minimap_ui_controller.h"
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/result_ui_controller.h"
 #include "play_ui/tutorial_ui_controller.h"
-#include "play/in_game_camera_controller.h"
 #include "progress/game_manager.h"
 
 using Direction = PlayBoardController::Direction;
@@ -154,7 +154,8 @@ engine::Routine PlaySceneManager::ProcessSwipeCoroutine(Direction dir)
     }
     _isInputEnable = true;
     if (!board->CheckMovable(Direction::Upper) && !board->CheckMovable(Direction::Left)) {
-        if (NoMoreMoveUIController* gameOver = NoMoreMoveUIController::Instance) gameOver->SetOnUI(GameData::_playerStat->_isShowSortAd);
+        if (NoMoreMoveUIController* gameOver = NoMoreMoveUIController::Instance)
+            gameOver->SetOnUI(GameData::_playerStat->_isShowSortAd);
     }
 }
 
@@ -380,8 +381,10 @@ void PlaySceneManager::ApplyCleaner(BlockController* block)
 // The desktop's keys do what the touch gestures do, under the same locks.
 void PlaySceneManager::HandleKeyboard()
 {
-    static constexpr std::pair<Key, Direction> ARROWS[] = {
-        {Key::Up, Direction::Upper}, {Key::Down, Direction::Lower}, {Key::Left, Direction::Left}, {Key::Right, Direction::Right}};
+    static constexpr std::pair<Key, Direction> ARROWS[] = {{Key::Up, Direction::Upper},
+                                                           {Key::Down, Direction::Lower},
+                                                           {Key::Left, Direction::Left},
+                                                           {Key::Right, Direction::Right}};
     for (const auto& [key, dir] : ARROWS) {
         if (Input::GetKeyDown(key)) {
             if (CanTakeBoardKeys()) ProcessSwipe(dir);

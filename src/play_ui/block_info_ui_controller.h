@@ -35,7 +35,8 @@ public:
     engine::RectTransform* _fillGaugeRectTransform = nullptr;
     float _defaultY = 0.0f;
     float _itemGap = 0.0f;
-    std::vector<float> EgyptHeight, USAHeight, ChinaHeight, UKHeight, IndiaHeight, JapanHeight, FranceHeight, KoreaHeight;
+    std::vector<float> EgyptHeight, USAHeight, ChinaHeight, UKHeight, IndiaHeight, JapanHeight, FranceHeight,
+        KoreaHeight;
 
     // --- state
     std::vector<BuildingItem*> _itemList;  // row i holds tier i + 1

@@ -96,8 +96,8 @@ void BlockViewController::LateUpdate()
     const engine::Rect r = _anchor->ScreenRect();
     const glm::vec2 centre(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
     const engine::Ray ray = camera->ScreenPointToRay(centre);
-    const float unitsPerPixel =
-        2.0f * DISTANCE * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / static_cast<float>(engine::Screen::height());
+    const float unitsPerPixel = 2.0f * DISTANCE * std::tan(glm::radians(camera->fieldOfView) * 0.5f) /
+                                static_cast<float>(engine::Screen::height());
     const float scale = FILL * std::min(r.width * unitsPerPixel / extent.x, r.height * unitsPerPixel / extent.y);
 
     engine::Transform* t = transform();

@@ -28,7 +28,8 @@ void FlashUIController::SetOnUI()
     StopRoutine(_flashRoutine);
     engine::Tween::Kill(_flashImage->gameObject());
     _flashImage->gameObject()->SetActive(true);
-    if (auto* rect = _flashImage->gameObject()->GetComponent<engine::RectTransform>()) rect->anchoredPosition = glm::vec2(0.0f);
+    if (auto* rect = _flashImage->gameObject()->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = glm::vec2(0.0f);
     _flashRoutine = StartRoutine(FlashCoroutine());
 }
 
@@ -51,7 +52,8 @@ void FlashUIController::Close()
 {
     if (!_flashImage) return;
     engine::Tween::Kill(_flashImage->gameObject());
-    if (auto* rect = _flashImage->gameObject()->GetComponent<engine::RectTransform>()) rect->anchoredPosition = HIDDEN_POSITION;
+    if (auto* rect = _flashImage->gameObject()->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = HIDDEN_POSITION;
     SetAlpha(0.0f);
     _flashImage->gameObject()->SetActive(false);
 }

@@ -100,7 +100,9 @@ void MinimapUIController::CrossMinimap()
     engine::RectTransform* character = CharacterRect();
     if (!character || _charTweenList.empty() || _minimapList.empty()) return;
     _isCrossing = true;
-    AnchoredMove::Along(character, _charTweenList[0], HOP_DURATION, engine::Ease::Linear).OnComplete([this] { OnHopLanded(); });
+    AnchoredMove::Along(character, _charTweenList[0], HOP_DURATION, engine::Ease::Linear).OnComplete([this] {
+        OnHopLanded();
+    });
 }
 
 // The passed icon goes and the rest shift up under the character, which walks back to its place.

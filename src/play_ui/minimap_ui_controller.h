@@ -34,7 +34,7 @@ public:
 
     // --- state
     std::vector<std::vector<glm::vec2>> _charTweenList;  // hop paths; only the first is used
-    std::vector<MinimapObject*> _minimapList;             // icons in slot order
+    std::vector<MinimapObject*> _minimapList;            // icons in slot order
     int32_t _maxTier = 0;
     int32_t _currentTier = 0;
 

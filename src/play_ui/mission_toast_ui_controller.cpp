@@ -90,7 +90,8 @@ engine::Routine MissionToastUIController::ToastCoroutine(int32_t missionIndex)
     }
     co_await engine::WaitSeconds{BURST_DURATION};
 
-    if (_localRectTransform) AnchoredMove::To(_localRectTransform, GONE_POSITION, SLIDE_DURATION, engine::Ease::InOutQuad);
+    if (_localRectTransform)
+        AnchoredMove::To(_localRectTransform, GONE_POSITION, SLIDE_DURATION, engine::Ease::InOutQuad);
     if (!_actionList.empty()) _actionList.erase(_actionList.begin());
     _isAction = false;
     if (_actionList.empty()) co_return;

@@ -19,7 +19,7 @@ class UIParticleEffect;
 class MissionToastUIController : public engine::Behaviour {
 public:
     static constexpr float SLIDE_DURATION = 0.5f;    // in and out, ease-in-out
-    static constexpr float SHOW_DURATION = 1.0f;    // before the gift flies
+    static constexpr float SHOW_DURATION = 1.0f;     // before the gift flies
     static constexpr float FLY_DURATION = 0.4f;      // the gift's flight to its icon
     static constexpr float BURST_DURATION = 0.5f;    // the burst at the icon plays out before the slide-out
     static constexpr float NEXT_TOAST_DELAY = 0.5f;  // after the slide-out began

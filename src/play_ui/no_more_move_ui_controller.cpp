@@ -1,7 +1,7 @@
 #include "play_ui/no_more_move_ui_controller.h"
 
-#include "ads/shop_ui_controller.h"
 #include "ads/admob_manager.h"
+#include "ads/shop_ui_controller.h"
 #include "audio/audio_manager.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
@@ -24,7 +24,8 @@ constexpr float CAMERA_MOVE_DURATION = 0.5f;
 
 void PlayGameCamera()
 {
-    if (InGameCameraController* camera = InGameCameraController::_instance) camera->PlayGameCameraAction(CAMERA_MOVE_DURATION);
+    if (InGameCameraController* camera = InGameCameraController::_instance)
+        camera->PlayGameCameraAction(CAMERA_MOVE_DURATION);
 }
 
 engine::RectTransform* RectOf(engine::Button* button)
@@ -152,10 +153,7 @@ void NoMoreMoveUIController::OnSortVideoFinished()
 
 void NoMoreMoveUIController::OnSortVideoClosed() { LoadingUIController::Close(); }
 
-void NoMoreMoveUIController::OnSortVideoFailed()
-{
-    PopupUIController::ShowVideoFailed();
-}
+void NoMoreMoveUIController::OnSortVideoFailed() { PopupUIController::ShowVideoFailed(); }
 
 // Leaving a stuck board ends the game: the saved board is dropped and the result screen opens.
 void NoMoreMoveUIController::OnClickGoToWorldButton()

@@ -224,8 +224,8 @@ glm::vec2 PlaySceneUIController::GetBuildingInfoButtonPosition() const
     if (!rect) return glm::vec2(0.0f);
     const engine::Rect r = rect->CanvasRect();
     const engine::Canvas* canvas = rect->canvas();
-    const glm::vec2 size = canvas ? canvas->SizeInUnits()
-                                  : glm::vec2(engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT);
+    const glm::vec2 size =
+        canvas ? canvas->SizeInUnits() : glm::vec2(engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT);
     return glm::vec2(r.x + 0.5f * r.width, r.y + 0.5f * r.height) - 0.5f * size;
 }
 
@@ -237,9 +237,11 @@ void PlaySceneUIController::SetOnSkillInfoUI(Item itemType)
     if (itemType != Item::TierUp && itemType != Item::Cleaner) return;
     if (_skillInfoUIAnchor) {
         _skillInfoUIAnchor->SetActive(true);
-        if (auto* rect = _skillInfoUIAnchor->GetComponent<engine::RectTransform>()) rect->anchoredPosition = glm::vec2(0.0f);
+        if (auto* rect = _skillInfoUIAnchor->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = glm::vec2(0.0f);
     }
-    if (_skillInfoText) _skillInfoText->SetLocalizationString(itemType == Item::TierUp ? "Item_Magic_Use" : "Item_Hammer_Use");
+    if (_skillInfoText)
+        _skillInfoText->SetLocalizationString(itemType == Item::TierUp ? "Item_Magic_Use" : "Item_Hammer_Use");
     SetOnOffMainUI(false);
 }
 
@@ -248,7 +250,8 @@ void PlaySceneUIController::SetOffSkillInfoUI()
 {
     if (_skillInfoUIAnchor) {
         _skillInfoUIAnchor->SetActive(false);
-        if (auto* rect = _skillInfoUIAnchor->GetComponent<engine::RectTransform>()) rect->anchoredPosition = SKILL_INFO_HIDDEN;
+        if (auto* rect = _skillInfoUIAnchor->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = SKILL_INFO_HIDDEN;
     }
     SetOnOffMainUI(true);
     RemoveSkillBackButtonEvent();
@@ -295,17 +298,26 @@ void PlaySceneUIController::OnClickItemButton(Item itemType)
 {
     PlaySceneManager* driver = PlaySceneManager::_instance;
     // No board operation may run between a move and its spawn, nor while another item waits for its target.
-    if (!ValidItem(itemType) || !driver || !driver->_isInputEnable || driver->_isDestroyMode || driver->_isEvolveMode) return;
+    if (!ValidItem(itemType) || !driver || !driver->_isInputEnable || driver->_isDestroyMode || driver->_isEvolveMode)
+        return;
     if (!PlayBoardController::_instance) return;
     if (GameData::GetItemCount(itemType) <= 0) {
         OpenShop();
         return;
     }
     switch (itemType) {
-        case Item::Undo: UseUndo(); break;
-        case Item::Cleaner: ArmHammer(); break;
-        case Item::ClearLowTier: UseBroom(); break;
-        case Item::TierUp: ArmMagicStick(); break;
+        case Item::Undo:
+            UseUndo();
+            break;
+        case Item::Cleaner:
+            ArmHammer();
+            break;
+        case Item::ClearLowTier:
+            UseBroom();
+            break;
+        case Item::TierUp:
+            ArmMagicStick();
+            break;
     }
 }
 

@@ -38,7 +38,7 @@ public:
     engine::RectTransform* _centerUIAnchor = nullptr;
     engine::RectTransform* _bottomUIAnchor = nullptr;
     engine::Button* _shopButton = nullptr;
-    engine::Button* _shopButton2 = nullptr;  // shown while the free item can be taken
+    engine::Button* _shopButton2 = nullptr;         // shown while the free item can be taken
     std::array<engine::Button*, 4> _itemButtons{};  // by Enums::ItemType
     std::array<engine::Label*, 4> _itemCountText{};
     engine::Button* _settingButton = nullptr;

@@ -53,7 +53,8 @@ TextLocalizationController* LocalizationOf(engine::Label* label)
 {
     if (!label) return nullptr;
     auto* localized = label->gameObject()->GetComponent<TextLocalizationController>();
-    if (!localized) engine::Log::Error("ResultUIController: label without localization : " + label->gameObject()->name());
+    if (!localized)
+        engine::Log::Error("ResultUIController: label without localization : " + label->gameObject()->name());
     return localized;
 }
 
@@ -127,7 +128,8 @@ void ResultUIController::Update()
     if (!_shareButtonCanvasGroup) return;
     const float dt = engine::Time::deltaTime();
     float& alpha = _shareButtonCanvasGroup->alpha;
-    alpha = _isDrag ? std::max(0.0f, alpha - SHARE_FADE_OUT_SPEED * dt) : std::min(1.0f, alpha + SHARE_FADE_IN_SPEED * dt);
+    alpha =
+        _isDrag ? std::max(0.0f, alpha - SHARE_FADE_OUT_SPEED * dt) : std::min(1.0f, alpha + SHARE_FADE_IN_SPEED * dt);
 }
 
 // --- the two forms
@@ -184,7 +186,8 @@ void ResultUIController::SetOnClearUI(bool isWithContinue)
 
 void ResultUIController::ReportWorldTourist()
 {
-    engine::GameService::ReportProgress(engine::BuildSettings::Get(WORLD_TOURIST_SETTING, WORLD_TOURIST_DEFAULT), 100.0);
+    engine::GameService::ReportProgress(engine::BuildSettings::Get(WORLD_TOURIST_SETTING, WORLD_TOURIST_DEFAULT),
+                                        100.0);
     engine::Log::Info("ResultUIController: achievement world tourist reported");
 }
 

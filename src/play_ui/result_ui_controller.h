@@ -23,7 +23,7 @@ public:
     static ResultUIController* Instance;
 
     // --- set in the scene
-    engine::Label* _titleText = nullptr;     // each with a TextLocalizationController
+    engine::Label* _titleText = nullptr;  // each with a TextLocalizationController
     engine::Label* _subtitleText = nullptr;
     engine::Button* _restartButton = nullptr;
     engine::Button* _goToWorldButton = nullptr;

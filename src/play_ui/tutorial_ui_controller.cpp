@@ -46,9 +46,18 @@ void TutorialUIController::Start()
     ScreenProtocol::Bind(_nextButton, this, &TutorialUIController::OnClickNextButton);
     if (_tutorialImageAnchor) {
         if (auto* strip = _tutorialImageAnchor->gameObject()->GetComponent<engine::PointerHandler>()) {
-            strip->onBeginDrag = [this](const engine::PointerEventData& e) { StartDrag(e); return true; };
-            strip->onDrag = [this](const engine::PointerEventData& e) { OnDrag(e); return true; };
-            strip->onEndDrag = [this](const engine::PointerEventData&) { DragEnd(); return true; };
+            strip->onBeginDrag = [this](const engine::PointerEventData& e) {
+                StartDrag(e);
+                return true;
+            };
+            strip->onDrag = [this](const engine::PointerEventData& e) {
+                OnDrag(e);
+                return true;
+            };
+            strip->onEndDrag = [this](const engine::PointerEventData&) {
+                DragEnd();
+                return true;
+            };
         }
     }
     if (const engine::RectTransform* root = gameObject()->GetComponent<engine::RectTransform>()) {
@@ -142,7 +151,8 @@ int32_t TutorialUIController::NearestPage() const
 void TutorialUIController::RefreshIndicator()
 {
     for (size_t i = 0; i < _dotImage.size(); ++i) {
-        if (_dotImage[i]) _dotImage[i]->color = {1.0f, 1.0f, 1.0f, static_cast<int32_t>(i) == _currIndex ? 1.0f : DOT_DIM_ALPHA};
+        if (_dotImage[i])
+            _dotImage[i]->color = {1.0f, 1.0f, 1.0f, static_cast<int32_t>(i) == _currIndex ? 1.0f : DOT_DIM_ALPHA};
     }
     if (!_nextButtonText) return;
     if (auto* localized = _nextButtonText->gameObject()->GetComponent<TextLocalizationController>()) {

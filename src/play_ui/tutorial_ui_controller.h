@@ -17,7 +17,7 @@ struct PointerEventData;
 
 class TutorialUIController : public PanelPanelController {
 public:
-    static constexpr float PAGE_WIDTH = 550.0f;   // page i shows at strip x = i * -PAGE_WIDTH
+    static constexpr float PAGE_WIDTH = 550.0f;        // page i shows at strip x = i * -PAGE_WIDTH
     static constexpr float PAGE_MOVE_DURATION = 0.3f;  // a page turn, quick enough to flick through
     static constexpr float DOT_DIM_ALPHA = 96.0f / 255.0f;
 
@@ -26,15 +26,15 @@ public:
     // --- set in the scene
     engine::Button* _closeButton = nullptr;
     engine::Button* _nextButton = nullptr;
-    engine::Label* _nextButtonText = nullptr;  // with a TextLocalizationController
-    engine::RectTransform* _tutorialImageAnchor = nullptr;  // the strip; its pointer handler takes the drags
+    engine::Label* _nextButtonText = nullptr;                    // with a TextLocalizationController
+    engine::RectTransform* _tutorialImageAnchor = nullptr;       // the strip; its pointer handler takes the drags
     std::vector<engine::RectTransform*> _tutorialRectTransform;  // the pages, in order
     std::vector<engine::Image*> _dotImage;
 
     // --- state
     int32_t _currIndex = 0;
     float _oldPosX = 0.0f;
-    float _deltaX = 0.0f;  // the last drag step, positive when moving left
+    float _deltaX = 0.0f;            // the last drag step, positive when moving left
     float _screenWidthRatio = 1.0f;  // UI units per screen pixel
 
     void Awake() override;

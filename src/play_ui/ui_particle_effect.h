@@ -22,8 +22,8 @@ public:
     glm::vec4 _color{1.0f, 0.85f, 0.3f, 1.0f};
 
     void Awake() override;  // the sparks are made with the scene, never during play
-    void Play();  // from the start, whether or not a burst is running
-    void Stop();  // the sparks vanish
+    void Play();            // from the start, whether or not a burst is running
+    void Stop();            // the sparks vanish
     bool isPlaying() const { return _isPlaying; }
 
 private:

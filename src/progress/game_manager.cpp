@@ -98,7 +98,7 @@ void GameManager::Awake()
     LocalizationManager* localization = LocalizationManager::GetSharedInstance();
     const int32_t language = localization->GetCurrentSystemLanguage();
     localization->LoadScript(language == engine::SystemLanguage::None ? engine::SystemLanguage::Current() : language);
-    static const char* const TRACKS[] = {"Sounds/BGM/egypt_bgm", "Sounds/BGM/usa_bgm",    "Sounds/BGM/china_bgm",
+    static const char* const TRACKS[] = {"Sounds/BGM/egypt_bgm",  "Sounds/BGM/usa_bgm",   "Sounds/BGM/china_bgm",
                                          "Sounds/BGM/london_bgm", "Sounds/BGM/BGM_INDIA", "Sounds/BGM/BGM_JAPAN",
                                          "Sounds/BGM/BGM_FRANCE", "Sounds/BGM/BGM_KOREA", "Sounds/BGM/lobby_bgm"};
     for (const char* track : TRACKS) AudioManager::GetSharedInstance()->AddBgmAudioClip(track, true);
@@ -130,9 +130,14 @@ void GameManager::ProgressMission(Mission missionType, int32_t param0, int32_t p
                 match = param0 == GameData::GetMissionParams(i, 0) && param1 == GameData::GetMissionParams(i, 1);
                 break;
             case Mission::PlayOneTime:
-            case Mission::ConstructTier: match = param0 == GameData::GetMissionParams(i, 0); break;
-            case Mission::Share: match = true; break;
-            default: break;
+            case Mission::ConstructTier:
+                match = param0 == GameData::GetMissionParams(i, 0);
+                break;
+            case Mission::Share:
+                match = true;
+                break;
+            default:
+                break;
         }
         if (!match) continue;
         const int32_t progress = Utility::AddSaturated(GameData::GetMissionProgress(i), 1);
@@ -153,14 +158,16 @@ void GameManager::RefillMission(int32_t missionIndex)
         if (held != candidates.end()) candidates.erase(held);
     }
     if (candidates.empty()) return;  // five kinds, three slots: cannot happen
-    const Mission kind = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
+    const Mission kind =
+        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
     GameData::SetMissionType(missionIndex, kind);
     const PlayerStatistics& stat = *GameData::_playerStat;
     int32_t maximum = 1;
     switch (kind) {
         case Mission::TierInCountry: {
             const int32_t c = PickUnlockedCountry();
-            const int32_t top = World_Constans::GetCountryLandmarkTier(static_cast<WorldManager::Country>(c), Difficulty::Master);
+            const int32_t top =
+                World_Constans::GetCountryLandmarkTier(static_cast<WorldManager::Country>(c), Difficulty::Master);
             int32_t t = Utility::AddSaturated(stat._countryFoundTier[c], engine::Random::Range(-1, 2));
             t = std::max(std::min(t, top), 4);
             GameData::SetMissionParam(missionIndex, 0, c);
@@ -169,12 +176,15 @@ void GameManager::RefillMission(int32_t missionIndex)
         }
         case Mission::PlayInCountry: {
             const int32_t c = PickUnlockedCountry();
-            const Difficulty d = stat._countryDifficulty[c] == Difficulty::AllClear ? Difficulty::Master : stat._countryDifficulty[c];
+            const Difficulty d =
+                stat._countryDifficulty[c] == Difficulty::AllClear ? Difficulty::Master : stat._countryDifficulty[c];
             GameData::SetMissionParam(missionIndex, 0, c);
             GameData::SetMissionParam(missionIndex, 1, static_cast<int32_t>(d));
             break;
         }
-        case Mission::PlayOneTime: GameData::SetMissionParam(missionIndex, 0, PickUnlockedCountry()); break;
+        case Mission::PlayOneTime:
+            GameData::SetMissionParam(missionIndex, 0, PickUnlockedCountry());
+            break;
         case Mission::ConstructTier: {
             int32_t m = 0;
             const int32_t countries = std::min(stat._countryFoundTier.Count(), World_Constans::COUNTRY_MAX_COUNT);
@@ -184,7 +194,8 @@ void GameManager::RefillMission(int32_t missionIndex)
             maximum = engine::Random::Range(3, 11);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     GameData::SetMissionProgress(missionIndex, 0);
     GameData::SetMaxMissionProgress(missionIndex, maximum);
@@ -224,7 +235,8 @@ void GameManager::CheckRefresh()
         const Mission kind = GameData::GetMissionType(i);
         const bool refill = kind == Mission::None
                                 ? GameData::GetMissionRefreshTime(i) < now
-                                : kind == Mission::Adballoon || (kind == Mission::TierInCountry && GameData::GetMissionParams(i, 0) >= 8);
+                                : kind == Mission::Adballoon ||
+                                      (kind == Mission::TierInCountry && GameData::GetMissionParams(i, 0) >= 8);
         if (!refill) continue;
         RefillMission(i);
         if (MissionUIController* screen = MissionUIController::Instance) screen->SetMissionInfo(i);

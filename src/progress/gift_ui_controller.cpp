@@ -107,8 +107,9 @@ void GiftUIController::OnClickGiftButton()
     ScreenProtocol::PlayButtonSound();
     PopupUIController* popup = PopupUIController::Instance;
     if (!popup) return;
-    popup->SetOnPopupUI(Text("Gift_Title"), Text("Pop_Gift_Gift01"), Text("Button_Yes"), Text("Button_No"),
-                        [this] { StartRoutine(ShowGiftVideoAfterPopup()); }, nullptr);
+    popup->SetOnPopupUI(
+        Text("Gift_Title"), Text("Pop_Gift_Gift01"), Text("Button_Yes"), Text("Button_No"),
+        [this] { StartRoutine(ShowGiftVideoAfterPopup()); }, nullptr);
 }
 
 void GiftUIController::OnClickCloseButton()
@@ -137,8 +138,7 @@ void GiftUIController::ShowGiftVideo()
             LoadingUIController::Close();
             if (GiftUIController* gift = _instance) gift->AdFinishCallback();
         },
-        &LoadingUIController::Close,
-        &PopupUIController::ShowVideoFailed);
+        &LoadingUIController::Close, &PopupUIController::ShowVideoFailed);
 }
 
 // The gift is one random item, saved at once, and the next gift waits its hours from now.

@@ -48,7 +48,9 @@ void ItemCountUIController::SetOnUI(const std::vector<RewardItem>& rewards)
         }
         item->SetActive(true);
         if (engine::GameObject* count = item->FindChild(COUNT_LABEL)) {
-            if (auto* label = count->GetComponent<engine::Label>()) label->text = std::string("+").append(std::to_string(reward._count));  // "+" + s trips GCC 12 -O3 (-Wrestrict)
+            if (auto* label = count->GetComponent<engine::Label>())
+                label->text =
+                    std::string("+").append(std::to_string(reward._count));  // "+" + s trips GCC 12 -O3 (-Wrestrict)
         }
         if (auto* rect = item->GetComponent<engine::RectTransform>()) {
             rect->anchoredPosition = {static_cast<float>(i) * ITEM_GAP - (n - 1.0f) * 0.5f * ITEM_GAP, y};

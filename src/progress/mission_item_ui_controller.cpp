@@ -42,7 +42,6 @@ void SetShown(engine::Component* widget, bool shown)
     if (widget) widget->gameObject()->SetActive(shown);
 }
 
-
 // The row of a slot while the video plays: the screen may be gone when the video's answer comes.
 MissionItemUIController* RowOf(int32_t slot)
 {
@@ -115,7 +114,8 @@ void MissionItemUIController::SetMissionItemInfo(Mission missionType, int32_t mi
 
     SetShown(_missionObj, true);
     const std::string kind = std::to_string(static_cast<int32_t>(missionType));
-    if (auto* title = _missionNameText ? _missionNameText->gameObject()->GetComponent<TextLocalizationController>() : nullptr) {
+    if (auto* title =
+            _missionNameText ? _missionNameText->gameObject()->GetComponent<TextLocalizationController>() : nullptr) {
         title->SetLocalizationString("Mission_Title0" + kind);
     }
     if (_missionContentsText) {
@@ -124,7 +124,8 @@ void MissionItemUIController::SetMissionItemInfo(Mission missionType, int32_t mi
         }
     }
     if (_progressText) _progressText->text = std::to_string(progress) + "/" + std::to_string(maxProgress);
-    if (engine::RectTransform* fill = _progressGaugeImage ? _progressGaugeImage->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
+    if (engine::RectTransform* fill =
+            _progressGaugeImage ? _progressGaugeImage->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
         // progress < maxProgress here, so the maximum is above 0
         fill->anchorMax.x = static_cast<float>(static_cast<double>(progress) / maxProgress);
     }
@@ -142,11 +143,13 @@ std::optional<std::string> MissionItemUIController::MissionContents(Mission miss
 {
     const LocalizationManager* text = LocalizationManager::GetSharedInstance();
     const auto country = [&] { return text->GetLocalizedString("Country_" + std::to_string(missionParam0)); };
-    const std::string script = text->GetLocalizedString("Mission_Content0" + std::to_string(static_cast<int32_t>(missionType)));
+    const std::string script =
+        text->GetLocalizedString("Mission_Content0" + std::to_string(static_cast<int32_t>(missionType)));
     switch (missionType) {
         case Mission::TierInCountry:
-            return Utility::ReplaceAll(Utility::ReplaceAll(Utility::ReplaceAll(script, "*", country()), "@", std::to_string(missionParam1)), "#",
-                           text->GetBuildingName(static_cast<WorldManager::Country>(missionParam0), missionParam1));
+            return Utility::ReplaceAll(
+                Utility::ReplaceAll(Utility::ReplaceAll(script, "*", country()), "@", std::to_string(missionParam1)),
+                "#", text->GetBuildingName(static_cast<WorldManager::Country>(missionParam0), missionParam1));
         case Mission::PlayInCountry: {
             std::string difficulty;
             if (missionParam1 >= 0 && missionParam1 < static_cast<int32_t>(GameText::_difficultyKey.size())) {
@@ -156,11 +159,15 @@ std::optional<std::string> MissionItemUIController::MissionContents(Mission miss
             }
             return Utility::ReplaceAll(Utility::ReplaceAll(script, "*", country()), "@", difficulty);
         }
-        case Mission::PlayOneTime: return Utility::ReplaceAll(script, "*", country());
+        case Mission::PlayOneTime:
+            return Utility::ReplaceAll(script, "*", country());
         case Mission::ConstructTier:
-            return Utility::ReplaceAll(Utility::ReplaceAll(script, "@", std::to_string(missionParam0)), "*", std::to_string(maxProgress));
-        case Mission::Share: return script;
-        default: return std::nullopt;
+            return Utility::ReplaceAll(Utility::ReplaceAll(script, "@", std::to_string(missionParam0)), "*",
+                                       std::to_string(maxProgress));
+        case Mission::Share:
+            return script;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -181,8 +188,8 @@ void MissionItemUIController::SetRewardInfo(Enums::ItemType rewardItemType, int3
 std::string MissionItemUIController::RemainTimeText(const engine::DateTime& time, const engine::DateTime& now)
 {
     const int64_t seconds = std::max<int64_t>(time.SecondsSince(now), 0);
-    return Utility::GetLeadingZerosNumber(seconds / 3600 % 24) + ":" + Utility::GetLeadingZerosNumber(seconds / 60 % 60) + ":" +
-           Utility::GetLeadingZerosNumber(seconds % 60);
+    return Utility::GetLeadingZerosNumber(seconds / 3600 % 24) + ":" +
+           Utility::GetLeadingZerosNumber(seconds / 60 % 60) + ":" + Utility::GetLeadingZerosNumber(seconds % 60);
 }
 
 void MissionItemUIController::SetRemainTimeText()
@@ -227,8 +234,8 @@ void MissionItemUIController::OnClickRefillButton()
     ScreenProtocol::PlayButtonSound();
     if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
     const int32_t slot = _itemIndex;
-    AdmobManager::GetSharedInstance()->ShowVideoAds([slot] { OnRefillVideoFinished(slot); }, &LoadingUIController::Close,
-                                                    &PopupUIController::ShowVideoFailed);
+    AdmobManager::GetSharedInstance()->ShowVideoAds([slot] { OnRefillVideoFinished(slot); },
+                                                    &LoadingUIController::Close, &PopupUIController::ShowVideoFailed);
 }
 
 void MissionItemUIController::AdFinishCallback()

@@ -20,8 +20,8 @@ class SpriteChangeController;
 
 class MissionItemUIController : public engine::Behaviour {
 public:
-    static constexpr float UI_REFRESH_INTERVAL = 0.1f;         // seconds between two countdown texts
-    static constexpr int64_t EMPTY_SLOT_SECONDS = 12 * 3600;   // the wait after a claim or a discard
+    static constexpr float UI_REFRESH_INTERVAL = 0.1f;        // seconds between two countdown texts
+    static constexpr int64_t EMPTY_SLOT_SECONDS = 12 * 3600;  // the wait after a claim or a discard
     static constexpr int32_t EMPTY_SLOT_MAX_PROGRESS = 100;
     static constexpr int32_t CLEAR_CHECK_COMPLETE = 0;  // looks of _clearCheckImage
     static constexpr int32_t CLEAR_CHECK_OPEN = 1;
@@ -49,7 +49,7 @@ public:
     engine::DateTime _refreshDate;
     float _uiRefreshTime = UI_REFRESH_INTERVAL;
 
-    void Start() override;  // binds the row's buttons
+    void Start() override;   // binds the row's buttons
     void Update() override;  // the countdown text
 
     void SetMissionItemInfo(Enums::MissionType missionType, int32_t missionParam0, int32_t missionParam1,
@@ -66,8 +66,8 @@ public:
     // "HH:MM:SS" until time from now; a time already past reads 00:00:00.
     static std::string RemainTimeText(const engine::DateTime& time, const engine::DateTime& now);
     // The mission's text with its country, tier or difficulty filled in; nothing for a kind without a text.
-    static std::optional<std::string> MissionContents(Enums::MissionType missionType, int32_t missionParam0, int32_t missionParam1,
-                                       int32_t maxProgress);
+    static std::optional<std::string> MissionContents(Enums::MissionType missionType, int32_t missionParam0,
+                                                      int32_t missionParam1, int32_t maxProgress);
 
 private:
     void SetRewardInfo(Enums::ItemType rewardItemType, int32_t rewardCount);

@@ -19,7 +19,7 @@ public:
     // --- set in the scene
     engine::Button* _okButton = nullptr;
     std::array<MissionItemUIController*, 3> _missionItem{};  // entry i shows slot i
-    engine::Button* _infoButton = nullptr;         // both toggle the explanation
+    engine::Button* _infoButton = nullptr;                   // both toggle the explanation
     engine::Button* _missionInfoButton = nullptr;
     engine::GameObject* _missionInfoObj = nullptr;
 

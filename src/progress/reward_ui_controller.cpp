@@ -76,8 +76,7 @@ void RewardUIController::OnClickRewardVideoButton()
             // The scene may have changed while the video played: then the reward waits on its row.
             if (RewardUIController* screen = Instance) screen->AdFinishCallback(2);
         },
-        &LoadingUIController::Close,
-        &PopupUIController::ShowVideoFailed);
+        &LoadingUIController::Close, &PopupUIController::ShowVideoFailed);
 }
 
 // The flag is set before the items are added: AddItem saves the record, flag and items together.

@@ -20,8 +20,8 @@ public:
     static RewardUIController* Instance;
 
     // --- set in the scene
-    engine::Button* _rewardButton = nullptr;       // one item
-    engine::Button* _rewardVideoButton = nullptr;  // two items after a video
+    engine::Button* _rewardButton = nullptr;        // one item
+    engine::Button* _rewardVideoButton = nullptr;   // two items after a video
     std::array<engine::GameObject*, 2> _itemObj{};  // 0: ClearLowTier, 1: TierUp
 
     // --- state

@@ -34,7 +34,8 @@ GameObject* BoardPrefabs::BuildTile(Transform* parent)
     tile->SetTag("TileTag");
     auto* collider = tile->AddComponent<engine::BoxCollider>();
     collider->size = {1.0f, 0.3f, 1.0f};
-    GameObject* plate = AddBox("Plate", &tile->transform(), {0.0f, 0.05f, 0.0f}, {0.94f, 0.3f, 0.94f}, {0.93f, 0.90f, 0.82f, 1.0f});
+    GameObject* plate =
+        AddBox("Plate", &tile->transform(), {0.0f, 0.05f, 0.0f}, {0.94f, 0.3f, 0.94f}, {0.93f, 0.90f, 0.82f, 1.0f});
     plate->GetComponent<engine::MeshRenderer>()->isStatic = true;  // the board never moves under its blocks
     tile->AddComponent<TileController>();
     return tile;
@@ -45,7 +46,8 @@ GameObject* BoardPrefabs::BuildBlock(WorldManager::Country country, Transform* p
     GameObject* block = GameObject::Create(std::string("Block_") + BuildingArt::CountryName(country), parent);
     std::vector<GameObject*> models;
     const int32_t topTier = World_Constans::GetCountryLandmarkTier(country, Enums::DifficultyState::Master);
-    for (int32_t tier = 0; tier <= topTier; ++tier) models.push_back(BuildingArt::BuildTierModel(country, tier, &block->transform()));
+    for (int32_t tier = 0; tier <= topTier; ++tier)
+        models.push_back(BuildingArt::BuildTierModel(country, tier, &block->transform()));
     auto* controller = block->AddComponent<BlockController>();
     controller->_tierAnchor = std::move(models);
     return block;

@@ -8,12 +8,12 @@
 #include "board/effect_manager.h"
 #include "board/play_board_controller.h"
 #include "data/scene_names.h"
-#include "engine/core/engine.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/build_settings.h"
+#include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -25,10 +25,10 @@
 #include "play/day_night_ani_event.h"
 #include "play/in_game_camera_controller.h"
 #include "play/play_scene_manager.h"
+#include "play_ui/play_scene_ui_controller.h"
 #include "scenes/ads_ui/ads_layout.h"
 #include "scenes/art/scenery_art.h"
 #include "scenes/board_prefabs.h"
-#include "play_ui/play_scene_ui_controller.h"
 #include "scenes/play_ui/collection_layout.h"
 #include "scenes/play_ui/hud_layout.h"
 #include "scenes/play_ui/pause_layout.h"
@@ -71,7 +71,8 @@ engine::Camera* BuildCamera()
 }
 
 // The sun and the sky through the day: the clip's time is the hour of the day.
-engine::AnimationPlayer::Clip DayNightClip(const std::string& name, engine::Light* sun, engine::Camera* camera, DayNightAniEvent* lights)
+engine::AnimationPlayer::Clip DayNightClip(const std::string& name, engine::Light* sun, engine::Camera* camera,
+                                           DayNightAniEvent* lights)
 {
     engine::AnimationPlayer::Clip clip;
     clip.name = name;
@@ -189,9 +190,18 @@ void BuildInterface(PlaySceneManager* driver)
     touch->AddComponent<engine::Image>()->color = glm::vec4(0.0f);
     driver->_touchArea = touch->GetComponent<engine::RectTransform>();
     auto* handler = touch->AddComponent<engine::PointerHandler>();
-    handler->onPointerDown = [driver](const engine::PointerEventData&) { driver->PointerDown(); return true; };
-    handler->onPointerUp = [driver](const engine::PointerEventData&) { driver->PointerUp(); return true; };
-    handler->onDrag = [driver](const engine::PointerEventData&) { driver->OnDrag(); return true; };
+    handler->onPointerDown = [driver](const engine::PointerEventData&) {
+        driver->PointerDown();
+        return true;
+    };
+    handler->onPointerUp = [driver](const engine::PointerEventData&) {
+        driver->PointerUp();
+        return true;
+    };
+    handler->onDrag = [driver](const engine::PointerEventData&) {
+        driver->OnDrag();
+        return true;
+    };
 
     GameObject* numbers = AddRect("BlockMultiple", &canvasObject->transform());
     auto* numbersRect = numbers->GetComponent<engine::RectTransform>();
@@ -246,7 +256,8 @@ void InGameScene::Build()
     auto* board = boardObject->AddComponent<PlayBoardController>();
     board->_tileAnchor = tileAnchor;
     board->_tilePrefab = &BoardPrefabs::BuildTile;
-    for (int32_t c = 0; c < 8; ++c) board->_blockPrefabs[static_cast<size_t>(c)] = BoardPrefabs::Block(static_cast<WorldManager::Country>(c));
+    for (int32_t c = 0; c < 8; ++c)
+        board->_blockPrefabs[static_cast<size_t>(c)] = BoardPrefabs::Block(static_cast<WorldManager::Country>(c));
 
     BuildEffects();
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "data/game_data.h"
+#include "data/scene_names.h"
+#include "data/world_constans.h"
 #include "device/app_tracking_authorization.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,15 +17,12 @@
 #include "scenes/art/building_art.h"
 #include "scenes/art/scenery_art.h"
 #include "scenes/art/world_art.h"
-#include "scenes/settings_ui/sign_in_layout.h"
 #include "scenes/progress_ui/mission_layout.h"
 #include "scenes/progress_ui/reward_layout.h"
+#include "scenes/settings_ui/sign_in_layout.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
 #include "scenes/world_ui/world_layout.h"
-#include "data/game_data.h"
-#include "data/scene_names.h"
-#include "data/world_constans.h"
 #include "ui/ui_kit.h"
 #include "world/ambient_light_controller.h"
 #include "world/country_controller.h"
@@ -69,8 +69,8 @@ Transform* Marker(const std::string& name, glm::vec3 position, glm::vec3 euler)
 }
 
 // A particle effect of the world scene, fading to transparent as it ends.
-engine::ParticleSystem* Effect(const std::string& name, Transform* parent, glm::vec3 position, glm::vec4 color, float speed,
-                               int32_t count, bool loop)
+engine::ParticleSystem* Effect(const std::string& name, Transform* parent, glm::vec3 position, glm::vec4 color,
+                               float speed, int32_t count, bool loop)
 {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetLocalPosition(position);
@@ -102,7 +102,8 @@ CountryController* BuildCountry(int32_t c, Transform* anchor)
         GameObject* spot = GameObject::Create("Landmark_" + std::to_string(j), &model->transform());
         spot->transform().SetLocalPosition(LANDMARK_SPOTS[j]);
         spot->transform().SetLocalScale(glm::vec3(LANDMARK_SCALE));
-        BuildingArt::BuildTierModel(country, World_Constans::GetCountryLandmarkTier(country, difficulty), &spot->transform());
+        BuildingArt::BuildTierModel(country, World_Constans::GetCountryLandmarkTier(country, difficulty),
+                                    &spot->transform());
         spot->SetActive(false);
         controller->_landmarkObj[static_cast<size_t>(j)] = spot;
         GameObject* medal = WorldArt::BuildMedal(j + 1, &model->transform());
@@ -110,8 +111,10 @@ CountryController* BuildCountry(int32_t c, Transform* anchor)
         medal->transform().SetLocalScale(glm::vec3(MEDAL_SCALE));
         controller->_medalObj[static_cast<size_t>(j)] = medal;
     }
-    controller->_firwork = Effect("Firework", &root->transform(), {0.0f, 3.0f, 0.0f}, {1.0f, 0.75f, 0.3f, 1.0f}, 5.0f, 60, true);
-    controller->_waterEffect = Effect("WaterEffect", &root->transform(), {0.0f, -0.6f, 0.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, 3.0f, 50, false);
+    controller->_firwork =
+        Effect("Firework", &root->transform(), {0.0f, 3.0f, 0.0f}, {1.0f, 0.75f, 0.3f, 1.0f}, 5.0f, 60, true);
+    controller->_waterEffect =
+        Effect("WaterEffect", &root->transform(), {0.0f, -0.6f, 0.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, 3.0f, 50, false);
     return controller;
 }
 }  // namespace

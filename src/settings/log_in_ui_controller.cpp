@@ -21,8 +21,10 @@ std::string Text(std::string_view id) { return LocalizationManager::GetSharedIns
 void ShowLoading(bool shown)
 {
     if (!LoadingUIController::Instance) return;
-    if (shown) LoadingUIController::Instance->SetOnUI();
-    else LoadingUIController::Instance->CloseUI();
+    if (shown)
+        LoadingUIController::Instance->SetOnUI();
+    else
+        LoadingUIController::Instance->CloseUI();
 }
 }  // namespace
 
@@ -65,9 +67,9 @@ void LogInUIController::OnClickGuestButton()
         PlayAsGuest();
         return;
     }
-    PopupUIController::Instance->SetOnGoogleLoginPopupUI(Text("Login_Title"), Text("Login_Text"), Text("Login_Guest"),
-                                                         Text(SignInTextId()),
-                                                         [this] { PlayAsGuest(); }, [this] { SocialLoginButtonCallback(); });
+    PopupUIController::Instance->SetOnGoogleLoginPopupUI(
+        Text("Login_Title"), Text("Login_Text"), Text("Login_Guest"), Text(SignInTextId()), [this] { PlayAsGuest(); },
+        [this] { SocialLoginButtonCallback(); });
 }
 
 // The sign-in answer may come after the scene changed; a failure leaves the choice open.
@@ -81,8 +83,7 @@ void LogInUIController::SocialLoginButtonCallback()
         if (!success) {
             ShowLoading(false);
             if (PopupUIController::Instance) {
-                PopupUIController::Instance->SetOnPopupUI(Text("Pop_Notice_Title"),
-                                                          Text(SignInFailedTextId()),
+                PopupUIController::Instance->SetOnPopupUI(Text("Pop_Notice_Title"), Text(SignInFailedTextId()),
                                                           Text("Button_Ok"), nullptr);
             }
             return;
@@ -116,9 +117,12 @@ void LogInUIController::FinishLogIn()
 const char* LogInUIController::SignInTextId()
 {
     switch (engine::Application::platform()) {
-        case engine::Application::RuntimePlatform::IPhonePlayer: return "Login_Gamecenter";
-        case engine::Application::RuntimePlatform::Android: return "Login_Google";
-        case engine::Application::RuntimePlatform::Desktop: break;
+        case engine::Application::RuntimePlatform::IPhonePlayer:
+            return "Login_Gamecenter";
+        case engine::Application::RuntimePlatform::Android:
+            return "Login_Google";
+        case engine::Application::RuntimePlatform::Desktop:
+            break;
     }
     return "Login_Local";
 }
@@ -127,9 +131,12 @@ const char* LogInUIController::SignInTextId()
 const char* LogInUIController::SignInFailedTextId()
 {
     switch (engine::Application::platform()) {
-        case engine::Application::RuntimePlatform::IPhonePlayer: return "Pop_Notice_Text1";
-        case engine::Application::RuntimePlatform::Android: return "Pop_Notice_Text2";
-        case engine::Application::RuntimePlatform::Desktop: break;
+        case engine::Application::RuntimePlatform::IPhonePlayer:
+            return "Pop_Notice_Text1";
+        case engine::Application::RuntimePlatform::Android:
+            return "Pop_Notice_Text2";
+        case engine::Application::RuntimePlatform::Desktop:
+            break;
     }
     return "Pop_Notice_Text3";
 }

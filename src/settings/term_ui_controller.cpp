@@ -98,7 +98,8 @@ void TermUIController::OnClickTermLink() { OpenDocument(TERMS_OF_SERVICE_URL_KEY
 void TermUIController::ShowCheck(engine::Image* check, bool agreed)
 {
     if (!check) return;
-    if (auto* sprites = check->gameObject()->GetComponent<SpriteChangeController>()) sprites->SetSprite(agreed ? 1 : 0, false);
+    if (auto* sprites = check->gameObject()->GetComponent<SpriteChangeController>())
+        sprites->SetSprite(agreed ? 1 : 0, false);
     check->color = agreed ? AGREED_COLOR : NOT_AGREED_COLOR;
 }
 

@@ -60,7 +60,8 @@ void AndroidBackButtonManager::DropDestroyedHandlers()
     const size_t before = _backButtonEventList.size();
     std::erase_if(_backButtonEventList, [](const VoidCallback& entry) { return !entry.IsAlive(); });
     if (_backButtonEventList.size() != before) {
-        engine::Log::Warning("AndroidBackButtonManager: dropped " + std::to_string(before - _backButtonEventList.size()) +
+        engine::Log::Warning("AndroidBackButtonManager: dropped " +
+                             std::to_string(before - _backButtonEventList.size()) +
                              " back button event(s) of destroyed objects");
     }
 }

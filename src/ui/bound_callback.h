@@ -18,8 +18,7 @@ public:
 
     // object may be of a class derived from the one that declares method.
     template <typename Object, typename Owner>
-        requires std::is_base_of_v<Owner, Object>
-    BoundCallback(Object* object, void (Owner::*method)())
+    requires std::is_base_of_v<Owner, Object> BoundCallback(Object* object, void (Owner::*method)())
         : _binding(std::make_shared<const MethodBinding<Owner>>(static_cast<Owner*>(object), method))
     {
         if constexpr (std::is_base_of_v<engine::Component, Object>) {

@@ -18,7 +18,8 @@ void ButtonActionController::Awake()
     }
     // The event system talks to one handler per object; the effect rides along with whatever it already does,
     // and a pressable that shows its press has taken it.
-    auto chain = [this](engine::PointerHandler::Callback previous, void (ButtonActionController::*hook)(const engine::PointerEventData&)) {
+    auto chain = [this](engine::PointerHandler::Callback previous,
+                        void (ButtonActionController::*hook)(const engine::PointerEventData&)) {
         return [this, previous = std::move(previous), hook](const engine::PointerEventData& e) {
             if (previous) previous(e);
             (this->*hook)(e);

@@ -17,22 +17,45 @@ constexpr float SAFETY = 1.08f;  // estimates err on the wide side
 float Advance(uint32_t cp)
 {
     switch (cp) {
-        case ' ': return 0.26f;
-        case 'i': case 'j': case 'l': case 'I': case '\'': case '.': case ',': case ':': case ';': case '!': case '|': return 0.28f;
-        case 'f': case 't': case 'r': case '-': case '(': case ')': return 0.36f;
-        case 'm': case 'M': case 'W': return 0.88f;
-        case 'w': return 0.76f;
-        default: break;
+        case ' ':
+            return 0.26f;
+        case 'i':
+        case 'j':
+        case 'l':
+        case 'I':
+        case '\'':
+        case '.':
+        case ',':
+        case ':':
+        case ';':
+        case '!':
+        case '|':
+            return 0.28f;
+        case 'f':
+        case 't':
+        case 'r':
+        case '-':
+        case '(':
+        case ')':
+            return 0.36f;
+        case 'm':
+        case 'M':
+        case 'W':
+            return 0.88f;
+        case 'w':
+            return 0.76f;
+        default:
+            break;
     }
     if (cp >= '0' && cp <= '9') return 0.57f;
     if (cp >= 'A' && cp <= 'Z') return 0.66f;
     if (cp >= 'a' && cp <= 'z') return 0.56f;
-    if (cp < 0x80) return 0.50f;                         // other punctuation
+    if (cp < 0x80) return 0.50f;  // other punctuation
     if (cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E)) return 0.0f;  // Thai marks
-    if (cp >= 0x0E00 && cp <= 0x0E7F) return 0.58f;      // Thai
-    if (cp >= 0x0400 && cp <= 0x04FF) return 0.64f;      // Cyrillic
-    if (cp >= 0x1100) return 1.0f;                       // Hangul, kana, CJK, full-width forms
-    return 0.62f;                                        // accented Latin and the rest
+    if (cp >= 0x0E00 && cp <= 0x0E7F) return 0.58f;                                                     // Thai
+    if (cp >= 0x0400 && cp <= 0x04FF) return 0.64f;                                                     // Cyrillic
+    if (cp >= 0x1100) return 1.0f;  // Hangul, kana, CJK, full-width forms
+    return 0.62f;                   // accented Latin and the rest
 }
 }  // namespace
 
@@ -56,12 +79,14 @@ int LabelFitter::EstimateLines(std::string_view text, float fontSize, float widt
 float LabelFitter::EstimateWidestWord(std::string_view text, float fontSize)
 {
     float widest = 0.0f;
-    for (std::string_view word : engine::TextLayout::Words(text)) widest = std::max(widest, EstimateWidth(word, fontSize));
+    for (std::string_view word : engine::TextLayout::Words(text))
+        widest = std::max(widest, EstimateWidth(word, fontSize));
     return widest;
 }
 
 // The largest size, one point at a time, whose lines and widest word fit the box.
-float LabelFitter::FittingSize(std::string_view text, float width, float height, float maxSize, float minSize, int maxLines)
+float LabelFitter::FittingSize(std::string_view text, float width, float height, float maxSize, float minSize,
+                               int maxLines)
 {
     for (float size = maxSize; size > minSize; size -= 1.0f) {
         const int lines = EstimateLines(text, size, width);

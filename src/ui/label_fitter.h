@@ -22,9 +22,11 @@ public:
 
     // --- measuring
     static float EstimateWidth(std::string_view text, float fontSize);  // one line, canvas units
-    static int EstimateLines(std::string_view text, float fontSize, float width);  // wrapped at width by engine::TextLayout
+    static int EstimateLines(std::string_view text, float fontSize,
+                             float width);                                   // wrapped at width by engine::TextLayout
     static float EstimateWidestWord(std::string_view text, float fontSize);  // what no wrapping can split
-    static float FittingSize(std::string_view text, float width, float height, float maxSize, float minSize, int maxLines);
+    static float FittingSize(std::string_view text, float width, float height, float maxSize, float minSize,
+                             int maxLines);
 
 private:
     struct Fit {

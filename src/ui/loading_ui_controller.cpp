@@ -50,6 +50,7 @@ void LoadingUIController::ShowText()
 {
     const LocalizationManager* localization = LocalizationManager::_sharedInstance;
     if (!_loadingText || !localization) return;
-    _loadingText->text = localization->GetLocalizedString("Loading_Text") + std::string(static_cast<size_t>(_index), '.');
+    _loadingText->text =
+        localization->GetLocalizedString("Loading_Text") + std::string(static_cast<size_t>(_index), '.');
     if (!localization->_currRegularFont.empty()) _loadingText->font = localization->_currRegularFont;
 }

@@ -15,7 +15,7 @@ class LongClickButton : public engine::Behaviour {
 public:
     static constexpr float MOVABLE_SCALE = 1.3f;
     static constexpr float PLACED_SCALE = 1.1f;
-    static constexpr float FADE_DELAY = 0.1f;        // the highlight lingers a moment after the pad settles
+    static constexpr float FADE_DELAY = 0.1f;         // the highlight lingers a moment after the pad settles
     static constexpr float DEFAULT_HOLD_TIME = 0.5f;  // long enough that a tap never picks the pad up
 
     // --- scene settings

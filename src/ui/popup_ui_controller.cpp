@@ -40,7 +40,8 @@ void SetButton(engine::Button* button, bool shown, const std::string& text = {})
     if (!button) return;
     button->gameObject()->SetActive(shown);
     if (!shown) return;
-    if (engine::GameObject* label = button->gameObject()->FindChild("Text")) SetText(label->GetComponent<engine::Label>(), text);
+    if (engine::GameObject* label = button->gameObject()->FindChild("Text"))
+        SetText(label->GetComponent<engine::Label>(), text);
 }
 
 void PlaceButton(engine::Button* button, glm::vec2 position)
@@ -57,7 +58,8 @@ void PopupUIController::Awake()
     PanelPanelController::Awake();
     Instance = this;
     if (_okButton) {
-        if (auto* rect = _okButton->gameObject()->GetComponent<engine::RectTransform>()) _okButtonPos = rect->anchoredPosition;
+        if (auto* rect = _okButton->gameObject()->GetComponent<engine::RectTransform>())
+            _okButtonPos = rect->anchoredPosition;
     }
     if (_singleButtonAnchor) _singleButtonPos = _singleButtonAnchor->anchoredPosition;
 }
@@ -143,10 +145,7 @@ void PopupUIController::CloseUI()
 
 void PopupUIController::BackButtonEvent() { CloseUI(); }
 
-void PopupUIController::PushBackButtonEvent()
-{
-    ScreenProtocol::PushBackKey(this);
-}
+void PopupUIController::PushBackButtonEvent() { ScreenProtocol::PushBackKey(this); }
 
 // --- buttons
 

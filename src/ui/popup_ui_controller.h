@@ -24,7 +24,7 @@ public:
     // --- set in the scene
     engine::Label* _titleText = nullptr;
     engine::Label* _scriptText = nullptr;
-    engine::Button* _okButton = nullptr;      // each action button has a child label "Text"
+    engine::Button* _okButton = nullptr;  // each action button has a child label "Text"
     engine::Button* _cancelButton = nullptr;
     engine::Button* _closeButton = nullptr;
     engine::Button* _googleLoginButton = nullptr;

@@ -17,24 +17,36 @@ public:
 
     // --- the back key
     template <typename Screen>
-    static void PushBackKey(Screen* screen) { PushBackKey(BackKeyOf(screen)); }
+    static void PushBackKey(Screen* screen)
+    {
+        PushBackKey(BackKeyOf(screen));
+    }
     template <typename Screen>
-    static void RemoveBackKey(Screen* screen) { RemoveBackKey(BackKeyOf(screen)); }
+    static void RemoveBackKey(Screen* screen)
+    {
+        RemoveBackKey(BackKeyOf(screen));
+    }
     template <typename Screen>
-    static void RaiseBackKey(Screen* screen) { RaiseBackKey(BackKeyOf(screen)); }
+    static void RaiseBackKey(Screen* screen)
+    {
+        RaiseBackKey(BackKeyOf(screen));
+    }
     template <typename Screen>
-    static void StartSceneBackKeys(Screen* root) { StartSceneBackKeys(BackKeyOf(root)); }
+    static void StartSceneBackKeys(Screen* root)
+    {
+        StartSceneBackKeys(BackKeyOf(root));
+    }
 
-    static void PushBackKey(const BoundCallback& entry);         // on top
-    static void RemoveBackKey(const BoundCallback& entry);       // the oldest equal entry, if any
-    static void RaiseBackKey(const BoundCallback& entry);        // exactly one entry, on top
-    static void StartSceneBackKeys(const BoundCallback& root);   // an empty stack with root at the bottom
+    static void PushBackKey(const BoundCallback& entry);        // on top
+    static void RemoveBackKey(const BoundCallback& entry);      // the oldest equal entry, if any
+    static void RaiseBackKey(const BoundCallback& entry);       // exactly one entry, on top
+    static void StartSceneBackKeys(const BoundCallback& root);  // an empty stack with root at the bottom
 
     // --- buttons
     static void PlayButtonSound();
     static void Bind(engine::Button* button, std::function<void()> action);  // a missing button is skipped
     template <typename Screen, typename Owner>
-        requires std::is_base_of_v<Owner, Screen>
+    requires std::is_base_of_v<Owner, Screen>
     static void Bind(engine::Button* button, Screen* screen, void (Owner::*handler)())
     {
         Bind(button, [screen, handler] { (screen->*handler)(); });
@@ -51,5 +63,8 @@ public:
 
 private:
     template <typename Screen>
-    static BoundCallback BackKeyOf(Screen* screen) { return {screen, &Screen::BackButtonEvent}; }
+    static BoundCallback BackKeyOf(Screen* screen)
+    {
+        return {screen, &Screen::BackButtonEvent};
+    }
 };

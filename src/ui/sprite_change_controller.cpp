@@ -22,7 +22,8 @@ uint32_t BigEndian32(const unsigned char* p)
 void SpriteChangeController::SetSprite(int32_t index, bool isSetNativeSize)
 {
     if (index < 0 || index >= static_cast<int32_t>(_sprite.size())) {
-        engine::Log::Warning("SpriteChangeController: no sprite " + std::to_string(index) + " on " + gameObject()->name());
+        engine::Log::Warning("SpriteChangeController: no sprite " + std::to_string(index) + " on " +
+                             gameObject()->name());
         return;
     }
     _spriteIndex = index;
@@ -48,7 +49,8 @@ std::optional<glm::vec2> SpriteChangeController::NativeSize(const std::string& s
     std::array<unsigned char, 24> header{};
     if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
     static constexpr std::array<unsigned char, 8> SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), header.begin()) || std::string(&header[12], &header[16]) != "IHDR") {
+    if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), header.begin()) ||
+        std::string(&header[12], &header[16]) != "IHDR") {
         return std::nullopt;
     }
     return glm::vec2(static_cast<float>(BigEndian32(&header[16])), static_cast<float>(BigEndian32(&header[20])));

@@ -21,12 +21,12 @@ using engine::Transform;
 namespace {
 // --- the look of the pieces
 constexpr float BAND_HEIGHT = 96.0f;
-constexpr float BAND_INSET = 22.0f;       // from the box's top and sides
+constexpr float BAND_INSET = 22.0f;  // from the box's top and sides
 constexpr float BAND_LIP = 6.0f;
 constexpr float TITLE_SIDE_ROOM = 70.0f;  // keeps the title clear of the corner close button
 constexpr float SHINE_INSET = 10.0f;
-constexpr float GLYPH_INSET = 0.17f;      // of a round button's diameter, on each side
-constexpr float ICON_SHARE = 0.66f;       // of a button's height
+constexpr float GLYPH_INSET = 0.17f;        // of a round button's diameter, on each side
+constexpr float ICON_SHARE = 0.66f;         // of a button's height
 constexpr float SOFT_SHADOW_ALPHA = 0.45f;  // the outer ring of a drop shadow, relative to the inner
 
 GameObject* UiObject(const std::string& name, Transform* parent)
@@ -136,8 +136,8 @@ UiKit::PanelParts UiKit::Panel(const std::string& name, int sortingOrder, glm::v
     return parts;
 }
 
-engine::Button* UiKit::Button(const std::string& name, Transform* parent, UiTheme::ButtonStyle style, glm::vec2 position,
-                              glm::vec2 size, const std::string& textId, const std::string& icon)
+engine::Button* UiKit::Button(const std::string& name, Transform* parent, UiTheme::ButtonStyle style,
+                              glm::vec2 position, glm::vec2 size, const std::string& textId, const std::string& icon)
 {
     const UiTheme::ButtonColors colors = UiTheme::Colors(style);
     const float radius = std::min(UiTheme::BUTTON_RADIUS, 0.5f * size.y);
@@ -168,7 +168,8 @@ engine::Button* UiKit::Button(const std::string& name, Transform* parent, UiThem
     }
     const float textRight = UiTheme::PADDING * 0.6f;
     const glm::vec2 textSize(size.x - textLeft - textRight, size.y - 16.0f);
-    Label("Text", &root->transform(), UiTheme::TextStyle::Button, {0.5f * (textLeft - textRight), 2.0f}, textSize, textId);
+    Label("Text", &root->transform(), UiTheme::TextStyle::Button, {0.5f * (textLeft - textRight), 2.0f}, textSize,
+          textId);
     return button;
 }
 
@@ -217,7 +218,8 @@ engine::Label* UiKit::Label(const std::string& name, Transform* parent, UiTheme:
     return label;
 }
 
-engine::Image* UiKit::Icon(const std::string& name, Transform* parent, const std::string& icon, glm::vec2 position, float size)
+engine::Image* UiKit::Icon(const std::string& name, Transform* parent, const std::string& icon, glm::vec2 position,
+                           float size)
 {
     GameObject* object = Rect(name, parent, position, glm::vec2(size))->gameObject();
     engine::Image* image = AddImage(object, glm::vec4(1.0f), 0.0f, false);
@@ -225,8 +227,8 @@ engine::Image* UiKit::Icon(const std::string& name, Transform* parent, const std
     return image;
 }
 
-engine::Image* UiKit::Box(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, glm::vec4 color,
-                          float radius, bool shadow)
+engine::Image* UiKit::Box(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size,
+                          glm::vec4 color, float radius, bool shadow)
 {
     GameObject* object = Rect(name, parent, position, size)->gameObject();
     if (shadow) AddShadow(&object->transform(), radius);

@@ -31,13 +31,15 @@ void HeightTo(engine::Transform* t, float y, float duration, engine::Ease ease)
 }  // namespace
 
 // One model per cleared difficulty: those cleared before stand, the one just cleared drops in after the delay.
-void CountryController::SetLandmark(int32_t index, Enums::DifficultyState clearState, bool isClear, float clearActionDelay)
+void CountryController::SetLandmark(int32_t index, Enums::DifficultyState clearState, bool isClear,
+                                    float clearActionDelay)
 {
     const int32_t state = static_cast<int32_t>(clearState);
     int32_t tier = 0;
     if (state >= 1 && state <= 3) tier = World_Constans::GetCountryLandmarkTier(_country, clearState);
     engine::Log::Info("SetLandmark " + gameObject()->name() + " tier " + std::to_string(tier) + " state " +
-                      std::to_string(state) + " isClear " + (isClear ? "true" : "false") + " (" + std::to_string(index) + ")");
+                      std::to_string(state) + " isClear " + (isClear ? "true" : "false") + " (" +
+                      std::to_string(index) + ")");
     for (int32_t j = 0; j < LANDMARK_COUNT; ++j) {
         if (j < state - 1) {
             if (isClear && j == state - 2) {
@@ -55,7 +57,10 @@ void CountryController::SetLandmark(int32_t index, Enums::DifficultyState clearS
     }
 }
 
-void CountryController::ClearAction(int32_t index, float clearActionDelay) { StartRoutine(ClearActionRoutine(index, clearActionDelay)); }
+void CountryController::ClearAction(int32_t index, float clearActionDelay)
+{
+    StartRoutine(ClearActionRoutine(index, clearActionDelay));
+}
 
 // The new landmark falls from above the view and the island answers its weight.
 engine::Routine CountryController::ClearActionRoutine(int32_t index, float delay)

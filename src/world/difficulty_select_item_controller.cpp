@@ -15,7 +15,8 @@
 
 namespace {
 // Ribbon and medal colours of Normal, Expert and Master: bronze, silver, gold.
-const glm::vec4 DIFFICULTY_COLOR[3] = {{0.80f, 0.52f, 0.30f, 1.0f}, {0.62f, 0.70f, 0.80f, 1.0f}, {0.96f, 0.75f, 0.22f, 1.0f}};
+const glm::vec4 DIFFICULTY_COLOR[3] = {
+    {0.80f, 0.52f, 0.30f, 1.0f}, {0.62f, 0.70f, 0.80f, 1.0f}, {0.96f, 0.75f, 0.22f, 1.0f}};
 
 void Fill(engine::Label* label, const std::string& text)
 {
@@ -36,7 +37,10 @@ int32_t ProgressOf(WorldManager::Country country)
 }
 }  // namespace
 
-bool DifficultySelectItemController::IsLocked() const { return ProgressOf(_country) < static_cast<int32_t>(_difficulty); }
+bool DifficultySelectItemController::IsLocked() const
+{
+    return ProgressOf(_country) < static_cast<int32_t>(_difficulty);
+}
 
 // A card shows whether its difficulty is cleared, open or locked; a locked card's button still explains why.
 void DifficultySelectItemController::SetUI(WorldManager::Country country, Enums::DifficultyState difficulty)
@@ -64,14 +68,17 @@ void DifficultySelectItemController::SetUI(WorldManager::Country country, Enums:
 
     const std::string text01 = text->GetLocalizedString("Difficulty_Reward_Text01");
     const std::string text02 = text->GetLocalizedString("Difficulty_Reward_Text02");
-    const std::string text03 = Utility::ReplaceAll(text->GetLocalizedString("Difficulty_Reward_Text03"), "*", text->GetBuildingName(country, tier));
+    const std::string text03 = Utility::ReplaceAll(text->GetLocalizedString("Difficulty_Reward_Text03"), "*",
+                                                   text->GetBuildingName(country, tier));
     const std::string countryName = text->GetCountryName(country);
     auto next = [&](Enums::DifficultyState harder) {
         return Utility::ReplaceAll(Utility::ReplaceAll(text01, "*", countryName), "@", text->GetDifficultyName(harder));
     };
     std::array<std::string, 3> lines;
     if (difficulty == Enums::DifficultyState::Normal && country != WorldManager::Country::Korea) {
-        lines = {Utility::ReplaceAll(text02, "*", text->GetCountryName(static_cast<WorldManager::Country>(static_cast<int32_t>(country) + 1))),
+        lines = {Utility::ReplaceAll(
+                     text02, "*",
+                     text->GetCountryName(static_cast<WorldManager::Country>(static_cast<int32_t>(country) + 1))),
                  next(Enums::DifficultyState::Expert), text03};
     } else if (difficulty == Enums::DifficultyState::Normal) {
         lines = {next(Enums::DifficultyState::Expert), text03, {}};

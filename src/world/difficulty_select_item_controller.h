@@ -23,7 +23,7 @@ public:
     engine::GameObject* _clearedRibbon = nullptr;
     engine::Image* _difficultyRibbonSprite = nullptr;  // tinted by difficulty
     engine::Label* _difficultyText = nullptr;
-    engine::Image* _medalSprite = nullptr;             // tinted by difficulty
+    engine::Image* _medalSprite = nullptr;  // tinted by difficulty
     engine::Label* _maxTierText = nullptr;
     std::array<engine::Label*, 3> _rewardText{};
     engine::Button* _playButton = nullptr;
@@ -33,5 +33,4 @@ public:
 
     void SetUI(WorldManager::Country country, Enums::DifficultyState difficulty);
     bool IsLocked() const;  // the country's progress is below this card's difficulty
-
 };

@@ -112,7 +112,8 @@ void DifficultySelectUIController::SlideTo(int32_t index, float duration)
     DifficultySelectItemController* card = _difficultyItemUI[static_cast<size_t>(index)];
     if (!_difficultyUIAnchor || !card) return;
     const float x = card->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.x;
-    AnchoredMove::To(_difficultyUIAnchor, {-x, _difficultyUIAnchor->anchoredPosition.y}, duration, engine::Ease::OutQuad);
+    AnchoredMove::To(_difficultyUIAnchor, {-x, _difficultyUIAnchor->anchoredPosition.y}, duration,
+                     engine::Ease::OutQuad);
 }
 
 void DifficultySelectUIController::CloseUI()
@@ -176,7 +177,8 @@ void DifficultySelectUIController::OnClickPlayButton(int32_t card)
             const std::string harder = text->GetLocalizedString(GameText::_difficultyKey[static_cast<size_t>(d)]);
             std::string script = Utility::ReplaceAll(text->GetLocalizedString("Pop_Unlock_Text1"), "*", easier);
             script = Utility::ReplaceAll(std::move(script), "@", harder);
-            popup->SetOnPopupUI(text->GetLocalizedString("Pop_Unlock_Title"), script, text->GetLocalizedString("Button_Ok"), nullptr);
+            popup->SetOnPopupUI(text->GetLocalizedString("Pop_Unlock_Title"), script,
+                                text->GetLocalizedString("Button_Ok"), nullptr);
         }
         return;
     }
@@ -190,7 +192,8 @@ bool DifficultySelectUIController::ReviewPromptTakesThePress(const DifficultySel
     // A fresh install sits on Egypt Normal: its first games never ask.
     const PlayerStatistics* stat = GameData::_playerStat.get();
     if (!stat) return false;
-    if (stat->_selectedCountry == WorldManager::Country::Egypt && stat->_selectedDifficulty == Enums::DifficultyState::Normal) {
+    if (stat->_selectedCountry == WorldManager::Country::Egypt &&
+        stat->_selectedDifficulty == Enums::DifficultyState::Normal) {
         return false;
     }
     const std::string stored = GameData::GetReviewVersionString();
@@ -214,9 +217,10 @@ bool DifficultySelectUIController::ReviewPromptTakesThePress(const DifficultySel
     const LocalizationManager* text = LocalizationManager::GetSharedInstance();
     const WorldManager::Country country = card._country;
     const Enums::DifficultyState difficulty = card._difficulty;
-    popup->SetOnPopupUI(text->GetLocalizedString("Pop_Review_Title"), text->GetLocalizedString("Pop_Review_Text"),
-                        text->GetLocalizedString("Button_Yes"), text->GetLocalizedString("Button_No"),
-                        [] { engine::UrlOpener::OpenSetting(STORE_REVIEW_URL_KEY); },
-                        [country, difficulty] { StartGame(country, difficulty); });
+    popup->SetOnPopupUI(
+        text->GetLocalizedString("Pop_Review_Title"), text->GetLocalizedString("Pop_Review_Text"),
+        text->GetLocalizedString("Button_Yes"), text->GetLocalizedString("Button_No"),
+        [] { engine::UrlOpener::OpenSetting(STORE_REVIEW_URL_KEY); },
+        [country, difficulty] { StartGame(country, difficulty); });
     return true;
 }

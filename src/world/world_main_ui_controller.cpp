@@ -43,8 +43,8 @@ constexpr float BAR_SLIDE_DURATION = 0.5f;
 constexpr float NAME_FADE_DURATION = 0.5f;
 constexpr int32_t LAST_COUNTRY = WorldManager::COUNTRY_COUNT - 1;
 constexpr float AD_REWARD_CHECK_INTERVAL = 1.0f;
-constexpr float UNLOCK_PAUSE = 0.5f;       // the play button shows, still, before the lock breaks open
-constexpr float UNLOCK_ANIMATION = 2.0f;   // the lock's clip; the sparks and the sound come as it ends
+constexpr float UNLOCK_PAUSE = 0.5f;      // the play button shows, still, before the lock breaks open
+constexpr float UNLOCK_ANIMATION = 2.0f;  // the lock's clip; the sparks and the sound come as it ends
 
 // A label with a localizer keeps following the language; one without gets the text once.
 void SetLocalized(engine::Label* label, const std::string& id)
@@ -168,7 +168,8 @@ void WorldMainUIController::Focus(int32_t index)
 {
     _selectedCountryIndex = index;
     SetCountryButtonState(index);
-    if (WorldManager* world = WorldManager::_instance) world->SetFocusingCountry(static_cast<WorldManager::Country>(index));
+    if (WorldManager* world = WorldManager::_instance)
+        world->SetFocusingCountry(static_cast<WorldManager::Country>(index));
 }
 
 void WorldMainUIController::MoveRightCountry() { Focus(std::min(_selectedCountryIndex + 1, LAST_COUNTRY)); }

@@ -47,9 +47,9 @@ public:
     engine::GameObject* _swipeImage = nullptr;
     // --- the top bar
     engine::Button* _shopButton = nullptr;
-    engine::Button* _shopButton2 = nullptr;  // the free-item shortcut, shown while the free item is ready
-    engine::Button* _missionButton = nullptr;  // with the badge child "Notice"
-    engine::Button* _giftButton = nullptr;     // the gift screen is offered here
+    engine::Button* _shopButton2 = nullptr;        // the free-item shortcut, shown while the free item is ready
+    engine::Button* _missionButton = nullptr;      // with the badge child "Notice"
+    engine::Button* _giftButton = nullptr;         // the gift screen is offered here
     SpriteChangeController* _notiImage = nullptr;  // 0: a count, 1: a reward is ready
     engine::Label* _notiCountText = nullptr;
     // --- state

@@ -31,9 +31,9 @@ WorldManager* WorldManager::_instance = nullptr;
 
 namespace {
 constexpr int32_t LOBBY_BGM = 8;
-constexpr float CLEAR_CAMERA_HOLD = 3.5f;   // the celebration is watched this long before the camera goes back
+constexpr float CLEAR_CAMERA_HOLD = 3.5f;  // the celebration is watched this long before the camera goes back
 constexpr float NEXT_COUNTRY_DELAY = 1.5f;
-constexpr float SELECT_UI_LEAD = 0.5f;     // the country select opens this long before the camera lands
+constexpr float SELECT_UI_LEAD = 0.5f;  // the country select opens this long before the camera lands
 constexpr float DIFFICULTY_CAMERA_Z = -19.84f;
 
 PlayerStatistics* Stat() { return GameData::_playerStat.get(); }
@@ -76,7 +76,8 @@ void WorldManager::Start()
         if (!GameData::_playerStat) GameData::LoadData();
         if (GameData::_isFirstLanchingAction) {
             if (WorldUIController* ui = WorldUIController::_instance) ui->LogoUIOff();
-            if (_mainCam && _camActionStartTransform) _mainCam->transform()->SetPosition(_camActionStartTransform->position());
+            if (_mainCam && _camActionStartTransform)
+                _mainCam->transform()->SetPosition(_camActionStartTransform->position());
             DealyedStart();
         } else {
             if (logIn == Enums::LogInType::SocialLogIn) {
@@ -174,7 +175,8 @@ void WorldManager::PlayNewCountryAddedAction(float duration, engine::Ease tweenT
 void WorldManager::ShowAllLandmarks()
 {
     for (int32_t i = 0; i < COUNTRY_COUNT; ++i) {
-        if (CountryController* model = _country[static_cast<size_t>(i)]) model->SetLandmark(i, GetCountryProgress(i), false, 0.0f);
+        if (CountryController* model = _country[static_cast<size_t>(i)])
+            model->SetLandmark(i, GetCountryProgress(i), false, 0.0f);
     }
 }
 
@@ -186,7 +188,8 @@ void WorldManager::OfferContinue()
     // A board saved for a country that is not open cannot be played; it stays stored as it is.
     const int32_t country = static_cast<int32_t>(prev->_prevSelectedCountry);
     if (GetCountryProgress(country) == Enums::DifficultyState::None) {
-        engine::Log::Warning("WorldManager: the saved game is for locked country " + std::to_string(country) + "; not offered");
+        engine::Log::Warning("WorldManager: the saved game is for locked country " + std::to_string(country) +
+                             "; not offered");
         return;
     }
     if (WorldUIController* ui = WorldUIController::_instance) ui->SetOnContinuePopupUI(0.5f);
@@ -207,15 +210,18 @@ engine::Routine WorldManager::ClearActionRoutine(float d)
     GameData::SetIsClearAction(0);
     const size_t c = static_cast<size_t>(selected);
     const size_t k = static_cast<size_t>(difficulty);
-    const std::string countryName = c < GameText::_analyticsCountryName.size() ? GameText::_analyticsCountryName[c] : "";
-    const std::string difficultyName = k < GameText::_analyticsDifficultyName.size() ? GameText::_analyticsDifficultyName[k] : "";
+    const std::string countryName =
+        c < GameText::_analyticsCountryName.size() ? GameText::_analyticsCountryName[c] : "";
+    const std::string difficultyName =
+        k < GameText::_analyticsDifficultyName.size() ? GameText::_analyticsDifficultyName[k] : "";
     engine::Analytics::LogEvent("clear_event", {{"country", countryName}, {"difficulty", difficultyName}});
     SetDifficultyCameraAction(selected, static_cast<int32_t>(difficulty), d);
     SetFocusingCountry(selected);
     co_await engine::WaitSeconds{d + CLEAR_CAMERA_HOLD};
 
     WorldStartCameraAction(1.0f, engine::Ease::InOutQuad);
-    if (difficulty == Enums::DifficultyState::Normal && static_cast<int32_t>(selected) < static_cast<int32_t>(Country::Korea)) {
+    if (difficulty == Enums::DifficultyState::Normal &&
+        static_cast<int32_t>(selected) < static_cast<int32_t>(Country::Korea)) {
         co_await engine::WaitSeconds{NEXT_COUNTRY_DELAY};
         if (WorldUIController* ui = WorldUIController::_instance) ui->SetOnOffCountrySelectUI(true);
         if (WorldMainUIController* main = WorldMainUIController::_instance) {
@@ -274,7 +280,8 @@ void WorldManager::WorldStartCameraAction(float duration, engine::Ease tweenType
 void WorldManager::WorldCreditCameraAction()
 {
     if (!_mainCamCreditTransform) return;
-    CameraTo(_mainCamCreditTransform->position(), _mainCamCreditTransform->localEulerAngles(), 1.0f, engine::Ease::InOutQuad);
+    CameraTo(_mainCamCreditTransform->position(), _mainCamCreditTransform->localEulerAngles(), 1.0f,
+             engine::Ease::InOutQuad);
 }
 
 // The camera slides sideways with the card being shown, keeping the island beside it.
@@ -286,8 +293,8 @@ void WorldManager::SetDifficultyCameraAction(Country country, int32_t difficulty
     if (difficulty == 3 || difficulty == 4) x = 0.8f;
     const size_t c = static_cast<size_t>(country);
     const float z = (c < _country.size() && _country[c]) ? _country[c]->transform()->localPosition().z : 0.0f;
-    CameraTo({x, _difficultySelectTransform->position().y, z + DIFFICULTY_CAMERA_Z}, _difficultySelectTransform->localEulerAngles(),
-             duration, engine::Ease::InOutQuad);
+    CameraTo({x, _difficultySelectTransform->position().y, z + DIFFICULTY_CAMERA_Z},
+             _difficultySelectTransform->localEulerAngles(), duration, engine::Ease::InOutQuad);
 }
 
 // --- focus

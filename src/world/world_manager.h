@@ -21,7 +21,17 @@ class CountryController;
 
 class WorldManager : public engine::Behaviour {
 public:
-    enum class Country : int32_t { Egypt = 0, USA = 1, China = 2, UK = 3, India = 4, Japan = 5, France = 6, Korea = 7, None = 8 };
+    enum class Country : int32_t {
+        Egypt = 0,
+        USA = 1,
+        China = 2,
+        UK = 3,
+        India = 4,
+        Japan = 5,
+        France = 6,
+        Korea = 7,
+        None = 8
+    };
     static constexpr int32_t COUNTRY_COUNT = static_cast<int32_t>(Country::None);  // Egypt to Korea
 
     static WorldManager* _instance;

@@ -25,8 +25,9 @@ void Ask(const char* titleId, const char* textId, PopupUIController::Action onYe
         return;
     }
     const LocalizationManager* text = LocalizationManager::GetSharedInstance();
-    popup->SetOnPopupUI(text->GetLocalizedString(titleId), text->GetLocalizedString(textId), text->GetLocalizedString("Button_Yes"),
-                        text->GetLocalizedString("Button_No"), std::move(onYes), std::move(onNo));
+    popup->SetOnPopupUI(text->GetLocalizedString(titleId), text->GetLocalizedString(textId),
+                        text->GetLocalizedString("Button_Yes"), text->GetLocalizedString("Button_No"), std::move(onYes),
+                        std::move(onNo));
 }
 }  // namespace
 
@@ -72,7 +73,8 @@ void WorldUIController::SetOnContinuePopupUI(float delay) { StartRoutine(DelayCo
 engine::Routine WorldUIController::DelayContinuePopup(float delay)
 {
     co_await engine::WaitSeconds{delay};
-    Ask("Pop_Caution_Title", "Pop_Caution_Continue",
+    Ask(
+        "Pop_Caution_Title", "Pop_Caution_Continue",
         [] {
             if (LoadingUIController* loading = LoadingUIController::Instance) loading->SetOnUI();
             engine::Engine::Instance().LoadSceneAsync(SceneNames::IN_GAME_SCENE);
@@ -83,5 +85,6 @@ engine::Routine WorldUIController::DelayContinuePopup(float delay)
 void WorldUIController::BackButtonEvent()
 {
     GameData::SaveData(true);
-    Ask("Pop_Quit_Title", "Pop_Quit_Text", [] { engine::Application::Quit(); }, nullptr);
+    Ask(
+        "Pop_Quit_Title", "Pop_Quit_Text", [] { engine::Application::Quit(); }, nullptr);
 }

@@ -103,7 +103,8 @@ protected:
 
     static Sound Now()
     {
-        return {AudioManager::_audioManager->_bgmVolume, engine::AudioListener::volume(), AdSdk::Instance().appVolume()};
+        return {AudioManager::_audioManager->_bgmVolume, engine::AudioListener::volume(),
+                AdSdk::Instance().appVolume()};
     }
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * FPS + 0.5)); }
     // Steps until the real SDK has raised an event of that kind (at most the given time); its game time.
@@ -112,7 +113,8 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * FPS); ++i) {
             Step();
             for (const auto& raised : HouseAdSdk::Active()->record().events) {
-                if (raised.event.kind == kind && raised.delivered && raised.event.ad == _watching) return engine::Time::TimeNs();
+                if (raised.event.kind == kind && raised.delivered && raised.event.ad == _watching)
+                    return engine::Time::TimeNs();
             }
         }
         return -1;
@@ -144,8 +146,8 @@ TEST_F(AdManager, StartsTheFrameAfterItIsMadeAndKeepsOneAdOfEachKindAcrossSceneL
     EXPECT_TRUE(sdk.calls.empty());  // nothing before its first frame
 
     Step();
-    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"SetIOSAppPauseOnBackground false", "Initialize", "Create 1", "Load 1",
-                                                   "Create 2", "Load 2"}));
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"SetIOSAppPauseOnBackground false", "Initialize", "Create 1",
+                                                   "Load 1", "Create 2", "Load 2"}));
     EXPECT_EQ(sdk.ads[manager.interstitial].format, Format::Interstitial);
     EXPECT_EQ(sdk.ads[manager.interstitial].adUnitId, AdmobManager::DEFAULT_INTERSTITIAL_UNIT);
     EXPECT_EQ(sdk.ads[manager.rewardedAd].format, Format::Rewarded);
@@ -185,12 +187,13 @@ TEST_P(AdapterAnswer, RequestsAdsOnlyWhenAnAdapterIsReady)
 
 INSTANTIATE_TEST_SUITE_P(
     AdManager, AdapterAnswer,
-    ::testing::Values(AdapterCase{"Empty", {}, 0, "no ad adapter is ready (0 reported)"},
-                      AdapterCase{"Garbage",
-                                  {{"", false, ""}, {"\xff\xfe broken", false, std::string(3, '\0')}},
-                                  0,
-                                  "Adapter: (none), State: NotReady, Description: (none)"},
-                      AdapterCase{"OneReadyAmongGarbage", {{"", false, ""}, {"Late", true, "ok"}}, 2, "Adapter: Late, State: Ready"}),
+    ::testing::Values(
+        AdapterCase{"Empty", {}, 0, "no ad adapter is ready (0 reported)"},
+        AdapterCase{"Garbage",
+                    {{"", false, ""}, {"\xff\xfe broken", false, std::string(3, '\0')}},
+                    0,
+                    "Adapter: (none), State: NotReady, Description: (none)"},
+        AdapterCase{"OneReadyAmongGarbage", {{"", false, ""}, {"Late", true, "ok"}}, 2, "Adapter: Late, State: Ready"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the real desktop SDK
@@ -238,7 +241,7 @@ TEST_F(AdManager, HouseVideoWatchedToTheEndFinishesBeforeThePlayerClosesIt)
     EXPECT_EQ(Calls(), std::vector<std::string>{"finish"});
     EXPECT_EQ(Now(), (Sound{0, 0, 1}));
     StepSeconds(0.1);
-    EXPECT_EQ(Now(), (Sound{1, 1, 1}));  // 0.1 s after the finish
+    EXPECT_EQ(Now(), (Sound{1, 1, 1}));     // 0.1 s after the finish
     EXPECT_TRUE(manager.IsVideoShowing());  // still up, waiting for its close button
 
     sdk.RequestClose(_watching);
@@ -328,7 +331,8 @@ TEST_P(NoVideo, FailsAtOnceWithoutTouchingTheSound)
 
 INSTANTIATE_TEST_SUITE_P(AdManager, NoVideo,
                          ::testing::Values(NoVideoCase{"NoFill", Mode::NoFill, 2, "Load error string: No fill."},
-                                           NoVideoCase{"NoFillResponse", Mode::NoFill, 2, "Response info: { \"Response ID\""},
+                                           NoVideoCase{"NoFillResponse", Mode::NoFill, 2,
+                                                       "Response info: { \"Response ID\""},
                                            NoVideoCase{"NotReady", Mode::NotReady, 0, "no ad adapter is ready"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -436,7 +440,7 @@ TEST_F(AdManager, AVideoThatFailsToShowReportsFailedAndBringsTheSoundBack)
     StepSeconds(0.1);
     EXPECT_EQ(Now(), (Sound{1, 1, 1}));
     EXPECT_EQ(sdk.Count(Format::Rewarded), 1);  // not requested again
-    sdk.Raise(first, Kind::Closed);              // a close after the failure is not this video's end
+    sdk.Raise(first, Kind::Closed);             // a close after the failure is not this video's end
     Step();
     EXPECT_EQ(Calls(), std::vector<std::string>{"failed"});
     Ask();  // the used-up video is not shown again

@@ -44,7 +44,8 @@ protected:
 
     AdSdk::AdId Load(AdSdk::Format format)
     {
-        const AdSdk::AdId ad = AdSdk::Instance().Create(format, "unit", [this](const AdSdk::Event& e) { _events.push_back(e.kind); });
+        const AdSdk::AdId ad =
+            AdSdk::Instance().Create(format, "unit", [this](const AdSdk::Event& e) { _events.push_back(e.kind); });
         AdSdk::Instance().Load(ad);
         Step(60);
         return ad;
@@ -117,7 +118,9 @@ TEST_F(HouseAdOverlayGameTest, ItsCloseButtonClosesTheAdAndTheOverlayGoes)
 TEST_F(HouseAdOverlayGameTest, AnInterstitialShowsItsCloseButtonOnlyWhenItCanClose)
 {
     Show(AdSdk::Format::Interstitial);
-    const auto closeShown = [this] { return _overlay->root()->transform().Find("Backdrop/CloseButton")->gameObject()->activeSelf(); };
+    const auto closeShown = [this] {
+        return _overlay->root()->transform().Find("Backdrop/CloseButton")->gameObject()->activeSelf();
+    };
     Step(3 * 60 - 2);  // 2.98 s
     EXPECT_FALSE(closeShown());
     Step();
@@ -157,7 +160,8 @@ TEST_F(HouseAdOverlayGameTest, EachCountryHasItsCardAndTheOverlayOutlivesASceneL
         const AdSdk::AdId ad = Show(AdSdk::Format::Rewarded);
         ASSERT_NE(_overlay->root(), nullptr);
         countries.insert(_overlay->country());
-        const auto* name = _overlay->root()->transform().Find("Backdrop/Card/Country")->gameObject()->GetComponent<engine::Label>();
+        const auto* name =
+            _overlay->root()->transform().Find("Backdrop/Card/Country")->gameObject()->GetComponent<engine::Label>();
         EXPECT_FALSE(name->text.empty()) << "country " << _overlay->country();
         EXPECT_GT(_overlay->root()->transform().Find("Backdrop/Landmark")->children().size(), 10u);
         if (i == 0) {

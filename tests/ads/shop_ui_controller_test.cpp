@@ -75,7 +75,8 @@ protected:
     static int LogCount(const std::string& fragment)
     {
         int count = 0;
-        for (const engine::Log::Line& line : engine::Log::Lines()) count += line.text.find(fragment) != std::string::npos;
+        for (const engine::Log::Line& line : engine::Log::Lines())
+            count += line.text.find(fragment) != std::string::npos;
         return count;
     }
 };
@@ -83,8 +84,8 @@ protected:
 
 TEST(ShopWait, ShowsMinutesAndSecondsWithTwoDigitsEach)
 {
-    const std::pair<int64_t, const char*> cases[] = {{0, "00:00"}, {7, "00:07"}, {127, "02:07"}, {180, "03:00"},
-                                                     {3600, "60:00"}, {-5, "00:00"}};
+    const std::pair<int64_t, const char*> cases[] = {{0, "00:00"},   {7, "00:07"},    {127, "02:07"},
+                                                     {180, "03:00"}, {3600, "60:00"}, {-5, "00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(ShopUIController::FormatWait(seconds), text) << seconds;
 }
 
@@ -203,7 +204,8 @@ TEST_F(Shop, NoVideoShowsTheErrorAndKeepsTheOffer)
     EXPECT_EQ(TotalItems(), before);
     EXPECT_FALSE(Shown(LoadingUIController::Instance));
     EXPECT_TRUE(Shown(PopupUIController::Instance));
-    EXPECT_EQ(PopupUIController::Instance->_scriptText->text, "No video is available right now. Please try again later.");
+    EXPECT_EQ(PopupUIController::Instance->_scriptText->text,
+              "No video is available right now. Please try again later.");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("ItemAdTime"));
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(Screen().GetIsAdTimerUpdate());
@@ -247,7 +249,7 @@ TEST_F(Shop, StoredTimesOutsideTheReadableRangeReadAsAbsentOnce)
         {"01/01/0001 00:00:00", false, "03:00", true},
         {"12/31/2019 23:59:59", false, "03:00", true},
         {"01/01/2020 00:00:00", false, "03:00", false},  // long past, but a time the game could have written
-        {at(3600), true, "60:00", false},                 // the clock was set back an hour
+        {at(3600), true, "60:00", false},                // the clock was set back an hour
         {at(86400), true, "1440:00", false},
         {at(86401), false, "03:00", true},
     };
@@ -276,7 +278,8 @@ TEST_F(Shop, TheHudOpensItForAnEmptyItemAndBothShopButtons)
 {
     OpenWith(Mode::Instant);
     GameData::_playerStat->_magicStickItemCount = 0;
-    for (engine::Button* button : {Hud()._itemButtons[static_cast<size_t>(Item::TierUp)], Hud()._shopButton, Hud()._shopButton2}) {
+    for (engine::Button* button :
+         {Hud()._itemButtons[static_cast<size_t>(Item::TierUp)], Hud()._shopButton, Hud()._shopButton2}) {
         ASSERT_TRUE(button->gameObject()->activeInHierarchy());
         Tap(button);
         EXPECT_TRUE(Shown(&Screen())) << button->gameObject()->name();

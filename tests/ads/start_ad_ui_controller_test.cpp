@@ -9,15 +9,15 @@
 #include "board/block_controller.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
-#include "engine/core/engine.h"
 #include "engine/core/application.h"
+#include "engine/core/engine.h"
 #include "engine/services/house_ad_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "locale/localization_manager.h"
 #include "play_ui/play_ui_scene.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
-#include "locale/localization_manager.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
@@ -76,8 +76,8 @@ TEST_F(StartOffer, TheOfferedTierFollowsTheBestFoundBelowTheLandmark)
     const struct {
         int found;
         std::optional<int> offered;
-    } cases[] = {{0, std::nullopt}, {5, std::nullopt}, {6, 6}, {landmark - 1, landmark - 1}, {landmark, landmark - 1},
-                 {landmark + 3, landmark - 1}};
+    } cases[] = {{0, std::nullopt},        {5, std::nullopt},           {6, 6}, {landmark - 1, landmark - 1},
+                 {landmark, landmark - 1}, {landmark + 3, landmark - 1}};
     for (const auto& c : cases) {
         StartWithFound(c.found);
         StepSeconds(0.45);

@@ -1,8 +1,8 @@
 // The game program's command line: every mistake is named on stderr and ends the run with exit code 2 before
 // anything runs; the edges of each range are accepted. "--help" after a value checks it without starting a game.
 #include <algorithm>
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -79,21 +79,18 @@ TEST_F(CommandLine, NamesEachMistakeAndExitsWithTwo)
     for (const Case& c : cases) {
         std::string output;
         EXPECT_EQ(Run(c.arguments, output), 2) << c.arguments[0] << " " << c.arguments[1] << ": " << output;
-        EXPECT_NE(output.find(c.message), std::string::npos) << c.arguments[0] << " " << c.arguments[1] << ": " << output;
+        EXPECT_NE(output.find(c.message), std::string::npos)
+            << c.arguments[0] << " " << c.arguments[1] << ": " << output;
     }
 }
 
 TEST_F(CommandLine, AcceptsTheEdgesOfEachRange)
 {
     const std::vector<std::string> cases[] = {
-        {"--seed", "0", "--help"},
-        {"--seed", "18446744073709551615", "--help"},
-        {"--frames", "0", "--help"},
-        {"--frames", "1000000", "--help"},
-        {"--language", "0", "--help"},
-        {"--language", "42", "--help"},
-        {"--window", "64x64"},
-        {"--window", "16384x16384"},
+        {"--seed", "0", "--help"},     {"--seed", "18446744073709551615", "--help"},
+        {"--frames", "0", "--help"},   {"--frames", "1000000", "--help"},
+        {"--language", "0", "--help"}, {"--language", "42", "--help"},
+        {"--window", "64x64"},         {"--window", "16384x16384"},
     };
     for (const auto& arguments : cases) {
         std::string output;
@@ -109,7 +106,8 @@ TEST_F(CommandLine, MoreFramesThanAnyRunNeedsAreCutWithAWarning)
     };
     for (const Case& c : {Case{"1000000", false}, Case{"1000001", true}, Case{"9223372036854775807", true}}) {
         // Stopped once the game is under way: either count runs for minutes.
-        GameProcess game({"--headless", "--data-dir", File(std::string("data") + c.frames), "--frames", c.frames}, File("out.txt"));
+        GameProcess game({"--headless", "--data-dir", File(std::string("data") + c.frames), "--frames", c.frames},
+                         File("out.txt"));
         ASSERT_TRUE(game.Started());
         std::string output;
         for (int i = 0; i < 2000 && output.find("GameManager Awake") == std::string::npos; ++i) {
@@ -118,7 +116,8 @@ TEST_F(CommandLine, MoreFramesThanAnyRunNeedsAreCutWithAWarning)
             output.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         }
         ASSERT_NE(output.find("GameManager Awake"), std::string::npos) << output;
-        const std::string warning = std::string("--frames ") + c.frames + " is more than 1000000: the run stops after 1000000";
+        const std::string warning =
+            std::string("--frames ") + c.frames + " is more than 1000000: the run stops after 1000000";
         EXPECT_EQ(output.find(warning) != std::string::npos, c.warned) << output;
     }
 }
@@ -131,8 +130,8 @@ TEST_F(CommandLine, AStateDumpThatCannotBeWrittenFailsTheRunWithTheReason)
         std::string message;
     };
     const Case cases[] = {
-        {{"--replay", File("dumps.txt")}, "Cannot write the state dump to " + File("no/such/folder/on_the_way.json") +
-                                              ": No such file or directory"},
+        {{"--replay", File("dumps.txt")},
+         "Cannot write the state dump to " + File("no/such/folder/on_the_way.json") + ": No such file or directory"},
         {{"--dump-state", File("folder")}, "Cannot write the state dump to " + File("folder") + ": Is a directory"},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,10 @@
 
 namespace {
 
-int Count(const nlohmann::json& list, const std::string& value) { return static_cast<int>(std::count(list.begin(), list.end(), value)); }
+int Count(const nlohmann::json& list, const std::string& value)
+{
+    return static_cast<int>(std::count(list.begin(), list.end(), value));
+}
 
 int Items(const nlohmann::json& dump)
 {
@@ -38,8 +41,17 @@ protected:
     {
         std::ofstream(_dir.File("settings.json")) << R"({"AdMode": "instant"})";
         std::ofstream(_dir.File("replay.txt")) << replay;
-        std::vector<std::string> args{"--headless", "--seed", "3", "--data-dir", _dir.Path().string(), "--config", _dir.File("settings.json"),
-                                      "--replay", _dir.File("replay.txt"), "--frames", std::to_string(frames)};
+        std::vector<std::string> args{"--headless",
+                                      "--seed",
+                                      "3",
+                                      "--data-dir",
+                                      _dir.Path().string(),
+                                      "--config",
+                                      _dir.File("settings.json"),
+                                      "--replay",
+                                      _dir.File("replay.txt"),
+                                      "--frames",
+                                      std::to_string(frames)};
         args.insert(args.end(), extra.begin(), extra.end());
         const int code = GameProcess::Run(args, _dir.File("out.txt"));
         EXPECT_EQ(code, 0) << ReadFile(_dir.File("out.txt"));
@@ -71,18 +83,24 @@ TEST_F(EconomyReplay, AMissionIsClaimedAnEmptySlotRefilledByVideoAndTheShopGives
         store.Set("MissionType2", 5);
         store.Set("MaxMissionProgress2", 1);
     }
-    const std::string replay = "380 dump " + Dump("before") + "\n"
+    const std::string replay = "380 dump " + Dump("before") +
+                               "\n"
                                "400 tap-widget TopUI/_missionButton\n"
                                "460 tap-widget _collectRewardButton\n"
-                               "520 dump " + Dump("claimed") + "\n"
-                               "530 key Escape\n"                     // the item pop-up
-                               "560 tap-widget _refillButton\n"       // the slot just emptied, for a video
-                               "620 dump " + Dump("refilled") + "\n"
-                               "630 key Escape\n"                     // the mission screen
+                               "520 dump " +
+                               Dump("claimed") +
+                               "\n"
+                               "530 key Escape\n"                // the item pop-up
+                               "560 tap-widget _refillButton\n"  // the slot just emptied, for a video
+                               "620 dump " +
+                               Dump("refilled") +
+                               "\n"
+                               "630 key Escape\n"  // the mission screen
                                "660 tap-widget TopUI/_shopButton\n"
                                "700 tap-widget _adRewardButton\n"
                                "740 tap-widget AdRewardUI/bgImage/Popup/_okButton\n"
-                               "800 dump " + Dump("shop") + "\n";
+                               "800 dump " +
+                               Dump("shop") + "\n";
     ASSERT_TRUE(Run({}, replay, 810));
 
     const nlohmann::json before = Read("before");
@@ -90,14 +108,16 @@ TEST_F(EconomyReplay, AMissionIsClaimedAnEmptySlotRefilledByVideoAndTheShopGives
     EXPECT_TRUE(before["ads"]["manager"]["rewardedLoaded"]);  // made in the world, loaded before any screen asks
 
     const nlohmann::json claimed = Read("claimed");
-    EXPECT_EQ(claimed["playerStat"]["_cleanerItemCount"].get<int>(), before["playerStat"]["_cleanerItemCount"].get<int>() + 2);
+    EXPECT_EQ(claimed["playerStat"]["_cleanerItemCount"].get<int>(),
+              before["playerStat"]["_cleanerItemCount"].get<int>() + 2);
     EXPECT_EQ(claimed["prefs"]["MissionType0"], 6);  // empty, waiting 12 hours
     EXPECT_EQ(Count(claimed["sounds"], "Sounds/SFX/mission_getitem"), 1);
     EXPECT_NE(std::find(claimed["panels"].begin(), claimed["panels"].end(), "ItemCountUI"), claimed["panels"].end());
 
     const nlohmann::json refilled = Read("refilled");
     EXPECT_NE(refilled["prefs"]["MissionType0"], 6);
-    EXPECT_EQ(refilled["prefs"]["MissionRefreshTime0"], claimed["prefs"]["MissionRefreshTime0"]);  // the wait stays as it was
+    EXPECT_EQ(refilled["prefs"]["MissionRefreshTime0"],
+              claimed["prefs"]["MissionRefreshTime0"]);  // the wait stays as it was
     EXPECT_EQ(refilled["prefs"]["MissionType1"], 6);
     EXPECT_EQ(refilled["ads"]["manager"]["callbacks"], nlohmann::json::array({"close", "finish"}));
     EXPECT_EQ(Count(refilled["sounds"], "Sounds/SFX/mission_getitem"), 2);
@@ -127,13 +147,15 @@ TEST_F(EconomyReplay, AFoundBuildingsRewardIsTakenTwiceForAVideo)
         store.Set("IsTutorialClear", 1);
         store.Set("GameData", nrbf::Base64::Encode(GameData::ObjectToByteArray(*player)));
     }
-    const std::string replay = "60 tap-widget _noButton\n"  // the start-building offer (best tier 6)
-                               "100 tap-widget _newBuildingInfoButton\n"
-                               "160 tap-widget _rewardButton\n"
-                               "220 tap-widget _rewardVideoButton\n"  // the first ask makes the ad manager: no video yet
-                               "240 tap-widget OkButton\n"
-                               "280 tap-widget _rewardVideoButton\n"
-                               "340 dump " + Dump("rewarded") + "\n";
+    const std::string replay =
+        "60 tap-widget _noButton\n"  // the start-building offer (best tier 6)
+        "100 tap-widget _newBuildingInfoButton\n"
+        "160 tap-widget _rewardButton\n"
+        "220 tap-widget _rewardVideoButton\n"  // the first ask makes the ad manager: no video yet
+        "240 tap-widget OkButton\n"
+        "280 tap-widget _rewardVideoButton\n"
+        "340 dump " +
+        Dump("rewarded") + "\n";
     ASSERT_TRUE(Run({"--start-scene", "InGameScene"}, replay, 350));
 
     const nlohmann::json rewarded = Read("rewarded");

@@ -34,8 +34,9 @@ protected:
     std::vector<std::string> Arguments(const std::string& replay, int64_t frames) const
     {
         WriteFile(_dir.Path() / "replay.txt", replay);
-        return {"--headless", "--start-scene", "InGameScene", "--seed", "3", "--data-dir", _dir.Path().string(), "--replay", File("replay.txt"),
-                "--frames", std::to_string(frames)};
+        return {"--headless",          "--start-scene",      "InGameScene", "--seed",           "3",
+                "--data-dir",          _dir.Path().string(), "--replay",    File("replay.txt"), "--frames",
+                std::to_string(frames)};
     }
     std::string File(const std::string& name) const { return _dir.File(name); }
     // Two moves, then a dump that tells the test they were played.
@@ -44,7 +45,8 @@ protected:
     // Waits until the running game has written its marker dump: by then it has played the replay's moves.
     bool WaitFor(const std::string& name) const
     {
-        for (int i = 0; i < 2000 && !fs::exists(_dir.Path() / name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 2000 && !fs::exists(_dir.Path() / name); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return fs::exists(_dir.Path() / name);
     }
 
@@ -71,10 +73,13 @@ TEST_F(GameRun, EveryWayOfQuittingSavesTheBoardFirst)
         const char* name;
         int signal;  // 0: the end of --frames
     };
-    for (const Case& c : {Case{"frames", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT}, Case{"SIGHUP", SIGHUP}}) {
+    for (const Case& c :
+         {Case{"frames", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT}, Case{"SIGHUP", SIGHUP}}) {
         SCOPED_TRACE(c.name);
         fs::remove(_dir.Path() / "marker.json");
-        { engine::SqlitePrefsStore(File("prefs.sqlite3")).Delete("PrevData"); }
+        {
+            engine::SqlitePrefsStore(File("prefs.sqlite3")).Delete("PrevData");
+        }
         GameProcess game(Arguments(Moves(), c.signal ? 50'000'000 : 60), File("out.txt"));
         ASSERT_TRUE(game.Started());
         if (c.signal) {
@@ -93,14 +98,16 @@ TEST_F(GameRun, ASecondInstanceOnTheSameFolderSaysSoAndExits)
 {
     GameProcess first(Arguments(Moves(), 50'000'000), File("first.txt"));
     ASSERT_TRUE(WaitFor("marker.json"));
-    EXPECT_EQ(GameProcess::Run({"--headless", "--frames", "5", "--data-dir", _dir.Path().string()}, File("second.txt")), 3);
+    EXPECT_EQ(GameProcess::Run({"--headless", "--frames", "5", "--data-dir", _dir.Path().string()}, File("second.txt")),
+              3);
     EXPECT_NE(ReadFile(File("second.txt")).find("already running with the data folder " + _dir.Path().string()),
               std::string::npos)
         << ReadFile(File("second.txt"));
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0);
     // Once the first has gone, the folder is free again.
-    EXPECT_EQ(GameProcess::Run({"--headless", "--frames", "5", "--data-dir", _dir.Path().string()}, File("third.txt")), 0);
+    EXPECT_EQ(GameProcess::Run({"--headless", "--frames", "5", "--data-dir", _dir.Path().string()}, File("third.txt")),
+              0);
 }
 
 TEST_F(GameRun, AReplayLineThatCannotWriteItsFileFailsTheRun)

@@ -18,9 +18,10 @@ using engine::InputEvent;
 TEST(Replay, ExpandsEventsAndFlipsToBottomLeftCoordinates)
 {
     std::string error;
-    const auto replay = Replay::Parse("# a comment\n\n5 key Up\n10 swipe 100 200 160 260 3\n20 tap 10 950 # trailing\n"
-                                      "30 pause\n31 resume\n",
-                                      960, error);
+    const auto replay = Replay::Parse(
+        "# a comment\n\n5 key Up\n10 swipe 100 200 160 260 3\n20 tap 10 950 # trailing\n"
+        "30 pause\n31 resume\n",
+        960, error);
     ASSERT_TRUE(replay) << error;
     const auto& a = replay->actions();
     ASSERT_EQ(a.size(), 2u + 5u + 2u + 2u);
@@ -40,9 +41,10 @@ TEST(Replay, ExpandsEventsAndFlipsToBottomLeftCoordinates)
 TEST(Replay, KeepsWidgetPathsAndFileNamesWhole)
 {
     std::string error;
-    const auto replay = Replay::Parse("5 tap-widget PlaySceneUI/_settingButton\n6 screenshot  shots/first one.png \n"
-                                      "7 dump out.json # the state here\n",
-                                      960, error);
+    const auto replay = Replay::Parse(
+        "5 tap-widget PlaySceneUI/_settingButton\n6 screenshot  shots/first one.png \n"
+        "7 dump out.json # the state here\n",
+        960, error);
     ASSERT_TRUE(replay) << error;
     const auto& a = replay->actions();
     ASSERT_EQ(a.size(), 3u);
@@ -115,9 +117,10 @@ TEST(Replay, RefusesMalformedLinesNamingThemAndWhatIsWrong)
 TEST(Replay, AcceptsTheEdgesOfEveryRange)
 {
     std::string error;
-    const auto replay = Replay::Parse("1 tap -100000 100000\n1000000 key Up\n7 swipe 0 0 10 10 600\n8 swipe 0 0 1 1 1\n"
-                                      "9 move 0.25 1e2\r\n  10\tresume  \n",
-                                      960, error);
+    const auto replay = Replay::Parse(
+        "1 tap -100000 100000\n1000000 key Up\n7 swipe 0 0 10 10 600\n8 swipe 0 0 1 1 1\n"
+        "9 move 0.25 1e2\r\n  10\tresume  \n",
+        960, error);
     ASSERT_TRUE(replay) << error;
     const auto& a = replay->actions();
     EXPECT_EQ(a[0].event.position, glm::vec2(-100000, 960 - 100000));
@@ -171,10 +174,18 @@ Board ReferenceMove(const Board& b, char dir, int landmark)
         int idx[4];
         for (int s = 0; s < 4; ++s) {
             switch (dir) {
-                case 'U': idx[s] = line * 4 + (3 - s); break;
-                case 'D': idx[s] = line * 4 + s; break;
-                case 'R': idx[s] = (3 - s) * 4 + line; break;
-                default: idx[s] = s * 4 + line; break;
+                case 'U':
+                    idx[s] = line * 4 + (3 - s);
+                    break;
+                case 'D':
+                    idx[s] = line * 4 + s;
+                    break;
+                case 'R':
+                    idx[s] = (3 - s) * 4 + line;
+                    break;
+                default:
+                    idx[s] = s * 4 + line;
+                    break;
             }
         }
         int placed[4] = {0, 0, 0, 0};
@@ -218,12 +229,14 @@ TEST(Replay, HeadlessRunPlaysTheRequestedMovesEachFollowedByOneSpawn)
     replay.close();
     std::ostringstream out, err;
     std::istringstream in;  // a returning player: the tutorial does not cover the board
-    ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in, out, err), 0);
+    ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in,
+                            out, err),
+              0);
     engine::PlayerPrefs::UseStore(nullptr);
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 7 --data-dir " +
-                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() +
-                                " --dump-state " + (dir / "dump.json").string() + " > " + (dir / "out.txt").string() +
-                                " 2>&1";
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) +
+                                " --start-scene InGameScene --headless --seed 7 --data-dir " + (dir / "data").string() +
+                                " --replay " + (dir / "play.txt").string() + " --dump-state " +
+                                (dir / "dump.json").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream file(dir / "dump.json");
     const nlohmann::json dump = nlohmann::json::parse(file);
@@ -262,19 +275,25 @@ TEST(Replay, HeadlessRunRecordsSoundsInOrderAndCountsMissions)
     // A player who already has missions: slot 0 counts every block that reaches tier 2.
     std::ostringstream out, err;
     std::istringstream in;
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"IsFirstMission", "1"}, {"MissionType0", "3"}, {"MissionParam0_0", "2"}, {"MaxMissionProgress0", "50"},
-             {"MissionType1", "5"}, {"MissionType2", "2"}, {"IsTutorialClear", "1"}}) {
-        ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", key, value, "int"}, in, out, err), 0);
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"IsFirstMission", "1"},
+                                                                                     {"MissionType0", "3"},
+                                                                                     {"MissionParam0_0", "2"},
+                                                                                     {"MaxMissionProgress0", "50"},
+                                                                                     {"MissionType1", "5"},
+                                                                                     {"MissionType2", "2"},
+                                                                                     {"IsTutorialClear", "1"}}) {
+        ASSERT_EQ(
+            SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", key, value, "int"}, in, out, err), 0);
     }
     engine::PlayerPrefs::UseStore(nullptr);
     std::ofstream replay(dir / "play.txt");
     const char* keys[] = {"Left", "Down", "Right", "Up"};
     for (int i = 0; i < 24; ++i) replay << 5 + i * 20 << " key " << keys[i % 4] << "\n";
     replay.close();
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 3 --language 23 --data-dir " +
-                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() + " --dump-state " +
-                                (dir / "dump.json").string() + " > /dev/null 2>&1";
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) +
+                                " --start-scene InGameScene --headless --seed 3 --language 23 --data-dir " +
+                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() +
+                                " --dump-state " + (dir / "dump.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream file(dir / "dump.json");
     const nlohmann::json dump = nlohmann::json::parse(file);
@@ -304,7 +323,9 @@ TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
     fs::remove_all(dir);
     std::ostringstream out, err;
     std::istringstream in;
-    ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in, out, err), 0);
+    ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in,
+                            out, err),
+              0);
     engine::PlayerPrefs::UseStore(nullptr);
     // The pause menu by its button, closed again by its own resume button; a widget that is not there is
     // logged and the run goes on.
@@ -312,9 +333,10 @@ TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
     replay << "20 tap-widget _topUIAnchor/_settingButton\n60 dump " << (dir / "paused.json").string() << "\n"
            << "70 tap-widget InGamePauseUI/bgImage/Popup/_closeButton\n75 tap-widget _noSuchButton\n";
     replay.close();
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 7 --frames 120 --data-dir " +
-                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() + " --dump-state " +
-                                (dir / "dump.json").string() + " > /dev/null 2>&1";
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) +
+                                " --start-scene InGameScene --headless --seed 7 --frames 120 --data-dir " +
+                                (dir / "data").string() + " --replay " + (dir / "play.txt").string() +
+                                " --dump-state " + (dir / "dump.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream pausedFile(dir / "paused.json");
     const nlohmann::json paused = nlohmann::json::parse(pausedFile);
@@ -323,7 +345,8 @@ TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
     const nlohmann::json dump = nlohmann::json::parse(file);
     EXPECT_EQ(dump["panels"], nlohmann::json::array());
     bool logged = false;
-    for (const auto& line : dump["log"]) logged = logged || line.get<std::string>().find("\"_noSuchButton\" at frame 75") != std::string::npos;
+    for (const auto& line : dump["log"])
+        logged = logged || line.get<std::string>().find("\"_noSuchButton\" at frame 75") != std::string::npos;
     EXPECT_TRUE(logged);
     fs::remove_all(dir);
 }
@@ -365,7 +388,7 @@ TEST(Replay, EveryPlayScreenOpensAndClosesByMouseAndByTheBackKey)
         {"tap-widget _returnToGameButton", {}},
         {"key Left", {"NoMoreMoveUI"}},
         {"tap-widget _adSortButton", {"NoMoreMoveUI", "PopupUI"}},  // no video here: a notice
-        {"key Escape", {"NoMoreMoveUI"}},                         // the popup goes first
+        {"key Escape", {"NoMoreMoveUI"}},                           // the popup goes first
         {"tap-widget _goToWorldButton", {"ResultUI"}},
         {"key Escape", {"ResultUI"}},  // the game is over: the result screen stays, its buttons lead on
     };
@@ -373,17 +396,20 @@ TEST(Replay, EveryPlayScreenOpensAndClosesByMouseAndByTheBackKey)
     std::ofstream replay(dir / "play.txt");
     for (size_t i = 0; i < std::size(steps); ++i) {
         const int frame = 20 + static_cast<int>(i) * GAP;
-        replay << frame << " " << steps[i].action << "\n" << frame + GAP - 5 << " dump " << (dir / ("step" + std::to_string(i) + ".json")).string() << "\n";
+        replay << frame << " " << steps[i].action << "\n"
+               << frame + GAP - 5 << " dump " << (dir / ("step" + std::to_string(i) + ".json")).string() << "\n";
     }
     replay.close();
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 7 --data-dir " + data + " --replay " +
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) +
+                                " --start-scene InGameScene --headless --seed 7 --data-dir " + data + " --replay " +
                                 (dir / "play.txt").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (size_t i = 0; i < std::size(steps); ++i) {
         std::ifstream file(dir / ("step" + std::to_string(i) + ".json"));
         ASSERT_TRUE(file) << "no dump after step " << i;
         const nlohmann::json dump = nlohmann::json::parse(file);
-        EXPECT_EQ(dump["panels"].get<std::vector<std::string>>(), steps[i].panels) << "after step " << i << ": " << steps[i].action;
+        EXPECT_EQ(dump["panels"].get<std::vector<std::string>>(), steps[i].panels)
+            << "after step " << i << ": " << steps[i].action;
     }
     fs::remove_all(dir);
 }

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "app/data_folder_lock.h"
 #include "app/save_tool.h"
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         _dir = fs::temp_directory_path() / ("brickmere_save_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
@@ -146,10 +146,18 @@ TEST_F(SaveToolRun, RefusesBadCommandLinesWithAMessage)
         {{"--data-dir", dir, "prefs", "set", "A", "3.5e38", "float"}, 2, "\"3.5e38\" is out of the float range"},
         {{"--data-dir", dir, "prefs", "set", "A", "nan", "float"}, 2, "\"nan\" is not a finite number"},
         {{"--data-dir", dir, "prefs", "set", "A", "-inf", "float"}, 2, "\"-inf\" is not a finite number"},
-        {{"--data-dir", dir, "prefs", "set", "GameData", prev}, 2, "\"GameData\" takes a PlayerStatistics record (record: root: class PrevData is not PlayerStatistics)"},
-        {{"--data-dir", dir, "prefs", "set", "PrevData", player}, 2, "\"PrevData\" takes a PrevData record (record: root: class PlayerStatistics is not PrevData)"},
-        {{"--data-dir", dir, "prefs", "set", "GameData", "!!garbage!!"}, 2, "\"GameData\" takes a PlayerStatistics record (Base64: "},
-        {{"--data-dir", dir, "prefs", "set", "GameData", player, "int"}, 2, "\"GameData\" holds a PlayerStatistics record (a string), not an int"},
+        {{"--data-dir", dir, "prefs", "set", "GameData", prev},
+         2,
+         "\"GameData\" takes a PlayerStatistics record (record: root: class PrevData is not PlayerStatistics)"},
+        {{"--data-dir", dir, "prefs", "set", "PrevData", player},
+         2,
+         "\"PrevData\" takes a PrevData record (record: root: class PlayerStatistics is not PrevData)"},
+        {{"--data-dir", dir, "prefs", "set", "GameData", "!!garbage!!"},
+         2,
+         "\"GameData\" takes a PlayerStatistics record (Base64: "},
+        {{"--data-dir", dir, "prefs", "set", "GameData", player, "int"},
+         2,
+         "\"GameData\" holds a PlayerStatistics record (a string), not an int"},
         {{"--data-dir", dir, "prefs", "list"}, 1, "prefs list: no preferences file"},
         {{"--data-dir", dir, "prefs", "get", "A"}, 1, "prefs get: no preferences file"},
         {{"--data-dir", dir, "export"}, 1, "export: no preferences file"},
@@ -209,9 +217,15 @@ TEST_F(SaveToolRun, ImportRefusesEntriesThatDoNotFitTheirKeyAndChangesNothing)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"GameData", {{"kind", "record"}, {"value", prev}}, "a PrevData record where a PlayerStatistics record belongs"},
-        {"PrevData", {{"kind", "record"}, {"value", player}}, "a PlayerStatistics record where a PrevData record belongs"},
-        {"GameData", {{"kind", "string"}, {"value", Fixture("prev_game.b64")}}, "\"GameData\" takes a PlayerStatistics record"},
+        {"GameData",
+         {{"kind", "record"}, {"value", prev}},
+         "a PrevData record where a PlayerStatistics record belongs"},
+        {"PrevData",
+         {{"kind", "record"}, {"value", player}},
+         "a PlayerStatistics record where a PrevData record belongs"},
+        {"GameData",
+         {{"kind", "string"}, {"value", Fixture("prev_game.b64")}},
+         "\"GameData\" takes a PlayerStatistics record"},
         {"PrevData", {{"kind", "string"}, {"value", "!!garbage!!"}}, "\"PrevData\" takes a PrevData record (Base64: "},
         {"GameData", {{"kind", "int"}, {"value", 1}}, "holds a PlayerStatistics record, not an int"},
         {"A", {{"kind", "int"}, {"value", 4294967297LL}}, "value 4294967297 is " + range},
@@ -249,9 +263,12 @@ TEST_F(SaveToolRun, StoreThatIsNotOursFailsEveryCommandAndIsLeftAsItIs)
     const fs::path dir = _dir / "bad";
     fs::create_directories(dir);
     std::ofstream(dir / "prefs.sqlite3") << "this is not sqlite";
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"prefs", "list"}, {"prefs", "get", "A"}, {"prefs", "set", "A", "1", "int"}, {"prefs", "delete", "A"},
-             {"export"}, {"import"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"prefs", "list"},
+                                                                                      {"prefs", "get", "A"},
+                                                                                      {"prefs", "set", "A", "1", "int"},
+                                                                                      {"prefs", "delete", "A"},
+                                                                                      {"export"},
+                                                                                      {"import"}}) {
         EXPECT_EQ(RunIn(dir, args, "{\"prefs\": {}}"), 1) << args[0];
         EXPECT_NE(_err.str().find("is not a SQLite database"), std::string::npos) << _err.str();
         EXPECT_EQ(_err.str(), FirstLine(_err.str()) + "\n");
@@ -266,7 +283,8 @@ TEST_F(SaveToolRun, LockedStoreFailsWithTheStoresMessageAndKeepsTheFile)
     const fs::path dir = _dir / "d";
     ASSERT_EQ(RunIn(dir, {"prefs", "set", "EcoLevel", "2", "int"}), 0);
     const std::vector<PrefEntry> before = Stored(dir);
-    const std::string import = R"({"prefs": {"EcoLevel": {"kind": "int", "value": 1}, "Z": {"kind": "int", "value": 1}}})";
+    const std::string import =
+        R"({"prefs": {"EcoLevel": {"kind": "int", "value": 1}, "Z": {"kind": "int", "value": 1}}})";
     struct Case {
         const char* lock;
         std::vector<std::string> args;
@@ -321,8 +339,9 @@ TEST_F(SaveToolRun, OddStoredValuesListExportAndRoundTrip)
         " ('Ratio', 'float', NULL), ('Far', 'float', -9e999), ('Flag', 'bool', 1)");
 
     ASSERT_EQ(RunIn(a, {"prefs", "list"}), 0) << _err.str();
-    EXPECT_EQ(_out.str(), "EcoLevel\tint\t2\nFar\tfloat\t-Infinity\nK\xFF\tstring\t\"v\"\n"
-                          "Name\tstring\t\"f\xEF\xBF\xBDo\"\nRatio\tfloat\tNaN\n");
+    EXPECT_EQ(_out.str(),
+              "EcoLevel\tint\t2\nFar\tfloat\t-Infinity\nK\xFF\tstring\t\"v\"\n"
+              "Name\tstring\t\"f\xEF\xBF\xBDo\"\nRatio\tfloat\tNaN\n");
     EXPECT_NE(_err.str().find("\"Name\" is not valid UTF-8"), std::string::npos) << _err.str();
     EXPECT_NE(_err.str().find("unreadable value of kind \"bool\" for \"Flag\""), std::string::npos) << _err.str();
     ASSERT_EQ(RunIn(a, {"prefs", "get", "Name"}), 0);
@@ -331,7 +350,8 @@ TEST_F(SaveToolRun, OddStoredValuesListExportAndRoundTrip)
     ASSERT_EQ(RunIn(a, {"export"}), 0) << _err.str();
     const std::string exported = _out.str();
     const nlohmann::json doc = nlohmann::json::parse(exported);
-    EXPECT_EQ(doc["prefs"]["Name"], nlohmann::json({{"kind", "string"}, {"value", "f\xEF\xBF\xBDo"}, {"bytes", "Zv9v"}}));
+    EXPECT_EQ(doc["prefs"]["Name"],
+              nlohmann::json({{"kind", "string"}, {"value", "f\xEF\xBF\xBDo"}, {"bytes", "Zv9v"}}));
     EXPECT_EQ(doc["prefs"]["Ratio"]["value"], "NaN");
     EXPECT_EQ(doc["prefs"]["Far"]["value"], "-Infinity");
     EXPECT_TRUE(doc["prefs"].contains("K\xEF\xBF\xBD"));
@@ -362,7 +382,8 @@ TEST_F(SaveToolRun, ExportTellsOfARecordKeyHoldingSomethingElse)
     ASSERT_EQ(RunIn(a, {"export"}), 0);
     const nlohmann::json doc = nlohmann::json::parse(_out.str());
     EXPECT_EQ(doc["prefs"]["GameData"], nlohmann::json({{"kind", "string"}, {"value", Fixture("prev_game.b64")}}));
-    EXPECT_NE(_err.str().find("warning: export: \"GameData\" is not a readable PlayerStatistics record"), std::string::npos)
+    EXPECT_NE(_err.str().find("warning: export: \"GameData\" is not a readable PlayerStatistics record"),
+              std::string::npos)
         << _err.str();
     EXPECT_EQ(RunIn(_dir / "b", {"import"}, doc.dump()), 1);
     EXPECT_NE(_err.str().find("\"GameData\" takes a PlayerStatistics record"), std::string::npos) << _err.str();
@@ -373,7 +394,8 @@ TEST_F(SaveToolRun, GameStartsAsANewPlayerOverGarbageAndKeepsIt)
     const fs::path data = _dir / "data";
     fs::create_directories(data);
     engine::SqlitePrefsStore((data / "prefs.sqlite3").string()).Set("GameData", std::string("!!garbage!!"));
-    const std::string command = std::string(BRICKMERE_GAME_BINARY) + " --start-scene InGameScene --headless --seed 1 --frames 5 --data-dir " +
+    const std::string command = std::string(BRICKMERE_GAME_BINARY) +
+                                " --start-scene InGameScene --headless --seed 1 --frames 5 --data-dir " +
                                 data.string() + " --dump-state " + (_dir / "dump.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const nlohmann::json dump = nlohmann::json::parse(ReadFile(_dir / "dump.json"));

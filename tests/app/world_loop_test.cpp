@@ -26,7 +26,8 @@ TEST(WorldLoop, ANewPlayerClearsEgyptSeesTheLandmarkBuiltAndStartsUsa)
             "_prevSelectedCountry": 0, "_prevCountryDifficulty": 1,
             "_prevRideIndexList": {"capacity": 4, "size": 1, "version": 1, "items": [
                 {"capacity": 16, "size": 16, "version": 16, "items": [7, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}]},
-            "_prevScoreList": {"capacity": 4, "size": 1, "version": 1, "items": [0]}}})", nullptr);
+            "_prevScoreList": {"capacity": 4, "size": 1, "version": 1, "items": [0]}}})",
+                                            nullptr);
         ASSERT_TRUE(json);
         const auto board = RecordJson::FromJson<PrevData>(*json, nullptr);
         ASSERT_TRUE(board);
@@ -41,15 +42,15 @@ TEST(WorldLoop, ANewPlayerClearsEgyptSeesTheLandmarkBuiltAndStartsUsa)
                                           << "60 tap-widget OkButton\n"           // guest, confirmed
                                           << "400 tap-widget OkButton\n"          // continue the saved game
                                           << "480 dump " << dump("board") << "\n"
-                                          << "490 key Left\n"                      // 7 + 7: the landmark
+                                          << "490 key Left\n"  // 7 + 7: the landmark
                                           << "760 dump " << dump("clear") << "\n"
                                           << "780 tap-widget _goToWorldButton\n"
                                           << "1300 dump " << dump("world") << "\n"
                                           << "1320 tap-widget _countryPlayButton\n"
                                           << "1400 tap-widget Normal/_playButton\n"
                                           << "1480 dump " << dump("usa") << "\n";
-    ASSERT_EQ(GameProcess::Run({"--headless", "--seed", "4", "--data-dir", dir.Path().string(), "--config", dir.File("settings.json"),
-                                "--replay", dir.File("replay.txt"), "--frames", "1490"},
+    ASSERT_EQ(GameProcess::Run({"--headless", "--seed", "4", "--data-dir", dir.Path().string(), "--config",
+                                dir.File("settings.json"), "--replay", dir.File("replay.txt"), "--frames", "1490"},
                                dir.File("out.txt")),
               0)
         << ReadFile(dir.File("out.txt"));

@@ -11,9 +11,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "support/headless_engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
+#include "support/headless_engine.h"
 
 namespace fs = std::filesystem;
 using engine::AudioLog;

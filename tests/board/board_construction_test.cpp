@@ -43,10 +43,14 @@ TEST_F(BoardConstruction, TilesAreNamedPlacedAndLinked)
             const glm::vec3 p = tile->transform()->localPosition();
             EXPECT_FLOAT_EQ(p.x, -1.5f + static_cast<float>(x));
             EXPECT_FLOAT_EQ(p.z, -1.5f + static_cast<float>(z));
-            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Upper)), z < 3 ? Board().GetTile(x, z + 1) : nullptr);
-            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Right)), x < 3 ? Board().GetTile(x + 1, z) : nullptr);
-            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Left)), x > 0 ? Board().GetTile(x - 1, z) : nullptr);
-            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Lower)), z > 0 ? Board().GetTile(x, z - 1) : nullptr);
+            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Upper)),
+                      z < 3 ? Board().GetTile(x, z + 1) : nullptr);
+            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Right)),
+                      x < 3 ? Board().GetTile(x + 1, z) : nullptr);
+            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Left)),
+                      x > 0 ? Board().GetTile(x - 1, z) : nullptr);
+            EXPECT_EQ(tile->GetNearbyTile(static_cast<int32_t>(Direction::Lower)),
+                      z > 0 ? Board().GetTile(x, z - 1) : nullptr);
         }
     }
     EXPECT_EQ(Board().GetBlockList().size() + Board().GetLendBlockList().size(), 16u);
@@ -90,8 +94,9 @@ TEST_F(BoardConstruction, BlockColoursTintEveryTierModelButItsLights)
     auto* windows = block->GetTierAnchor(5)->FindChild("NIGHT_LIGHT/Windows")->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(windows->material.GetColor("_Color"), glm::vec4(1.0f));
     block->SetBlockOriginColor();
-    EXPECT_EQ(block->GetTierAnchor(1)->FindChild("Body")->GetComponent<engine::MeshRenderer>()->material.GetColor("_Color"),
-              block->_originColor);
+    EXPECT_EQ(
+        block->GetTierAnchor(1)->FindChild("Body")->GetComponent<engine::MeshRenderer>()->material.GetColor("_Color"),
+        block->_originColor);
     block->SetOnOffLightObject(true);
     EXPECT_TRUE(block->GetTierAnchor(7)->FindChild("NIGHT_LIGHT")->activeSelf());
 }
@@ -118,7 +123,8 @@ TEST_F(BoardConstruction, NumberLabelsFollowLentBlocksAndObeyTheToggle)
 TEST_F(BoardConstruction, ATierBeyondTheNumbersShowsTheLargestOne)
 {
     const uint64_t faults = engine::FaultGuard::FaultCount();
-    SetBoard(FromRows({{{1, 0, 0, 0}, {0, INT32_MAX, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));  // as a stored board may hold
+    SetBoard(
+        FromRows({{{1, 0, 0, 0}, {0, INT32_MAX, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}));  // as a stored board may hold
     Step();
     std::multiset<std::string> shown;
     for (const engine::Label* label : BlockMultipleController::Instance->_multipleTextList) {

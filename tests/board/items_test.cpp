@@ -20,7 +20,10 @@ protected:
     }
     static glm::vec4 Tint(const BlockController* b)
     {
-        return b->GetTierAnchor(b->GetTier())->FindChild("Body")->GetComponent<engine::MeshRenderer>()->material.GetColor("_Color");
+        return b->GetTierAnchor(b->GetTier())
+            ->FindChild("Body")
+            ->GetComponent<engine::MeshRenderer>()
+            ->material.GetColor("_Color");
     }
 };
 }  // namespace

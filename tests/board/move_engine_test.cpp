@@ -44,10 +44,8 @@ TEST_F(MoveEngine, LinesSlideAndMergeOncePerMove)
     const LineCase cases[] = {
         {{1, 1, 2, 0}, Direction::Right, {0, 0, 2, 2}, 4},  // the merged 2 does not merge again
         {{2, 2, 2, 2}, Direction::Right, {0, 0, 3, 3}, 4},  // the pair nearest the edge merges first
-        {{2, 2, 2, 2}, Direction::Left, {3, 3, 0, 0}, 4},
-        {{0, 0, 0, 1}, Direction::Left, {1, 0, 0, 0}, 3},
-        {{3, 0, 3, 0}, Direction::Left, {4, 0, 0, 0}, 2},
-        {{1, 2, 3, 4}, Direction::Right, {1, 2, 3, 4}, 0},
+        {{2, 2, 2, 2}, Direction::Left, {3, 3, 0, 0}, 4},  {{0, 0, 0, 1}, Direction::Left, {1, 0, 0, 0}, 3},
+        {{3, 0, 3, 0}, Direction::Left, {4, 0, 0, 0}, 2},  {{1, 2, 3, 4}, Direction::Right, {1, 2, 3, 4}, 0},
         {{8, 8, 0, 0}, Direction::Left, {8, 8, 0, 0}, 0},  // the landmark of Egypt at Normal never merges
         {{7, 7, 0, 0}, Direction::Right, {0, 0, 0, 8}, 5},
     };

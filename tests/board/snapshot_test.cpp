@@ -62,8 +62,9 @@ TEST_F(Snapshots, UndoReturnsToThePreviousSnapshotExactly)
     EXPECT_EQ(Board().GetPrevStateCount(), 1);
     EXPECT_EQ(GameData::_prevData->_prevScoreList.Count(), 1);
     EXPECT_FALSE(Board().CheckPossibleUndoItem());
-    for (BlockController* b : Board().GetLendBlockList()) EXPECT_TRUE(engine::Tween::IsTweening(b->gameObject()));  // popping
-    Board().UndoPlayBoard();  // a single snapshot cannot be undone
+    for (BlockController* b : Board().GetLendBlockList())
+        EXPECT_TRUE(engine::Tween::IsTweening(b->gameObject()));  // popping
+    Board().UndoPlayBoard();                                      // a single snapshot cannot be undone
     EXPECT_EQ(BoardTiers(), start);
 }
 

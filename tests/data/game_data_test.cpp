@@ -15,11 +15,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/memory_prefs_store.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_connection.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/prefs/temp_dir.h"
 #include "engine/services/game_service.h"
-#include "engine/prefs/player_prefs.h"
 #include "play/play_scene_manager.h"
 #include "support/headless_game.h"
 
@@ -109,10 +109,11 @@ TEST_F(GameDataStore, FirstLaunchCreatesTheNewPlayerAndStoresIt)
     GameData::LoadData();
     GameData::LoadPrevData();
     const PlayerStatistics& stat = *GameData::_playerStat;
-    EXPECT_EQ(stat._countryDifficulty.Items(), (std::vector<Difficulty>{Difficulty::Normal, Difficulty::None, Difficulty::None,
-                                                                       Difficulty::None, Difficulty::None, Difficulty::None,
-                                                                       Difficulty::None, Difficulty::None}));
-    for (Enums::ItemType t : {Enums::ItemType::Undo, Enums::ItemType::Cleaner, Enums::ItemType::ClearLowTier, Enums::ItemType::TierUp}) {
+    EXPECT_EQ(stat._countryDifficulty.Items(),
+              (std::vector<Difficulty>{Difficulty::Normal, Difficulty::None, Difficulty::None, Difficulty::None,
+                                       Difficulty::None, Difficulty::None, Difficulty::None, Difficulty::None}));
+    for (Enums::ItemType t :
+         {Enums::ItemType::Undo, Enums::ItemType::Cleaner, Enums::ItemType::ClearLowTier, Enums::ItemType::TierUp}) {
         EXPECT_EQ(stat.GetItemCount(t), 3);
     }
     ASSERT_TRUE(stat._countryFoundTierReward[0]);
@@ -189,7 +190,8 @@ TEST_F(GameDataStore, SnapshotsRoundTripThroughTheStore)
     GameData::LoadPrevData();
     GameData::_playerStat->_selectedCountry = WorldManager::Country::Japan;
     GameData::_playerStat->_selectedDifficulty = Difficulty::Expert;
-    GameData::_prevData->_prevRideIndexList.Add(RecordList<int32_t>({1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 16, 16));
+    GameData::_prevData->_prevRideIndexList.Add(
+        RecordList<int32_t>({1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 16, 16));
     GameData::_prevData->_prevScoreList.Add(0);
     GameData::SavePrevData();
     const PrevData saved = *GameData::_prevData;
@@ -329,11 +331,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GameDataOddPlayer,
     ::testing::Values(
         OddPlayer{"CountryNone", [](PlayerStatistics& s) { s._selectedCountry = Country::None; }, Selected, 7},
-        OddPlayer{"CountryNegative", [](PlayerStatistics& s) { s._selectedCountry = static_cast<Country>(-1); }, Selected, 0},
+        OddPlayer{"CountryNegative", [](PlayerStatistics& s) { s._selectedCountry = static_cast<Country>(-1); },
+                  Selected, 0},
         OddPlayer{"CountryKorea", [](PlayerStatistics& s) { s._selectedCountry = Country::Korea; }, Selected, 7},
         OddPlayer{"DifficultyNone", [](PlayerStatistics& s) { s._selectedDifficulty = Difficulty::None; }, Played, 1},
-        OddPlayer{"DifficultyAllClear", [](PlayerStatistics& s) { s._selectedDifficulty = Difficulty::AllClear; }, Played, 3},
-        OddPlayer{"DifficultyMaster", [](PlayerStatistics& s) { s._selectedDifficulty = Difficulty::Master; }, Played, 3},
+        OddPlayer{"DifficultyAllClear", [](PlayerStatistics& s) { s._selectedDifficulty = Difficulty::AllClear; },
+                  Played, 3},
+        OddPlayer{"DifficultyMaster", [](PlayerStatistics& s) { s._selectedDifficulty = Difficulty::Master; }, Played,
+                  3},
         OddPlayer{"EgyptLocked", SetProgress(0, 0), Progress(0), 1},
         OddPlayer{"ProgressPastAllClear", SetProgress(7, 5), Progress(7), 4},
         OddPlayer{"ProgressAllClear", SetProgress(7, 4), Progress(7), 4},
@@ -405,10 +410,8 @@ TEST_P(GameDataOddGame, IsContinuedOnlyWhenThePlaySceneCanPlayIt)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameDataOddGame,
     ::testing::Values(
-        OddGame{"Sound", [](PrevData&) {}, true},
-        OddGame{"TierAtTheLandmark", SetTier(1, 3, 8), true},
-        OddGame{"TierPastTheLandmark", SetTier(1, 3, 9), false},
-        OddGame{"NegativeTier", SetTier(0, 2, -1), false},
+        OddGame{"Sound", [](PrevData&) {}, true}, OddGame{"TierAtTheLandmark", SetTier(1, 3, 8), true},
+        OddGame{"TierPastTheLandmark", SetTier(1, 3, 9), false}, OddGame{"NegativeTier", SetTier(0, 2, -1), false},
         OddGame{"OneScoreShort", [](PrevData& p) { p._prevScoreList.RemoveAt(1); }, false},
         OddGame{"NoScores", [](PrevData& p) { p._prevScoreList = RecordList<int32_t>::Null(); }, false},
         OddGame{"AScoreMore", [](PrevData& p) { p._prevScoreList.Add(8); }, true},
@@ -473,7 +476,8 @@ TEST_F(GameDataStore, StoredSettingsOutOfRangeReadAsTheNearestSoundValue)
         PlayerPrefs::SetInt(c.key, c.stored);
         EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
         EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
-        const std::string quotedKey = std::string(1, '"').append(c.key).append(1, '"');  // not "\"" + ...: a false -Wrestrict at -O3
+        const std::string quotedKey =
+            std::string(1, '"').append(c.key).append(1, '"');  // not "\"" + ...: a false -Wrestrict at -O3
         EXPECT_EQ(LinesWith(quotedKey), c.stored == c.expected ? 0u : 1u) << c.key << " " << c.stored;
         EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored);  // read so, never rewritten for it
     }
@@ -527,7 +531,8 @@ TEST_P(GameDataLockedAtStart, AStoredPlayerIsNeverReplacedByTheRunsNewOne)
         file.Set("GameData", Fixture("player_progress"));
         file.Set("PrevData", Fixture("prev_game"));
         for (int32_t n = 1; n <= taken; ++n) {
-            file.Set(n == 1 ? "GameData.lockedrun" : "GameData.lockedrun." + std::to_string(n), std::string("earlier run"));
+            file.Set(n == 1 ? "GameData.lockedrun" : "GameData.lockedrun." + std::to_string(n),
+                     std::string("earlier run"));
         }
     }
     StartLocked();
@@ -581,8 +586,10 @@ TEST(GameDataOnFile, RowsOfUnknownKindUnderARecordKeyAreKeptAsideAsText)
     engine::Log::SetEcho(false);
     if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();
     TempDir dir;
-    const std::pair<const char*, const char*> rows[] = {
-        {"'bool', 1", "1"}, {"'int', 'AAEAAAD/////'", "AAEAAAD/////"}, {"'string', NULL", ""}, {"'record', x'414243'", "ABC"}};
+    const std::pair<const char*, const char*> rows[] = {{"'bool', 1", "1"},
+                                                        {"'int', 'AAEAAAD/////'", "AAEAAAD/////"},
+                                                        {"'string', NULL", ""},
+                                                        {"'record', x'414243'", "ABC"}};
     int i = 0;
     for (const auto& [row, kept] : rows) {
         const std::string path = dir.File("prefs" + std::to_string(i++) + ".sqlite3");
@@ -645,8 +652,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddStart{"FoundTierPastTheLandmark", [](PlayerStatistics& s, PrevData&) { s._countryFoundTier.Set(0, 40); }},
         OddStart{"TierPastTheLandmark", [](PlayerStatistics&, PrevData& p) { p._prevRideIndexList.At(1)->Set(3, 21); }},
         OddStart{"FewerScoresThanBoards", [](PlayerStatistics&, PrevData& p) { p._prevScoreList.RemoveAt(1); }},
-        OddStart{"EmptyLastBoard",
-                 [](PlayerStatistics&, PrevData& p) { p._prevRideIndexList.Set(1, EmptyBoard()); }},
+        OddStart{"EmptyLastBoard", [](PlayerStatistics&, PrevData& p) { p._prevRideIndexList.Set(1, EmptyBoard()); }},
         OddStart{"NullLists",
                  [](PlayerStatistics& s, PrevData& p) {
                      s._countryDifficulty = RecordList<Difficulty>::Null();

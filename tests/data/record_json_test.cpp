@@ -38,9 +38,10 @@ TEST(RecordJson, ToJsonListsFieldsInDeclarationOrder)
     const Json json = RecordJson::ToJson(PlayerStatistics{});
     std::vector<std::string> keys;
     for (const auto& [key, value] : json["fields"].items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"_countryDifficulty", "_countryFoundTier", "_countryFoundTierReward", "_selectedCountry",
-                                              "_selectedDifficulty", "_undoItemCount", "_cleanerItemCount", "_clearLowTierItemCount",
-                                              "_magicStickItemCount", "_isShowSortAd"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"_countryDifficulty", "_countryFoundTier", "_countryFoundTierReward",
+                                              "_selectedCountry", "_selectedDifficulty", "_undoItemCount",
+                                              "_cleanerItemCount", "_clearLowTierItemCount", "_magicStickItemCount",
+                                              "_isShowSortAd"}));
     EXPECT_EQ(json["fields"]["_countryFoundTier"].dump(), R"({"capacity":0,"size":0,"version":0,"items":[]})");
 
     PrevData prev;
@@ -59,15 +60,18 @@ TEST(RecordJson, SameAsIsResolvedToACopyOfTheListMetBefore)
     EXPECT_EQ(*record->_countryFoundTierReward[3], record->_countryFoundTier);
 
     std::string error;
-    EXPECT_FALSE(RecordJson::FromJson<PlayerStatistics>(PlayerJson(R"("_countryFoundTier": {"sameAs": "_countryFoundTierReward[0]"})"), &error));
+    EXPECT_FALSE(RecordJson::FromJson<PlayerStatistics>(
+        PlayerJson(R"("_countryFoundTier": {"sameAs": "_countryFoundTierReward[0]"})"), &error));
     EXPECT_NE(error.find("sameAs"), std::string::npos) << error;
     EXPECT_FALSE(RecordJson::FromJson<PlayerStatistics>(
-        PlayerJson(R"("_countryDifficulty": {"items": []}, "_countryFoundTier": {"sameAs": "_countryDifficulty"})"), &error));
+        PlayerJson(R"("_countryDifficulty": {"items": []}, "_countryFoundTier": {"sameAs": "_countryDifficulty"})"),
+        &error));
 }
 
 TEST(RecordJson, LeftOutShapeFollowsNaturalGrowthAndMissingFieldsKeepDefaults)
 {
-    auto record = RecordJson::FromJson<PlayerStatistics>(PlayerJson(R"("_countryFoundTier": {"items": [1, 2, 3, 4, 5]}, "_undoItemCount": 3)"));
+    auto record = RecordJson::FromJson<PlayerStatistics>(
+        PlayerJson(R"("_countryFoundTier": {"items": [1, 2, 3, 4, 5]}, "_undoItemCount": 3)"));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->_countryFoundTier.Capacity(), 8);
     EXPECT_EQ(record->_countryFoundTier.Version(), 5);
@@ -116,13 +120,15 @@ TEST(RecordJson, MalformedJsonIsRefusedWithAMessage)
     std::string error;
     EXPECT_FALSE(RecordJson::Parse(R"({"type": )", &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(RecordJson::FromJson<PrevData>(Json::parse(R"({"type": "PrevData", "fields": {"_prevScoreList": {"items": [null]}}})"), &error));
+    EXPECT_FALSE(RecordJson::FromJson<PrevData>(
+        Json::parse(R"({"type": "PrevData", "fields": {"_prevScoreList": {"items": [null]}}})"), &error));
 }
 
 // A list field stored as null stays null both ways, reads as empty, and is a list again once changed.
 TEST(RecordJson, NullListsStayNull)
 {
-    auto record = RecordJson::FromJson<PrevData>(Json::parse(R"({"type": "PrevData", "fields": {"_prevRideIndexList": null, "_prevScoreList": null}})"));
+    auto record = RecordJson::FromJson<PrevData>(
+        Json::parse(R"({"type": "PrevData", "fields": {"_prevRideIndexList": null, "_prevScoreList": null}})"));
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->_prevRideIndexList.IsNull());
     EXPECT_TRUE(record->_prevScoreList.IsNull());
@@ -133,5 +139,6 @@ TEST(RecordJson, NullListsStayNull)
 
     record->_prevScoreList.Add(7);
     EXPECT_FALSE(record->_prevScoreList.IsNull());
-    EXPECT_EQ(RecordJson::ToJson(*record)["fields"]["_prevScoreList"].dump(), R"({"capacity":4,"size":1,"version":1,"items":[7]})");
+    EXPECT_EQ(RecordJson::ToJson(*record)["fields"]["_prevScoreList"].dump(),
+              R"({"capacity":4,"size":1,"version":1,"items":[7]})");
 }

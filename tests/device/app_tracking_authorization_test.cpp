@@ -15,7 +15,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        BuildScene([this] { _tracking = engine::GameObject::Create("AppTrackingAuthorization")->AddComponent<AppTrackingAuthorization>(); });
+        BuildScene([this] {
+            _tracking =
+                engine::GameObject::Create("AppTrackingAuthorization")->AddComponent<AppTrackingAuthorization>();
+        });
     }
     AppTrackingAuthorization::StatusAction Record()
     {
@@ -67,10 +70,14 @@ TEST_F(AppTracking, TheNativeAnswerIsReadFromItsJson)
         const char* json;
         Status expected;
     } cases[] = {
-        {R"({"statusCode":3})", Status::authorized},  {R"({"statusCode":2})", Status::denied},
-        {R"({"statusCode":1})", Status::restricted},  {R"({"statusCode":0})", Status::notDetermined},
-        {R"({"statusCode":4})", Status::notDetermined}, {R"({"statusCode":-1})", Status::notDetermined},
-        {R"({"statusCode":"3"})", Status::notDetermined}, {"not json", Status::notDetermined},
+        {R"({"statusCode":3})", Status::authorized},
+        {R"({"statusCode":2})", Status::denied},
+        {R"({"statusCode":1})", Status::restricted},
+        {R"({"statusCode":0})", Status::notDetermined},
+        {R"({"statusCode":4})", Status::notDetermined},
+        {R"({"statusCode":-1})", Status::notDetermined},
+        {R"({"statusCode":"3"})", Status::notDetermined},
+        {"not json", Status::notDetermined},
         {"[]", Status::notDetermined},
     };
     for (const auto& c : cases) {

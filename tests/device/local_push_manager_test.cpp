@@ -13,7 +13,8 @@ TEST(LocalPushManager, ANotificationReachesThePluginInItsNineArguments)
     engine::Log::Clear();
     LocalPushManager* push = LocalPushManager::GetSharedInstance();
     const size_t before = push->Calls().size();
-    push->SetLocalNotification("7", "daily", "Title", "Text", {1.0f, 0.5f, 0.0f, 0.2f}, engine::DateTime(2024, 3, 5, 9, 7));
+    push->SetLocalNotification("7", "daily", "Title", "Text", {1.0f, 0.5f, 0.0f, 0.2f},
+                               engine::DateTime(2024, 3, 5, 9, 7));
     push->RemoveLocalNotification("7");
     push->ClearLocalPush();
 

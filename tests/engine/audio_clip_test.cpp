@@ -37,7 +37,9 @@ TEST(AudioClip, AMissingSoundFileIsReportedOnceByItsPath)
     EXPECT_NE(engine::AudioClip::Load(here), nullptr);
     EXPECT_EQ(engine::AudioClip::Load(missing), nullptr);
     EXPECT_EQ(engine::AudioClip::Load(missing), nullptr);
-    EXPECT_EQ(WarningsAbout("Sound " + missing + " has no .wav or .ogg file in " + root.Path().string() + ": not played"), 1u);
+    EXPECT_EQ(
+        WarningsAbout("Sound " + missing + " has no .wav or .ogg file in " + root.Path().string() + ": not played"),
+        1u);
     EXPECT_EQ(WarningsAbout(here), 0u);
     engine::Resources::SetRoot(previousRoot);
 }

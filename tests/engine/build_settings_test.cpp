@@ -13,7 +13,8 @@ using engine::BuildSettings;
 TEST(BuildSettings, FileValuesEnvironmentOverridesAndBadFiles)
 {
     engine::Log::SetEcho(false);
-    const auto path = std::filesystem::temp_directory_path() / ("brickmere_settings_" + std::to_string(::getpid()) + ".json");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("brickmere_settings_" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << R"({"GameDataServerUrl": "https://example.invalid/save", "Count": 3})";
     BuildSettings::Load(path.string());
     EXPECT_EQ(BuildSettings::Get("GameDataServerUrl"), "https://example.invalid/save");
@@ -35,7 +36,8 @@ TEST(BuildSettings, ANameThatIsNoUsableFileLeavesTheDefaultsWithALine)
     engine::Log::SetEcho(false);
     const auto dir = std::filesystem::temp_directory_path() / ("brickmere_settings_dir_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "folder.json");
-    std::ofstream(dir / "huge.json") << "{\"GameDataServerUrl\": \"" << std::string(BuildSettings::MAX_FILE_BYTES, 'x') << "\"}";
+    std::ofstream(dir / "huge.json") << "{\"GameDataServerUrl\": \"" << std::string(BuildSettings::MAX_FILE_BYTES, 'x')
+                                     << "\"}";
     struct Case {
         std::filesystem::path path;
         const char* line;

@@ -98,7 +98,8 @@ TEST_F(Faults, ARoutineThatThrowsEndsAloneAndSaysWhy)
     host->StartRoutine(host->Failing());
     Step(3);
     EXPECT_EQ(FaultGuard::FaultCount(), 1u);
-    EXPECT_TRUE(engine::Log::Contains("Exception std::out_of_range: routine went past the list in a routine of \"host\""));
+    EXPECT_TRUE(
+        engine::Log::Contains("Exception std::out_of_range: routine went past the list in a routine of \"host\""));
     EXPECT_EQ(Engine::Instance().RunningRoutineCount(), 0u);
     EXPECT_EQ(host->updates, 3);
 }
@@ -127,7 +128,8 @@ TEST_F(Faults, CallbacksOfTweensPostsAndPointersAreGuardedToo)
     Engine::Instance().Post([] { throw std::logic_error("posted"); });
     Step(6);
     EXPECT_EQ(FaultGuard::FaultCount(), 3u);
-    EXPECT_TRUE(engine::Log::Contains("Exception (anonymous namespace)::Custom (not a std::exception) in a tween's OnComplete of \"tweened\""));
+    EXPECT_TRUE(engine::Log::Contains(
+        "Exception (anonymous namespace)::Custom (not a std::exception) in a tween's OnComplete of \"tweened\""));
     EXPECT_TRUE(engine::Log::Contains("Exception std::logic_error: posted in a posted callback of the engine"));
 }
 

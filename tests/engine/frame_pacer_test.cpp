@@ -98,14 +98,14 @@ TEST(FramePacer, CapsAtTheDisplaysRefreshOrALowerTargetUnlessVsyncHoldsItOrCapsA
         int cap;
     };
     const Case cases[] = {
-        {0, false, -1, true, 60},    // Xvfb: no refresh reported, no target
-        {75, false, -1, true, 75},   // the display's own rate
-        {60, false, 60, true, 60},   // a target equal to the display changes nothing
-        {60, false, 90, true, 60},   // a higher target cannot outrun the display
-        {60, false, 30, true, 30},   // a lower target holds
-        {60, true, 60, true, 0},     // vsync holds the display's rate by itself
-        {144, true, 60, true, 60},   // but not a lower target
-        {0, false, 30, false, 0},    // measurements lift every cap
+        {0, false, -1, true, 60},   // Xvfb: no refresh reported, no target
+        {75, false, -1, true, 75},  // the display's own rate
+        {60, false, 60, true, 60},  // a target equal to the display changes nothing
+        {60, false, 90, true, 60},  // a higher target cannot outrun the display
+        {60, false, 30, true, 30},  // a lower target holds
+        {60, true, 60, true, 0},    // vsync holds the display's rate by itself
+        {144, true, 60, true, 60},  // but not a lower target
+        {0, false, 30, false, 0},   // measurements lift every cap
         {60, false, -1, false, 0},
     };
     for (const Case& c : cases) {

@@ -16,12 +16,22 @@ TEST(NumberText, WholeNumbersAreTheWholeTextWithinTheirRange)
         Result result;
         int32_t value;
     } cases[] = {
-        {"42", Result::Ok, 42},          {"+7", Result::Ok, 7},           {"-2147483648", Result::Ok, INT32_MIN},
-        {"2147483647", Result::Ok, INT32_MAX},                           {"2147483648", Result::OutOfRange, 0},
-        {"-2147483649", Result::OutOfRange, 0},                          {"4294967297", Result::OutOfRange, 0},
-        {"12abc", Result::NotANumber, 0}, {"1e9", Result::NotANumber, 0}, {"1.5", Result::NotANumber, 0},
-        {"", Result::NotANumber, 0},     {"-", Result::NotANumber, 0},   {"+-1", Result::NotANumber, 0},
-        {"++5", Result::NotANumber, 0},  {" 5", Result::NotANumber, 0},  {"5 ", Result::NotANumber, 0},
+        {"42", Result::Ok, 42},
+        {"+7", Result::Ok, 7},
+        {"-2147483648", Result::Ok, INT32_MIN},
+        {"2147483647", Result::Ok, INT32_MAX},
+        {"2147483648", Result::OutOfRange, 0},
+        {"-2147483649", Result::OutOfRange, 0},
+        {"4294967297", Result::OutOfRange, 0},
+        {"12abc", Result::NotANumber, 0},
+        {"1e9", Result::NotANumber, 0},
+        {"1.5", Result::NotANumber, 0},
+        {"", Result::NotANumber, 0},
+        {"-", Result::NotANumber, 0},
+        {"+-1", Result::NotANumber, 0},
+        {"++5", Result::NotANumber, 0},
+        {" 5", Result::NotANumber, 0},
+        {"5 ", Result::NotANumber, 0},
     };
     for (const auto& c : cases) {
         int32_t value = 0;
@@ -44,9 +54,10 @@ TEST(NumberText, FloatsAreFiniteAndFitAFloat)
         const char* text;
         Result result;
     } cases[] = {
-        {"1.5", Result::Ok},         {"-0.25", Result::Ok},       {"+2e3", Result::Ok},       {"3.4e38", Result::Ok},
-        {"3.5e38", Result::OutOfRange}, {"nan", Result::NotANumber}, {"-inf", Result::NotANumber},
-        {"1.5x", Result::NotANumber}, {"0x1p3", Result::NotANumber}, {"1,5", Result::NotANumber}, {"", Result::NotANumber},
+        {"1.5", Result::Ok},          {"-0.25", Result::Ok},          {"+2e3", Result::Ok},
+        {"3.4e38", Result::Ok},       {"3.5e38", Result::OutOfRange}, {"nan", Result::NotANumber},
+        {"-inf", Result::NotANumber}, {"1.5x", Result::NotANumber},   {"0x1p3", Result::NotANumber},
+        {"1,5", Result::NotANumber},  {"", Result::NotANumber},
     };
     for (const auto& c : cases) {
         float value = 0.0f;

@@ -5,12 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/core/physics.h"
 #include "engine/input/input.h"
-#include "support/headless_engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
+#include "support/headless_engine.h"
 
 using engine::Engine;
 using engine::GameObject;

@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "support/headless_engine.h"
 #include "engine/tween/tween.h"
+#include "support/headless_engine.h"
 
 using engine::Ease;
 using engine::Engine;

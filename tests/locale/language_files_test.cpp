@@ -43,20 +43,18 @@ constexpr const char* kPlaceholders = "*@#";
 // The languages the localization manager offers, by file code; English is the fallback of every other language.
 const std::vector<std::string> kOfferedCodes = {"en", "ko", "ja", "zh_CN", "fr", "de", "es", "pt", "ru", "th"};
 
-struct Entry
-{
+struct Entry {
     std::string id;
     std::string text;
 };
 
 // One language file as the game sees it, plus what is wrong with its shape.
-struct LanguageTable
-{
+struct LanguageTable {
     bool parsed = false;
     std::string parseError;
     std::vector<Entry> entries;
-    std::vector<std::string> strayNodes;  // children of the table that are not entry elements
-    std::vector<std::string> markedUpIds; // entries whose content is more than character data
+    std::vector<std::string> strayNodes;   // children of the table that are not entry elements
+    std::vector<std::string> markedUpIds;  // entries whose content is more than character data
 };
 
 fs::path LanguageFilePath(const std::string& code)
@@ -182,8 +180,7 @@ TEST(LanguageFiles, EveryOfferedLanguageHasAFile)
     }
 }
 
-class LanguageFile : public testing::TestWithParam<std::string>
-{
+class LanguageFile : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
@@ -315,9 +312,7 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageFile, testing::ValuesIn(LanguageC
                          });
 
 // text_ids.txt lists the ids the game's code asks for; scene_text_ids.txt the ids of the scenes' static labels.
-class TextIdList : public testing::TestWithParam<std::string>
-{
-};
+class TextIdList : public testing::TestWithParam<std::string> {};
 
 TEST_P(TextIdList, IsSortedUniqueAndEveryIdIsInEnglish)
 {
@@ -370,4 +365,4 @@ TEST(TextIdRules, CodeListHoldsEveryIdBuiltByTheNamingRules)
     EXPECT_TRUE(missing.empty()) << "composed ids not listed:" << Join(missing);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/ui/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "locale/language_select_ui_controller.h"
@@ -58,8 +58,7 @@ void BuildScene()
     list->_scrollRect->content = content->AddComponent<engine::RectTransform>();
     for (size_t i = 0; i < localization->_language.size(); ++i) {
         const glm::vec2 position(0.0f, -90.0f * static_cast<float>(i));
-        engine::Button* button =
-            MakeButton("LanguageButton" + std::to_string(i), &content->transform(), position);
+        engine::Button* button = MakeButton("LanguageButton" + std::to_string(i), &content->transform(), position);
         auto* label = GameObject::Create("Text", button->transform())->AddComponent<engine::Label>();
         for (const ButtonFace& face : BUTTON_FACES) {
             if (face.language != localization->_language[i]) continue;
@@ -96,10 +95,7 @@ protected:
 
     static LanguageSelectUIController& List() { return *LanguageSelectUIController::_instance; }
     static void Frame() { Engine::Instance().Tick(); }
-    static std::string Caption()
-    {
-        return GameObject::Find("Caption")->GetComponent<engine::Label>()->text;
-    }
+    static std::string Caption() { return GameObject::Find("Caption")->GetComponent<engine::Label>()->text; }
 };
 
 TEST_F(LanguageList, OpeningMarksTheCurrentLanguageAndTheBackKeyCloses)

@@ -42,8 +42,8 @@ void LocaleTest::WriteLanguageFile(const std::string& code, std::string_view xml
         for (char& c : name) {
             if (c == '/') c = '_';  // parameterized names
         }
-        _scratch = std::filesystem::temp_directory_path() /
-                   ("brickmere-locale-" + std::to_string(getpid()) + "-" + name);
+        _scratch =
+            std::filesystem::temp_directory_path() / ("brickmere-locale-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::create_directories(_scratch / "Language");
         engine::Resources::SetRoot(_scratch.string());
     }

@@ -28,8 +28,8 @@ struct StartCase {
     const char* name;
     int32_t stored;  // -1: nothing stored
     int32_t device;
-    int32_t language;  // the current language afterwards, also what is stored
-    const char* code;  // the file read, as logged
+    int32_t language;   // the current language afterwards, also what is stored
+    const char* code;   // the file read, as logged
     const char* korea;  // "Country_7" in the table that loaded
     const char* lightFont;
     const char* regularFont;
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fonts/NotoSansJP-Bold", "Fonts/NotoSansJP-Bold", 2},
         StartCase{"ChineseSimplified", -1, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseSimplified,
                   "zh_CN", "韩国", "Fonts/NotoSansSC-Regular", "Fonts/NotoSansSC-Bold", 3},
-        StartCase{"Thai", -1, SystemLanguage::Thai, SystemLanguage::Thai, "th", "เกาหลี",
-                  "Fonts/NotoSansThai-Regular", "Fonts/NotoSansThai-Bold", 9},
+        StartCase{"Thai", -1, SystemLanguage::Thai, SystemLanguage::Thai, "th", "เกาหลี", "Fonts/NotoSansThai-Regular",
+                  "Fonts/NotoSansThai-Bold", 9},
         // Not offered: the English table; the fonts of the language's own row, else the built-in font.
         StartCase{"ItalianDeviceNotOffered", -1, SystemLanguage::Italian, SystemLanguage::Italian, "en", "Korea",
                   "Arial.ttf", "Arial.ttf", 0},
@@ -132,15 +132,14 @@ TEST_P(BrokenLanguageFile, FallsBackToEnglishInTheBuiltInFontWithAnError)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenLanguageFile,
-    ::testing::Values(BrokenCase{"Missing", nullptr, "is missing"},
-                      BrokenCase{"Unclosed", "<text><BKMW><Button_Ok>x</BKMW></text>", "is not well-formed XML"},
-                      BrokenCase{"Truncated", "<text><BKMW><Button_Ok>확인</Button_Ok><Button_N",
-                                 "is not well-formed XML"},
-                      BrokenCase{"NotXml", "\x01\x02 plain text", "is not well-formed XML"},
-                      BrokenCase{"WrongRoot", "<BKMW><Button_Ok>x</Button_Ok></BKMW>", "has no text/BKMW table"},
-                      BrokenCase{"NoTable", "<text><Other><Button_Ok>x</Button_Ok></Other></text>",
-                                 "has no text/BKMW table"},
-                      BrokenCase{"EmptyTable", "<text><BKMW>\n</BKMW></text>", "has no entries"}),
+    ::testing::Values(
+        BrokenCase{"Missing", nullptr, "is missing"},
+        BrokenCase{"Unclosed", "<text><BKMW><Button_Ok>x</BKMW></text>", "is not well-formed XML"},
+        BrokenCase{"Truncated", "<text><BKMW><Button_Ok>확인</Button_Ok><Button_N", "is not well-formed XML"},
+        BrokenCase{"NotXml", "\x01\x02 plain text", "is not well-formed XML"},
+        BrokenCase{"WrongRoot", "<BKMW><Button_Ok>x</Button_Ok></BKMW>", "has no text/BKMW table"},
+        BrokenCase{"NoTable", "<text><Other><Button_Ok>x</Button_Ok></Other></text>", "has no text/BKMW table"},
+        BrokenCase{"EmptyTable", "<text><BKMW>\n</BKMW></text>", "has no entries"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LocaleTest, BrokenEnglishLeavesAnEmptyTableThatAnswersEveryLookup)
@@ -161,16 +160,17 @@ TEST_F(LocaleTest, BrokenEnglishLeavesAnEmptyTableThatAnswersEveryLookup)
 
 TEST_F(LocaleTest, EntriesAreTheInnerTextOfEachElementAndTheFirstOfARepeatedIdWins)
 {
-    WriteLanguageFile("en", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                            "<text>\n  <BKMW>\n"
-                            "    <References>Rock &amp; Roll &lt;3 &#xD55C;&#44544;</References>\n"
-                            "    <Lines>first line\nsecond  line</Lines>\n"
-                            "    <Blank>  </Blank>\n"
-                            "    <Cdata><![CDATA[<b>*</b>]]></Cdata>\n"
-                            "    <Nested>a<i>b<u>c</u></i>d</Nested>\n"
-                            "    <Repeated>first</Repeated>\n"
-                            "    <Repeated>second</Repeated>\n"
-                            "  </BKMW>\n</text>\n");
+    WriteLanguageFile("en",
+                      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                      "<text>\n  <BKMW>\n"
+                      "    <References>Rock &amp; Roll &lt;3 &#xD55C;&#44544;</References>\n"
+                      "    <Lines>first line\nsecond  line</Lines>\n"
+                      "    <Blank>  </Blank>\n"
+                      "    <Cdata><![CDATA[<b>*</b>]]></Cdata>\n"
+                      "    <Nested>a<i>b<u>c</u></i>d</Nested>\n"
+                      "    <Repeated>first</Repeated>\n"
+                      "    <Repeated>second</Repeated>\n"
+                      "  </BKMW>\n</text>\n");
     LocalizationManager* manager = LocalizationManager::GetSharedInstance();
     manager->LoadScript(SystemLanguage::English);
 
@@ -189,8 +189,9 @@ TEST_F(LocaleTest, EntriesAreTheInnerTextOfEachElementAndTheFirstOfARepeatedIdWi
 
 TEST_F(LocaleTest, BrokenUtf8IsReadAsReplacementCharactersWithOneWarningNamingTheFile)
 {
-    WriteLanguageFile("en", "<text><BKMW><Button_Ok>OK\xFF</Button_Ok><Cut>\xE0\xB8</Cut><Caf\xE9>x</Caf\xE9>"
-                            "<Fine>\xEF\xBF\xBD \xED\x95\x9C</Fine></BKMW></text>");
+    WriteLanguageFile("en",
+                      "<text><BKMW><Button_Ok>OK\xFF</Button_Ok><Cut>\xE0\xB8</Cut><Caf\xE9>x</Caf\xE9>"
+                      "<Fine>\xEF\xBF\xBD \xED\x95\x9C</Fine></BKMW></text>");
     LocalizationManager* manager = LocalizationManager::GetSharedInstance();
     manager->LoadScript(SystemLanguage::English);
 
@@ -199,8 +200,9 @@ TEST_F(LocaleTest, BrokenUtf8IsReadAsReplacementCharactersWithOneWarningNamingTh
     EXPECT_EQ(manager->GetLocalizedString("Cut"), "\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(manager->GetLocalizedString("Caf\xEF\xBF\xBD"), "x");
     EXPECT_EQ(manager->GetLocalizedString("Fine"), "\xEF\xBF\xBD 한");
-    EXPECT_TRUE(LoggedLine(Log::Level::Warning, "Language file Language/BKMW_en: 3 texts with invalid UTF-8 "
-                                                "(first: Button_Ok): broken bytes read as U+FFFD"));
+    EXPECT_TRUE(LoggedLine(Log::Level::Warning,
+                           "Language file Language/BKMW_en: 3 texts with invalid UTF-8 "
+                           "(first: Button_Ok): broken bytes read as U+FFFD"));
     EXPECT_FALSE(AnyErrors());
 }
 
@@ -210,8 +212,9 @@ TEST_F(LocaleTest, TextsLongerThanTheCapAreCutWholeCharactersFirst)
     std::string korean;
     while (korean.size() <= cap) korean += "한";  // three bytes each: the cap falls inside one
     const std::string huge(2u << 20, 'w');
-    WriteLanguageFile("en", "<text><BKMW><AtCap>" + std::string(cap, 'a') + "</AtCap><OverCap>" + std::string(cap + 1, 'b') +
-                                "</OverCap><Korean>" + korean + "</Korean><Huge>" + huge + "</Huge></BKMW></text>");
+    WriteLanguageFile("en", "<text><BKMW><AtCap>" + std::string(cap, 'a') + "</AtCap><OverCap>" +
+                                std::string(cap + 1, 'b') + "</OverCap><Korean>" + korean + "</Korean><Huge>" + huge +
+                                "</Huge></BKMW></text>");
     LocalizationManager* manager = LocalizationManager::GetSharedInstance();
     manager->LoadScript(SystemLanguage::English);
 
@@ -219,8 +222,9 @@ TEST_F(LocaleTest, TextsLongerThanTheCapAreCutWholeCharactersFirst)
     EXPECT_EQ(manager->GetLocalizedString("OverCap"), std::string(cap, 'b'));
     EXPECT_EQ(manager->GetLocalizedString("Korean"), korean.substr(0, cap / 3 * 3));
     EXPECT_EQ(manager->GetLocalizedString("Huge"), huge.substr(0, cap));
-    EXPECT_TRUE(LoggedLine(Log::Level::Warning, "Language file Language/BKMW_en: 3 texts longer than 4096 bytes "
-                                                "(first: OverCap): cut to 4096 bytes"));
+    EXPECT_TRUE(LoggedLine(Log::Level::Warning,
+                           "Language file Language/BKMW_en: 3 texts longer than 4096 bytes "
+                           "(first: OverCap): cut to 4096 bytes"));
     EXPECT_FALSE(AnyErrors());
 }
 
@@ -340,7 +344,7 @@ TEST_F(EnglishTable, CountryAndDifficultyNamesFollowTheirIds)
     }
     // Every value but Expert and Master reads as Normal, AllClear included.
     const std::pair<int32_t, const char*> difficulties[] = {{0, "Normal"}, {1, "Normal"}, {2, "Expert"},
-                                                             {3, "Master"}, {4, "Normal"}, {9, "Normal"}};
+                                                            {3, "Master"}, {4, "Normal"}, {9, "Normal"}};
     for (const auto& [value, name] : difficulties) {
         EXPECT_EQ(_manager->GetDifficultyName(static_cast<Difficulty>(value)), name) << value;
     }

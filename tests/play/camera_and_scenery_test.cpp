@@ -103,7 +103,8 @@ TEST_F(Dressing, ZoomOutDuringTheSwayReturnsToThePlayPose)
     EXPECT_TRUE(Camera()._isZoomInAction);
     // Above and behind the building as the camera pivot faces it, so the building stays in view.
     const glm::quat pivot = Camera()._mainCamera->transform()->parent()->rotation();
-    ExpectNear(Camera()._mainCamera->transform()->position(), target->transform().position() + pivot * glm::vec3(0, 5, -5));
+    ExpectNear(Camera()._mainCamera->transform()->position(),
+               target->transform().position() + pivot * glm::vec3(0, 5, -5));
     ExpectNear(Camera()._rightAniPos - Camera()._leftAniPos, pivot * glm::vec3(3, 0, 0));
     StepSeconds(6.0);  // swaying
     Camera().SetZoomOut();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/tile_controller.h"
-#include "audio/audio_manager.h"
 #include "data/game_data.h"
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_source.h"
@@ -192,7 +192,7 @@ TEST_F(PlayDriver, DiagonalsMapToBoardAxesAndStraightStepsStartNothing)
         StepSeconds(0.3);
         const Tiers t = BoardTiers();
         // The block started at (1, 2); find where it went among the two blocks now on the board.
-        const int32_t expectedIndex = c.dir == Direction::Upper ? 1 * 4 + 3
+        const int32_t expectedIndex = c.dir == Direction::Upper   ? 1 * 4 + 3
                                       : c.dir == Direction::Left  ? 0 * 4 + 2
                                       : c.dir == Direction::Right ? 3 * 4 + 2
                                       : c.dir == Direction::Lower ? 1 * 4 + 0
@@ -322,8 +322,9 @@ namespace {
         }
         const glm::vec3 off = b->transform()->position() - b->_tile->transform()->position();
         if (glm::length(glm::vec2(off.x, off.z)) > 1e-3f) {
-            return ::testing::AssertionFailure() << "the tier-" << tier << " block of " << b->_tile->gameObject()->name()
-                                                 << " stands " << off.x << ", " << off.z << " away from it";
+            return ::testing::AssertionFailure()
+                   << "the tier-" << tier << " block of " << b->_tile->gameObject()->name() << " stands " << off.x
+                   << ", " << off.z << " away from it";
         }
         for (size_t i = 0; i < b->_tierAnchor.size(); ++i) {
             if (b->_tierAnchor[i]->activeSelf() != (static_cast<int32_t>(i) == tier)) {
@@ -414,7 +415,6 @@ TEST_F(PlayDriver, NoObjectIsCreatedOrDestroyedDuringPlay)
     }
     EXPECT_GT(moves, 100);
     EXPECT_EQ(engine::Engine::Instance().ObjectCount(), objects);
-
 }
 
 namespace {

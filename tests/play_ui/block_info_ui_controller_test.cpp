@@ -4,9 +4,9 @@
 #include <string>
 
 #include "board/block_controller.h"
-#include "data/world_constans.h"
 #include "board/block_multiple_controller.h"
 #include "data/game_data.h"
+#include "data/world_constans.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -43,7 +43,10 @@ protected:
     }
     static BlockInfoUIController& Screen() { return *BlockInfoUIController::Instance; }
     static const BuildingItem& Row(int32_t tier) { return *Screen()._itemList.at(static_cast<size_t>(tier - 1)); }
-    static float RowY(int32_t tier) { return Row(tier).gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.y; }
+    static float RowY(int32_t tier)
+    {
+        return Row(tier).gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    }
     static float ContentY() { return Screen()._contentRectTransform->anchoredPosition.y; }
     static glm::vec4 Tint(const BuildingItem& row)
     {
@@ -60,7 +63,8 @@ protected:
     }
     static float ScrollRange()
     {
-        return ContentHeight() - Screen()._scrollView->gameObject()->GetComponent<engine::RectTransform>()->rect().height;
+        return ContentHeight() -
+               Screen()._scrollView->gameObject()->GetComponent<engine::RectTransform>()->rect().height;
     }
 };
 }  // namespace
@@ -154,7 +158,8 @@ TEST_F(Collection, ShowsTheBuildingsOverTheirRowsOnlyWhileOpen)
 
     Open();
     EXPECT_TRUE(Screen()._uiTransform->activeInHierarchy());
-    EXPECT_EQ(Screen()._uiTransform->transform().localPosition(), glm::vec3(0.0f, 0.0f, BlockInfoUIController::UI_DEPTH));
+    EXPECT_EQ(Screen()._uiTransform->transform().localPosition(),
+              glm::vec3(0.0f, 0.0f, BlockInfoUIController::UI_DEPTH));
     // Every building of a row in view stands over its row, between the camera and the sky behind it.
     const engine::Camera* camera = engine::Camera::main();
     const float sky = camera->WorldToViewportPoint(Screen()._uiTransform->transform().position()).z;

@@ -25,7 +25,8 @@ TEST_F(Flash, IsWhiteForAShortMomentThenFadesAndHides)
     Open();
     EXPECT_TRUE(Hidden());
     Screen().SetOnUI();
-    EXPECT_EQ(Screen()._flashImage->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition, glm::vec2(0.0f));
+    EXPECT_EQ(Screen()._flashImage->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition,
+              glm::vec2(0.0f));
     Step(2);  // 1/30 s
     EXPECT_EQ(Alpha(), 1.0f);
     Step(16);  // 0.3 s: half way through the fade

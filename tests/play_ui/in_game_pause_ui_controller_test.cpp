@@ -76,7 +76,8 @@ TEST_F(PauseMenu, RestartAsksThenStartsANewGameInPlace)
     Tap(Menu()._restartButton);
     StepSeconds(0.3);
     EXPECT_EQ(PopupUIController::Instance->_titleText->text, "Caution");
-    EXPECT_EQ(PopupUIController::Instance->_scriptText->text, "Restart the game? Your progress on this board will be lost.");
+    EXPECT_EQ(PopupUIController::Instance->_scriptText->text,
+              "Restart the game? Your progress on this board will be lost.");
 
     Answer(false);
     StepSeconds(0.3);
@@ -93,7 +94,7 @@ TEST_F(PauseMenu, RestartAsksThenStartsANewGameInPlace)
     EXPECT_EQ(Board().GetLendBlockList().size(), 2u);
     EXPECT_EQ(Board().GetCurrentMaxTier(), 1);
     EXPECT_TRUE(Driver()._isInputEnable);
-    EXPECT_FALSE(Hud()._itemButtons[0]->interactable);  // nothing to undo yet
+    EXPECT_FALSE(Hud()._itemButtons[0]->interactable);          // nothing to undo yet
     EXPECT_EQ(MinimapUIController::Instance->_currentTier, 1);  // the strip starts over with the board
     EXPECT_EQ(BackEntries(), 1u);
     // Then an interstitial: shown, closed, and the next one asked for.
@@ -102,8 +103,9 @@ TEST_F(PauseMenu, RestartAsksThenStartsANewGameInPlace)
     for (const auto& raised : engine::HouseAdSdk::Active()->record().events) {
         if (raised.event.ad == interstitial) events.push_back(raised.event.kind);
     }
-    EXPECT_EQ(events, (std::vector<engine::AdSdk::Event::Kind>{engine::AdSdk::Event::Kind::Loaded, engine::AdSdk::Event::Kind::Opening,
-                                                                engine::AdSdk::Event::Kind::Closed}));
+    EXPECT_EQ(events, (std::vector<engine::AdSdk::Event::Kind>{engine::AdSdk::Event::Kind::Loaded,
+                                                               engine::AdSdk::Event::Kind::Opening,
+                                                               engine::AdSdk::Event::Kind::Closed}));
     EXPECT_NE(ads->interstitial, interstitial);
 }
 

@@ -27,13 +27,17 @@ protected:
     {
         return c->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition;
     }
-    static glm::vec2 CharacterAt() { return Strip()._character->GetComponent<engine::RectTransform>()->anchoredPosition; }
+    static glm::vec2 CharacterAt()
+    {
+        return Strip()._character->GetComponent<engine::RectTransform>()->anchoredPosition;
+    }
     // Every icon shown on its slot and the builder at home: the strip at rest.
     static bool AtRest()
     {
         MinimapUIController& m = Strip();
         for (size_t i = 0; i < m._minimapList.size(); ++i) {
-            if (!m._minimapList[i]->gameObject()->activeSelf() || At(m._minimapList[i]) != At(m._minimapPosList[i])) return false;
+            if (!m._minimapList[i]->gameObject()->activeSelf() || At(m._minimapList[i]) != At(m._minimapPosList[i]))
+                return false;
         }
         return CharacterAt() == At(m._characterPos);
     }

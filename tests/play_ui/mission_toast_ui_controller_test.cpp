@@ -13,11 +13,11 @@ using Mission = Enums::MissionType;
 
 namespace {
 // Frames of the toast's steps at 60 per second.
-constexpr int SHOWN = 30;      // slid in
-constexpr int FLY = 60;        // the gift leaves
-constexpr int LANDED = 84;     // the gift bursts at the mission button
+constexpr int SHOWN = 30;   // slid in
+constexpr int FLY = 60;     // the gift leaves
+constexpr int LANDED = 84;  // the gift bursts at the mission button
 constexpr int SLIDE_OUT = 114;
-constexpr int NEXT = 144;      // 0.5 s after the slide-out began
+constexpr int NEXT = 144;  // 0.5 s after the slide-out began
 
 class Toast : public PlayUiTest {
 protected:
@@ -87,7 +87,7 @@ TEST_F(Toast, TwoMissionsInOneMoveFollowEachOtherOnceTheFirstHasLeft)
     EXPECT_EQ(Screen()._actionList, (std::vector<int32_t>{2}));
     Step();
     EXPECT_EQ(Clears(), 2);
-    EXPECT_EQ(Title(), "Round Trip");  // "Mission_Title02"
+    EXPECT_EQ(Title(), "Round Trip");                  // "Mission_Title02"
     EXPECT_TRUE(Screen()._giftIconObj->activeSelf());  // a fresh gift, back at its place
     EXPECT_GT(ToastAt().x, 750.0f);
     Step(SHOWN);

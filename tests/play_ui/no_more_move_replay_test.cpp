@@ -23,8 +23,10 @@ namespace {
 // No two equal neighbours, index x * 4 + z.
 constexpr const char* STUCK_BOARD = "[1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 3, 1, 2, 1]";
 
-int Count(const nlohmann::json& list, const std::string& value) { return static_cast<int>(std::count(list.begin(), list.end(), value)); }
-
+int Count(const nlohmann::json& list, const std::string& value)
+{
+    return static_cast<int>(std::count(list.begin(), list.end(), value));
+}
 
 class TidyUpReplay : public ::testing::Test {
 protected:
@@ -35,7 +37,8 @@ protected:
         const auto json = RecordJson::Parse(std::string(R"({"type": "PrevData", "fields": {
             "_prevSelectedCountry": 0, "_prevCountryDifficulty": 1,
             "_prevRideIndexList": {"capacity": 4, "size": 1, "version": 1, "items": [
-                {"capacity": 16, "size": 16, "version": 16, "items": )") + STUCK_BOARD + R"(}]},
+                {"capacity": 16, "size": 16, "version": 16, "items": )") +
+                                                STUCK_BOARD + R"(}]},
             "_prevScoreList": {"capacity": 4, "size": 1, "version": 1, "items": [0]}}})",
                                             nullptr);
         const auto board = json ? RecordJson::FromJson<PrevData>(*json, nullptr) : std::nullopt;
@@ -47,9 +50,9 @@ protected:
         }
         std::ofstream(_dir.File("settings.json")) << R"({"AdMode": ")" << adMode << R"("})";
         std::ofstream(_dir.File("replay.txt")) << replay;
-        const int code = GameProcess::Run({"--headless", "--start-scene", "InGameScene", "--seed", "5", "--data-dir", _dir.Path().string(),
-                                           "--config", _dir.File("settings.json"), "--replay", _dir.File("replay.txt"), "--frames",
-                                           std::to_string(frames)},
+        const int code = GameProcess::Run({"--headless", "--start-scene", "InGameScene", "--seed", "5", "--data-dir",
+                                           _dir.Path().string(), "--config", _dir.File("settings.json"), "--replay",
+                                           _dir.File("replay.txt"), "--frames", std::to_string(frames)},
                                           _dir.File("out.txt"));
         EXPECT_EQ(code, 0) << ReadFile(_dir.File("out.txt"));
         return code == 0;
@@ -72,21 +75,30 @@ const nlohmann::json SORTED = nlohmann::json::parse("[1, 1, 2, 2, 1, 1, 2, 2, 1,
 
 TEST_F(TidyUpReplay, AWatchedVideoSortsTheSavedBoardAndTheDumpShowsIt)
 {
-    const std::string replay = "30 key Right\n"                  // no move: the screen opens
-                               "70 tap-widget _adSortButton\n"   // no video yet
-                               "72 dump " + Dump("failed") + "\n"
-                               "90 tap-widget OkButton\n"
-                               "120 tap-widget _adSortButton\n"  // a video, rewarded
-                               "121 dump " + Dump("playing") + "\n"
-                               "200 dump " + Dump("sorted") + "\n"
-                               "210 key Left\n"                   // and play goes on
-                               "260 dump " + Dump("played") + "\n";
+    const std::string replay =
+        "30 key Right\n"                 // no move: the screen opens
+        "70 tap-widget _adSortButton\n"  // no video yet
+        "72 dump " +
+        Dump("failed") +
+        "\n"
+        "90 tap-widget OkButton\n"
+        "120 tap-widget _adSortButton\n"  // a video, rewarded
+        "121 dump " +
+        Dump("playing") +
+        "\n"
+        "200 dump " +
+        Dump("sorted") +
+        "\n"
+        "210 key Left\n"  // and play goes on
+        "260 dump " +
+        Dump("played") + "\n";
     ASSERT_TRUE(Run("instant", replay, 270));
 
     const nlohmann::json failed = Read("failed");
     EXPECT_EQ(failed["board"], nlohmann::json::parse(STUCK_BOARD));
     EXPECT_EQ(failed["ads"]["manager"]["callbacks"], nlohmann::json::array({"failed"}));
-    EXPECT_NE(std::find(failed["panels"].begin(), failed["panels"].end(), "PopupUI"), failed["panels"].end()) << failed["panels"];
+    EXPECT_NE(std::find(failed["panels"].begin(), failed["panels"].end(), "PopupUI"), failed["panels"].end())
+        << failed["panels"];
 
     const nlohmann::json playing = Read("playing");
     EXPECT_EQ(playing["ads"]["mode"], "instant");
@@ -115,15 +127,19 @@ TEST_F(TidyUpReplay, AWatchedVideoSortsTheSavedBoardAndTheDumpShowsIt)
 // close of the overlay (the back key) follows it.
 TEST_F(TidyUpReplay, AVideoPausedInTheBackgroundStillRewardsOnce)
 {
-    const std::string replay = "30 key Right\n"
-                               "70 tap-widget _adSortButton\n"  // makes the manager; no video yet
-                               "90 tap-widget OkButton\n"
-                               "200 tap-widget _adSortButton\n"
-                               "500 pause\n"
-                               "1100 resume\n"
-                               "1150 dump " + Dump("paused") + "\n"  // 15 s of running would be over by now
-                               "1800 key Escape\n"
-                               "1830 dump " + Dump("closed") + "\n";
+    const std::string replay =
+        "30 key Right\n"
+        "70 tap-widget _adSortButton\n"  // makes the manager; no video yet
+        "90 tap-widget OkButton\n"
+        "200 tap-widget _adSortButton\n"
+        "500 pause\n"
+        "1100 resume\n"
+        "1150 dump " +
+        Dump("paused") +
+        "\n"  // 15 s of running would be over by now
+        "1800 key Escape\n"
+        "1830 dump " +
+        Dump("closed") + "\n";
     ASSERT_TRUE(Run("house", replay, 1840));
 
     const nlohmann::json paused = Read("paused");

@@ -20,8 +20,8 @@
 #include "locale/localization_manager.h"
 #include "play/background_manager.h"
 #include "play_ui/no_more_move_ui_controller.h"
-#include "play_ui/result_ui_controller.h"
 #include "play_ui/play_ui_scene.h"
+#include "play_ui/result_ui_controller.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
@@ -50,7 +50,10 @@ protected:
     }
     static NoMoreMoveUIController& Screen() { return *NoMoreMoveUIController::Instance; }
     static ResultUIController& Result() { return *ResultUIController::Instance; }
-    static glm::vec2 Position(const engine::Button* b) { return b->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition; }
+    static glm::vec2 Position(const engine::Button* b)
+    {
+        return b->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition;
+    }
     static bool Shown(const engine::Button* b) { return b->gameObject()->activeSelf(); }
     static size_t BackEntries() { return AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(); }
 };
@@ -103,7 +106,8 @@ TEST_F(NoMoreMove, RearrangeWithoutAVideoShowsTheErrorNoticeAndKeepsTheScreen)
     EXPECT_TRUE(Logged("ad_sort", "is_show", "true"));
     EXPECT_FALSE(OpenPanelList::IsShown(LoadingUIController::Instance));
     ASSERT_TRUE(OpenPanelList::IsShown(PopupUIController::Instance));
-    EXPECT_EQ(PopupUIController::Instance->_scriptText->text, "No video is available right now. Please try again later.");
+    EXPECT_EQ(PopupUIController::Instance->_scriptText->text,
+              "No video is available right now. Please try again later.");
     EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
     EXPECT_FALSE(GameData::_playerStat->_isShowSortAd);
     EXPECT_EQ(BoardTiers(), STUCK);
@@ -216,7 +220,8 @@ TEST_P(GiveUp, ShowsTheResultThatTheBoardDeserves)
     EXPECT_EQ(BackEntries(), entries + 1);  // the result's own entry in place of this screen's
 }
 
-INSTANTIATE_TEST_SUITE_P(NoMoreMove, GiveUp,
-                         ::testing::Values(GiveUpCase{Difficulty::Normal, 3, "Levels left to reach Luxor Temple: 5", false},
-                                           GiveUpCase{Difficulty::Master, 12, "Levels left to reach Great Pyramid of Giza: 1", false},
-                                           GiveUpCase{Difficulty::Master, 13, "Egypt fully mastered!", true}));
+INSTANTIATE_TEST_SUITE_P(
+    NoMoreMove, GiveUp,
+    ::testing::Values(GiveUpCase{Difficulty::Normal, 3, "Levels left to reach Luxor Temple: 5", false},
+                      GiveUpCase{Difficulty::Master, 12, "Levels left to reach Great Pyramid of Giza: 1", false},
+                      GiveUpCase{Difficulty::Master, 13, "Egypt fully mastered!", true}));

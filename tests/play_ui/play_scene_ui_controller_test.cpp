@@ -25,8 +25,8 @@
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/pause_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
-#include "play_ui/result_ui_controller.h"
 #include "play_ui/play_ui_scene.h"
+#include "play_ui/result_ui_controller.h"
 #include "play_ui/tutorial_ui_controller.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/open_panel_list.h"
@@ -49,12 +49,14 @@ protected:
     {
         const auto near = [](glm::vec2 a, glm::vec2 b) { return glm::length(a - b) < 0.5f; };
         PlaySceneUIController& hud = Hud();
-        return near(At(hud._topUIAnchor), top) && near(At(hud._centerUIAnchor), center) && near(At(hud._bottomUIAnchor), bottom);
+        return near(At(hud._topUIAnchor), top) && near(At(hud._centerUIAnchor), center) &&
+               near(At(hud._bottomUIAnchor), bottom);
     }
     static bool GroupsIn() { return GroupsAt({0, 0}, {0, 0}, {0, 0}); }
     static bool GroupsOut()
     {
-        return GroupsAt(PlaySceneUIController::TOP_OUT, PlaySceneUIController::CENTER_OUT, PlaySceneUIController::BOTTOM_OUT);
+        return GroupsAt(PlaySceneUIController::TOP_OUT, PlaySceneUIController::CENTER_OUT,
+                        PlaySceneUIController::BOTTOM_OUT);
     }
     // A move that lands: the board gains a snapshot.
     void Move(engine::Key key = engine::Key::Right)
@@ -387,11 +389,11 @@ TEST_F(PlayHud, RewardBadgeShowsWhileATierFromFourBelowTheFoundTierWaits)
         bool shown;
     };
     const Case cases[] = {
-        {3, {1, 2, 3}, false},   // nothing from tier 4 up yet
-        {7, {}, false},          // every flag collected
-        {7, {6}, true},          // tier 6: index 5
-        {7, {4}, true},          // the first tier with a reward
-        {7, {8}, false},         // index 7 is not below the found tier
+        {3, {1, 2, 3}, false},  // nothing from tier 4 up yet
+        {7, {}, false},         // every flag collected
+        {7, {6}, true},         // tier 6: index 5
+        {7, {4}, true},         // the first tier with a reward
+        {7, {8}, false},        // index 7 is not below the found tier
         {5, {5, 6, 7}, true},
     };
     Open();
@@ -464,7 +466,8 @@ TEST_F(PlayHud, BlockViewsStandInFrontOfTheCameraInsideTheirAnchorsAndSlideWithT
     EXPECT_TRUE(dark);
 
     const engine::Camera* camera = engine::Camera::main();
-    for (const auto& [block, anchor] : {std::pair{current, Hud()._currentBlockAnchor}, std::pair{next, Hud()._nextBlockAnchor}}) {
+    for (const auto& [block, anchor] :
+         {std::pair{current, Hud()._currentBlockAnchor}, std::pair{next, Hud()._nextBlockAnchor}}) {
         const glm::vec3 p = camera->WorldToScreenPoint(block->transform()->position());
         EXPECT_TRUE(anchor->ScreenRect().Contains(glm::vec2(p))) << p.x << ", " << p.y;
         EXPECT_GT(p.z, camera->nearClip);

@@ -22,9 +22,9 @@
 #include "play/background_manager.h"
 #include "play/in_game_camera_controller.h"
 #include "play/play_scene_manager.h"
+#include "play_ui/play_ui_scene.h"
 #include "play_ui/result_ui_controller.h"
 #include "scenes/in_game_scene.h"
-#include "play_ui/play_ui_scene.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
@@ -60,7 +60,10 @@ protected:
     }
     static ResultUIController& Screen() { return *ResultUIController::Instance; }
     static bool Shown(const engine::Button* b) { return b->gameObject()->activeSelf(); }
-    static float BgmVolume() { return AudioManager::_bgmAudioSourceList.at(static_cast<size_t>(Country::Egypt))->volume(); }
+    static float BgmVolume()
+    {
+        return AudioManager::_bgmAudioSourceList.at(static_cast<size_t>(Country::Egypt))->volume();
+    }
 };
 }  // namespace
 
@@ -124,11 +127,12 @@ TEST_P(ClearForm, ShowsTheLandmarkAndTheWayOn)
     EXPECT_EQ(BackgroundManager::_instance->_fireworkObj->activeSelf(), c.fireworks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Result, ClearForm,
-                         ::testing::Values(ClearCase{Difficulty::Normal, true, "Landmark complete: Luxor Temple!", true, false},
-                                           ClearCase{Difficulty::Expert, false, "Landmark complete: Great Sphinx!", true, false},
-                                           ClearCase{Difficulty::Master, true, "Landmark complete: Great Pyramid of Giza!", false, false},
-                                           ClearCase{Difficulty::Master, false, "Egypt fully mastered!", true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Result, ClearForm,
+    ::testing::Values(ClearCase{Difficulty::Normal, true, "Landmark complete: Luxor Temple!", true, false},
+                      ClearCase{Difficulty::Expert, false, "Landmark complete: Great Sphinx!", true, false},
+                      ClearCase{Difficulty::Master, true, "Landmark complete: Great Pyramid of Giza!", false, false},
+                      ClearCase{Difficulty::Master, false, "Egypt fully mastered!", true, true}));
 
 // Mastering Korea, the last country, completes the world tour, but only for a player signed in to the game
 // service and only when the game can go on.
@@ -230,7 +234,8 @@ TEST_F(Result, TheBackKeyKeepsTheScreenAndRestartLoadsAFreshPlayScene)
         Key(engine::Key::Escape);
         StepSeconds(0.5);
         EXPECT_TRUE(OpenPanelList::IsShown(&Screen()));
-        EXPECT_EQ(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(), 2u);  // the HUD's and its own
+        EXPECT_EQ(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.size(),
+                  2u);  // the HUD's and its own
     }
     EXPECT_EQ(engine::Engine::Instance().ActiveSceneName(), SceneNames::IN_GAME_SCENE);
 

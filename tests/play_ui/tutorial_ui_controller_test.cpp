@@ -12,8 +12,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
-#include "play_ui/tutorial_ui_controller.h"
 #include "play_ui/play_ui_scene.h"
+#include "play_ui/tutorial_ui_controller.h"
 #include "ui/open_panel_list.h"
 
 namespace {
@@ -95,13 +95,13 @@ TEST_P(TutorialDrag, SnapsOrFlicksOnePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialDrag,
-                         ::testing::Values(DragCase{0, -320.0f, 10.0f, 1},   // slow, past halfway
-                                           DragCase{0, -240.0f, 10.0f, 0},   // slow, short of halfway
-                                           DragCase{2, 330.0f, 10.0f, 1},    // slow, back
-                                           DragCase{1, -120.0f, 40.0f, 2},   // flick forward
-                                           DragCase{1, 120.0f, 40.0f, 0},    // flick back
-                                           DragCase{0, -440.0f, 40.0f, 2},   // long flick: one on from the nearest
-                                           DragCase{0, 120.0f, 40.0f, 0},    // flick back on the first page
+                         ::testing::Values(DragCase{0, -320.0f, 10.0f, 1},    // slow, past halfway
+                                           DragCase{0, -240.0f, 10.0f, 0},    // slow, short of halfway
+                                           DragCase{2, 330.0f, 10.0f, 1},     // slow, back
+                                           DragCase{1, -120.0f, 40.0f, 2},    // flick forward
+                                           DragCase{1, 120.0f, 40.0f, 0},     // flick back
+                                           DragCase{0, -440.0f, 40.0f, 2},    // long flick: one on from the nearest
+                                           DragCase{0, 120.0f, 40.0f, 0},     // flick back on the first page
                                            DragCase{4, -120.0f, 40.0f, 4}));  // flick forward on the last page
 
 TEST_F(Tutorial, ReopeningStartsAtTheFirstPage)

@@ -9,11 +9,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "support/headless_engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/crash_reporter.h"
 #include "engine/services/game_service.h"
 #include "progress/game_manager.h"
+#include "support/headless_engine.h"
 
 using Mission = Enums::MissionType;
 using engine::Engine;
@@ -171,7 +171,8 @@ TEST_F(Missions, RefillsNameOnlyCountriesThatExist)
     std::set<int32_t> countries, constructs;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         const Mission kind = refill(seed);
-        if (kind == Mission::TierInCountry || kind == Mission::PlayInCountry) countries.insert(GameData::GetMissionParams(0, 0));
+        if (kind == Mission::TierInCountry || kind == Mission::PlayInCountry)
+            countries.insert(GameData::GetMissionParams(0, 0));
         if (kind == Mission::ConstructTier) constructs.insert(GameData::GetMissionParams(0, 0));
     }
     EXPECT_EQ(countries, std::set<int32_t>{0});
@@ -194,8 +195,8 @@ TEST_F(Missions, CheckRefreshReplacesBalloonsAndRefillsDueSlots)
     SetSlot(0, Mission::Adballoon, 0, 0, 1);
     SetSlot(1, Mission::None, 0, 0, 100);
     GameData::SetMissionRefreshTime(1, engine::Clock::Now().AddSeconds(12 * 3600));  // claimed: waits 12 hours
-    SetSlot(2, Mission::TierInCountry, 9, 5, 1);  // no such country
-    Step(61);  // checks once a second
+    SetSlot(2, Mission::TierInCountry, 9, 5, 1);                                     // no such country
+    Step(61);                                                                        // checks once a second
     EXPECT_NE(GameData::GetMissionType(0), Mission::Adballoon);
     EXPECT_NE(GameData::GetMissionType(0), Mission::None);
     EXPECT_EQ(GameData::GetMissionType(1), Mission::None);

@@ -68,7 +68,10 @@ std::array<int32_t, 4> ItemCounts()
 // The video's overlay, reduced to its close button.
 class Overlay : public engine::HouseAdSdk::Presenter {
 public:
-    void Open(const engine::HouseAdSdk::ShownAd&, std::function<void()> closeButton) override { close = std::move(closeButton); }
+    void Open(const engine::HouseAdSdk::ShownAd&, std::function<void()> closeButton) override
+    {
+        close = std::move(closeButton);
+    }
     void Refresh(const engine::HouseAdSdk::ShownAd&) override {}
     void Close() override {}
     std::function<void()> close;
@@ -170,7 +173,8 @@ TEST_F(MissionScreen, RowsShowTheirSlotsInProgressCompleteAndEmpty)
     EXPECT_EQ(progress._missionNameText->text, "Master Builder");
     EXPECT_EQ(progress._missionContentsText->text, "Build a Level 7 building 5 times");
     EXPECT_EQ(progress._progressText->text, "2/5");
-    EXPECT_FLOAT_EQ(progress._progressGaugeImage->gameObject()->GetComponent<engine::RectTransform>()->anchorMax.x, 0.4f);
+    EXPECT_FLOAT_EQ(progress._progressGaugeImage->gameObject()->GetComponent<engine::RectTransform>()->anchorMax.x,
+                    0.4f);
     EXPECT_EQ(progress._rewardIconImage->_spriteIndex, static_cast<int32_t>(Item::ClearLowTier));
     EXPECT_EQ(progress._rewardCountText->text, "x 3");
     EXPECT_TRUE(Shown(progress._removeMissionButton));
@@ -195,8 +199,8 @@ TEST_F(MissionScreen, MissionTextsFillInTheirCountryTierAndDifficulty)
     const std::string korea = text->GetLocalizedString("Country_7");
     const Case cases[] = {
         {Mission::TierInCountry, 7, 7, 1, korea + ": reach Level 7 (" + text->GetLocalizedString("Bdg_Korea_07") + ")"},
-        {Mission::PlayInCountry, 1, 2, 1, text->GetLocalizedString("Country_1") + ": play a game on " +
-                                              text->GetLocalizedString("Difficulty_Expert")},
+        {Mission::PlayInCountry, 1, 2, 1,
+         text->GetLocalizedString("Country_1") + ": play a game on " + text->GetLocalizedString("Difficulty_Expert")},
         {Mission::PlayOneTime, 3, 0, 1, text->GetLocalizedString("Country_3") + ": finish a game"},
         {Mission::ConstructTier, 9, 0, 10, "Build a Level 9 building 10 times"},
         {Mission::Share, 0, 0, 1, "Share a screenshot of the game"},
@@ -302,7 +306,7 @@ TEST_F(MissionScreen, TheRefillVideoGivesANewMissionAndKeepsTheRefreshTime)
 
     Tap(Row(2)._refillButton);
     EXPECT_EQ(EffectCount("Sounds/SFX/UI_button"), 1);
-    StepSeconds(2.0);  // the reward comes 0.5 s after the video's end
+    StepSeconds(2.0);                // the reward comes 0.5 s after the video's end
     EXPECT_EQ(ItemCounts(), items);  // the video pays with a mission, not items
     EXPECT_NE(GameData::GetMissionType(2), Mission::None);
     EXPECT_EQ(Pref("MissionRefreshTime2"), refresh);
@@ -333,7 +337,8 @@ TEST_F(MissionScreen, AVideoThatCannotBeShownLeavesTheSlotEmptyAndSaysSo)
     EXPECT_TRUE(Shown(Row(2)._refillObj));
     EXPECT_FALSE(OpenPanelList::IsShown(LoadingUIController::Instance));
     ASSERT_TRUE(OpenPanelList::IsShown(PopupUIController::Instance));
-    EXPECT_EQ(PopupUIController::Instance->_titleText->text, LocalizationManager::GetSharedInstance()->GetLocalizedString("Pop_Error_Title"));
+    EXPECT_EQ(PopupUIController::Instance->_titleText->text,
+              LocalizationManager::GetSharedInstance()->GetLocalizedString("Pop_Error_Title"));
     EXPECT_EQ(EventCount("ad_show"), 0);
 }
 
@@ -378,7 +383,7 @@ TEST_F(MissionScreen, AStoredRewardThatIsNoItemGrantsNothingButStillEmptiesTheSl
 
 TEST_F(MissionScreen, OddStoredSlotsDrawWithoutACrash)
 {
-    Store(1, {Mission::PlayInCountry, 2, 9, 0, 1, 0, 1});    // no such difficulty
+    Store(1, {Mission::PlayInCountry, 2, 9, 0, 1, 0, 1});   // no such difficulty
     Store(2, {Mission::TierInCountry, -3, 5, 0, 1, 0, 1});  // no such country
     Open();
     // A kind the game does not know reads as an empty slot, one never counted (0 of 0) included; a date that

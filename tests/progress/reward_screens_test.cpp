@@ -147,9 +147,15 @@ protected:
         BlockInfoUIController::Instance->SetOnUI();
         Step();
     }
-    static BuildingItem& Row(int32_t tier) { return *BlockInfoUIController::Instance->_itemList.at(static_cast<size_t>(tier - 1)); }
+    static BuildingItem& Row(int32_t tier)
+    {
+        return *BlockInfoUIController::Instance->_itemList.at(static_cast<size_t>(tier - 1));
+    }
     static bool RewardWaits(int32_t tier) { return Row(tier)._rewardButton->gameObject()->activeSelf(); }
-    static int32_t RewardFlag(int32_t tier) { return (*GameData::_playerStat->_countryFoundTierReward.At(0))[tier - 1]; }
+    static int32_t RewardFlag(int32_t tier)
+    {
+        return (*GameData::_playerStat->_countryFoundTierReward.At(0))[tier - 1];
+    }
     static RewardUIController& Reward() { return *RewardUIController::Instance; }
     static GiftUIController& Gift() { return *GiftUIController::_instance; }
     static AdRewardUIController& Offer() { return *AdRewardUIController::Instance; }
@@ -170,7 +176,9 @@ TEST_F(RewardScreens, ItemCountShowsItsRewardsInACentredRow)
         {{{Item::TierUp, 2}, {Item::Undo, 3}, {Item::ClearLowTier, 1}},
          {{Item::Undo, "+3", 0.0f}, {Item::ClearLowTier, "+1", 160.0f}, {Item::TierUp, "+2", -160.0f}}},
         {{{Item::Undo, 1}, {Item::Cleaner, 1}, {Item::TierUp, 1}, {Item::ClearLowTier, 5}},
-         {{Item::Undo, "+1", -240.0f}, {Item::Cleaner, "+1", -80.0f}, {Item::ClearLowTier, "+5", 240.0f},
+         {{Item::Undo, "+1", -240.0f},
+          {Item::Cleaner, "+1", -80.0f},
+          {Item::ClearLowTier, "+5", 240.0f},
           {Item::TierUp, "+1", 80.0f}}},
         // One object per item type: the second reward of a type moves it and shows its own count.
         {{{Item::Cleaner, 2}, {Item::Cleaner, 7}}, {{Item::Cleaner, "+7", 80.0f}}},
@@ -365,7 +373,8 @@ TEST_F(RewardScreens, AGiftOnTheDesktopIsOneItemAtOnceThenTheGiftsWait)
     EXPECT_TRUE(Gift()._remainTimeObj->activeSelf());
     EXPECT_FALSE(Gift()._giftStateText->activeSelf());
     EXPECT_EQ(Gift()._remainTime->text, GiftCountdown());
-    EXPECT_TRUE(Gift()._remainTime->text == "04:00:00" || Gift()._remainTime->text == "03:59:59") << Gift()._remainTime->text;
+    EXPECT_TRUE(Gift()._remainTime->text == "04:00:00" || Gift()._remainTime->text == "03:59:59")
+        << Gift()._remainTime->text;
     Tap(Gift()._giftButton[0]);
     EXPECT_FALSE(Shown(PopupUIController::Instance));
     ItemCountUIController::Instance->CloseUI();
@@ -436,7 +445,8 @@ TEST_F(RewardScreens, TheStoredRefreshTimeFallsBackToSoundValues)
     StepSeconds(1.0);
     for (engine::Button* button : Gift()._giftButton) EXPECT_TRUE(button->interactable);
     int lines = 0;  // read ten times a second, reported once
-    for (const engine::Log::Line& line : engine::Log::Lines()) lines += line.text.find("\"next tuesday\"") != std::string::npos;
+    for (const engine::Log::Line& line : engine::Log::Lines())
+        lines += line.text.find("\"next tuesday\"") != std::string::npos;
     EXPECT_EQ(lines, 1);
     Gift().CloseUI();
     StepSeconds(0.5);

@@ -23,8 +23,8 @@
 
 namespace {
 using Language = engine::SystemLanguage::Language;
-const Language LANGUAGES[] = {Language::English, Language::German,   Language::Russian,    Language::French,
-                              Language::Spanish, Language::Portuguese, Language::Korean,    Language::Japanese,
+const Language LANGUAGES[] = {Language::English,           Language::German,     Language::Russian, Language::French,
+                              Language::Spanish,           Language::Portuguese, Language::Korean,  Language::Japanese,
                               Language::ChineseSimplified, Language::Thai};
 
 class WorldLayoutFit : public UiTest {
@@ -64,8 +64,8 @@ protected:
     {
         const auto* fitter = label->gameObject()->GetComponent<LabelFitter>();
         const engine::Rect box = label->gameObject()->GetComponent<engine::RectTransform>()->rect();
-        const float size = LabelFitter::FittingSize(text, box.width, box.height, fitter->_maxFontSize, fitter->_minFontSize,
-                                                    fitter->_maxLines);
+        const float size = LabelFitter::FittingSize(text, box.width, box.height, fitter->_maxFontSize,
+                                                    fitter->_minFontSize, fitter->_maxLines);
         return {size, LabelFitter::EstimateLines(text, size, box.width)};
     }
 
@@ -78,7 +78,8 @@ protected:
 // A wrapped answer splits inside a word in Japanese, Chinese and Thai: every answer stays on one line.
 TEST_F(WorldLayoutFit, PopupAnswersStayOnOneLine)
 {
-    const char* const ids[] = {"Login_Guest", "Login_Local", "Login_Google", "Button_Ok", "Button_Yes", "Button_No", "Button_Cancel"};
+    const char* const ids[] = {"Login_Guest", "Login_Local", "Login_Google", "Button_Ok",
+                               "Button_Yes",  "Button_No",   "Button_Cancel"};
     const char* const buttons[] = {"OkButton", "CancelButton", "GoogleLoginButton"};
     const LocalizationManager* text = LocalizationManager::GetSharedInstance();
     for (Language language : LANGUAGES) {
@@ -87,7 +88,8 @@ TEST_F(WorldLayoutFit, PopupAnswersStayOnOneLine)
             const engine::Label* label = LabelAt(_popup, std::string("bgImage/Popup/") + button + "/Text");
             ASSERT_NE(label, nullptr);
             for (const char* id : ids) {
-                EXPECT_EQ(Fit(label, text->GetLocalizedString(id)).lines, 1) << static_cast<int>(language) << " " << id << " on " << button;
+                EXPECT_EQ(Fit(label, text->GetLocalizedString(id)).lines, 1)
+                    << static_cast<int>(language) << " " << id << " on " << button;
             }
         }
     }
@@ -101,10 +103,12 @@ TEST_F(WorldLayoutFit, SignInTitlesStayTitleSized)
     for (Language language : LANGUAGES) {
         LocalizationManager::GetSharedInstance()->LoadScript(language);
         for (const char* panel : {"LogInUI", "TermUI"}) {
-            const engine::Label* title = LabelAt(Root("SignInUI"), std::string(panel) + "/bgImage/Popup/Face/TitleBand/Title");
+            const engine::Label* title =
+                LabelAt(Root("SignInUI"), std::string(panel) + "/bgImage/Popup/Face/TitleBand/Title");
             ASSERT_NE(title, nullptr);
             const std::string id = panel == std::string("LogInUI") ? "Login_Welcome" : "Term_Title";
-            EXPECT_GE(Fit(title, text->GetLocalizedString(id)).size, TITLE_FLOOR) << static_cast<int>(language) << " " << id;
+            EXPECT_GE(Fit(title, text->GetLocalizedString(id)).size, TITLE_FLOOR)
+                << static_cast<int>(language) << " " << id;
         }
     }
 }

@@ -62,8 +62,10 @@ protected:
     {
         if (GameData::GetLogInType() != Enums::LogInType::None) return;
         auto openLogIn = [this] { LogIn().SetOnUI([this] { ++_completions; }); };
-        if (engine::SystemLanguage::Current() == engine::SystemLanguage::Korean) Term().SetOnUI(openLogIn);
-        else openLogIn();
+        if (engine::SystemLanguage::Current() == engine::SystemLanguage::Korean)
+            Term().SetOnUI(openLogIn);
+        else
+            openLogIn();
         StepSeconds(0.5);
     }
 
@@ -72,7 +74,10 @@ protected:
     static PopupUIController& Popup() { return *PopupUIController::Instance; }
     static AndroidBackButtonManager& Back() { return *AndroidBackButtonManager::GetSharedInstance(); }
     static bool Shown(const engine::Component* panel) { return OpenPanelList::IsShown(panel); }
-    static int CheckSprite(const engine::Image* check) { return check->gameObject()->GetComponent<SpriteChangeController>()->_spriteIndex; }
+    static int CheckSprite(const engine::Image* check)
+    {
+        return check->gameObject()->GetComponent<SpriteChangeController>()->_spriteIndex;
+    }
 
     RootScreen* _root = nullptr;
     int _completions = 0;

@@ -50,7 +50,10 @@ int FakeAdSdk::Count(Format format) const
     return count;
 }
 
-void FakeAdSdk::SetIOSAppPauseOnBackground(bool pause) { calls.push_back(std::string("SetIOSAppPauseOnBackground ") + (pause ? "true" : "false")); }
+void FakeAdSdk::SetIOSAppPauseOnBackground(bool pause)
+{
+    calls.push_back(std::string("SetIOSAppPauseOnBackground ") + (pause ? "true" : "false"));
+}
 
 void FakeAdSdk::Initialize(InitHandler onComplete)
 {

@@ -28,11 +28,11 @@ public:
     bool deliverToDestroyed = false;  // a broken SDK: destroyed ads still get their events
 
     // --- what the test does
-    void AnswerInitialize();                  // one more start-up answer, on the next frame
-    void Raise(AdId ad, Event::Kind kind);    // on the next frame; Loaded marks the ad loaded
+    void AnswerInitialize();                // one more start-up answer, on the next frame
+    void Raise(AdId ad, Event::Kind kind);  // on the next frame; Loaded marks the ad loaded
     void Raise(Event event);
-    AdId Latest(Format format) const;         // the newest ad of that format, 0 when none
-    int Count(Format format) const;           // ads of that format ever made
+    AdId Latest(Format format) const;  // the newest ad of that format, 0 when none
+    int Count(Format format) const;    // ads of that format ever made
 
     // --- what the test reads
     std::map<AdId, Ad> ads;

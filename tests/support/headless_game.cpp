@@ -103,7 +103,8 @@ void HeadlessGame::SetBoard(const Tiers& tiers)
         }
     }
     for (int32_t k = 0; k < 16; ++k) {
-        if (tiers[static_cast<size_t>(k)] > 0) board.GetTile(k / 4, k % 4)->SetBlock(board.RentBlock(tiers[static_cast<size_t>(k)]), true);
+        if (tiers[static_cast<size_t>(k)] > 0)
+            board.GetTile(k / 4, k % 4)->SetBlock(board.RentBlock(tiers[static_cast<size_t>(k)]), true);
     }
     GameData::_prevData->_prevRideIndexList.Clear();
     GameData::_prevData->_prevScoreList.Clear();
@@ -131,7 +132,8 @@ Tiers FromRows(const std::array<std::array<int32_t, 4>, 4>& rows)
     Tiers tiers{};
     for (int32_t row = 0; row < 4; ++row) {
         const int32_t z = 3 - row;
-        for (int32_t x = 0; x < 4; ++x) tiers[static_cast<size_t>(x * 4 + z)] = rows[static_cast<size_t>(row)][static_cast<size_t>(x)];
+        for (int32_t x = 0; x < 4; ++x)
+            tiers[static_cast<size_t>(x * 4 + z)] = rows[static_cast<size_t>(row)][static_cast<size_t>(x)];
     }
     return tiers;
 }

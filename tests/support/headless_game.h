@@ -19,20 +19,20 @@ protected:
     void SetUp() override;
 
     // --- running
-    void StartPlayScene();  // builds "InGameScene" and runs its first frame
+    void StartPlayScene();             // builds "InGameScene" and runs its first frame
     void StepSeconds(double seconds);  // whole frames, rounded up
 
     // --- input (window pixels, origin bottom left)
     void Press(glm::vec2 p);
     void MoveTo(glm::vec2 p);
     void Release(glm::vec2 p);
-    void Key(engine::Key key);      // down this frame, up the next
+    void Key(engine::Key key);                                // down this frame, up the next
     void Swipe(glm::vec2 from, glm::vec2 to, int steps = 4);  // press, moves over frames, release
     glm::vec2 ScreenPointOfTile(int32_t x, int32_t z) const;
 
     // --- board
     PlayBoardController& Board() const;
-    void SetBoard(const Tiers& tiers);      // and one snapshot of it, as a fresh game
+    void SetBoard(const Tiers& tiers);  // and one snapshot of it, as a fresh game
     Tiers BoardTiers() const;
     void SetCountry(WorldManager::Country country, Enums::DifficultyState difficulty);
 };

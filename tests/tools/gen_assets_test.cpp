@@ -26,10 +26,12 @@ namespace {
 constexpr float CEILING = 0.8913f;  // -1 dBFS
 
 // Every effect the game plays, and the music tracks in music-index order (countries, then the world map).
-const std::vector<std::string> GAME_EFFECTS{"UI_button",       "UI_popup",         "move",         "match",
-                                            "item_rewind",     "item_broom",       "item_hammer",  "item_stick",
-                                            "block_wonder",    "block_warning",    "Game_Result",  "mission_clear",
-                                            "mission_getitem", "Bld_move",         "UI_unlockcountry", "UI_bldup"};
+const std::vector<std::string> GAME_EFFECTS{"UI_button",       "UI_popup",    "move",
+                                            "match",           "item_rewind", "item_broom",
+                                            "item_hammer",     "item_stick",  "block_wonder",
+                                            "block_warning",   "Game_Result", "mission_clear",
+                                            "mission_getitem", "Bld_move",    "UI_unlockcountry",
+                                            "UI_bldup"};
 const std::vector<std::string> GAME_TRACKS{"egypt_bgm", "usa_bgm",    "china_bgm", "london_bgm", "BGM_INDIA",
                                            "BGM_JAPAN", "BGM_FRANCE", "BGM_KOREA", "lobby_bgm"};
 
@@ -237,8 +239,8 @@ TEST_P(GenAssetsEffect, IsShortCleanAndAtTheEffectLevel)
     ASSERT_EQ(sound.Channels(), 1);
     EXPECT_GT(sound.Seconds(), 0.05);
     EXPECT_LT(sound.Seconds(), 3.0);
-    EXPECT_GT(sound.Peak(), 0.5f);                                 // heard, near the -1 dBFS target
-    EXPECT_LE(sound.Peak(), CEILING + 1e-4f);                      // nothing clipped
+    EXPECT_GT(sound.Peak(), 0.5f);                // heard, near the -1 dBFS target
+    EXPECT_LE(sound.Peak(), CEILING + 1e-4f);     // nothing clipped
     EXPECT_LT(std::fabs(sound.At(0, 0)), 1e-3f);  // no click at the start
     const std::size_t tail = AudioBuffer::SAMPLE_RATE / 500;
     EXPECT_LT(Peak(sound, sound.Frames() - tail, tail), 0.01);  // nor at the end: it has faded to -40 dB

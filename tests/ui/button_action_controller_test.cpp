@@ -15,7 +15,8 @@ protected:
         UiTest::SetUp();
         BuildScene([this] {
             engine::GameObject* canvas = UiKit::Canvas("Hud", UiTheme::HUD_ORDER);
-            _button = UiKit::Button("Play", &canvas->transform(), UiTheme::ButtonStyle::Primary, {0, 0}, {300, 120}, {});
+            _button =
+                UiKit::Button("Play", &canvas->transform(), UiTheme::ButtonStyle::Primary, {0, 0}, {300, 120}, {});
             _button->onClickAction = [this] { ++_clicks; };
         });
         engine::Time::SetTimeScale(0.0f);  // menus of a paused game press the same

@@ -10,8 +10,8 @@ TEST(Flick, OnlyAStepBeyondTheThresholdCountsAndItsSignGivesTheWay)
         int32_t direction;
     };
     const Case cases[] = {
-        {0.0f, 0},   {Flick::MIN_STEP, 0},   {-Flick::MIN_STEP, 0},  // at the threshold: settle on the nearest
-        {20.5f, 1},  {-20.5f, -1},                                    // just past it
+        {0.0f, 0},   {Flick::MIN_STEP, 0}, {-Flick::MIN_STEP, 0},  // at the threshold: settle on the nearest
+        {20.5f, 1},  {-20.5f, -1},                                 // just past it
         {300.0f, 1}, {-300.0f, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(Flick::Direction(c.lastStep), c.direction) << "step " << c.lastStep;

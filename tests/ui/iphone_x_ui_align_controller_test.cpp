@@ -18,7 +18,7 @@ struct NotchCase {
 };
 
 const NotchCase CASES[] = {
-    {Platform::IPhonePlayer, "iPhone10,3", true}, {Platform::IPhonePlayer, "iPhone10,6", true},
+    {Platform::IPhonePlayer, "iPhone10,3", true},  {Platform::IPhonePlayer, "iPhone10,6", true},
     {Platform::IPhonePlayer, "iPhone10,4", false}, {Platform::IPhonePlayer, "iPhone11,2", false},
     {Platform::IPhonePlayer, "", false},           {Platform::Android, "iPhone10,3", false},
     {Platform::Desktop, "iPhone10,6", false},

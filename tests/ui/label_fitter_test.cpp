@@ -102,11 +102,13 @@ TEST(LabelFitter, ThePopupAndLoadingTextsOfEveryLanguageFit)
             const std::string text = std::string(table.child(slot.id).text().get()) + slot.suffix;
             ASSERT_FALSE(text.empty()) << code << " " << slot.id;
             const UiTheme::TextLook look = UiTheme::Look(slot.style);
-            const float size = LabelFitter::FittingSize(text, slot.width, slot.height, look.size, UiTheme::MIN_TEXT_SIZE, look.maxLines);
+            const float size = LabelFitter::FittingSize(text, slot.width, slot.height, look.size,
+                                                        UiTheme::MIN_TEXT_SIZE, look.maxLines);
             const int lines = LabelFitter::EstimateLines(text, size, slot.width);
             EXPECT_TRUE(look.maxLines == 0 || lines <= look.maxLines) << code << " " << slot.id;
             EXPECT_LE(LabelFitter::EstimateWidestWord(text, size), slot.width) << code << " " << slot.id;
-            EXPECT_LE(static_cast<float>(lines) * size * LabelFitter::LINE_HEIGHT, slot.height) << code << " " << slot.id << " at " << size;
+            EXPECT_LE(static_cast<float>(lines) * size * LabelFitter::LINE_HEIGHT, slot.height)
+                << code << " " << slot.id << " at " << size;
         }
     }
 }

@@ -21,7 +21,8 @@ protected:
     }
     bool Hidden() const
     {
-        return !_panel->gameObject()->activeSelf() && _panel->transform()->localPosition() == glm::vec3(0.0f, 5000.0f, 0.0f);
+        return !_panel->gameObject()->activeSelf() &&
+               _panel->transform()->localPosition() == glm::vec3(0.0f, 5000.0f, 0.0f);
     }
     PanelController* _panel = nullptr;
 };

@@ -30,18 +30,20 @@ protected:
         BuildScene([this] {
             // A full-screen button under every panel: it must not hear a touch while a panel is shown.
             GameObject* hud = UiKit::Canvas("Hud", UiTheme::HUD_ORDER);
-            _behind = UiKit::Button("Behind", &hud->transform(), UiTheme::ButtonStyle::Primary, {0, 0}, {750, 1334}, {});
+            _behind =
+                UiKit::Button("Behind", &hud->transform(), UiTheme::ButtonStyle::Primary, {0, 0}, {750, 1334}, {});
             _behind->onClickAction = [this] { ++_behindClicks; };
             _panel = Make("TestPanel", true);
             _other = Make("OtherPanel", true);
             _bare = Make("BarePanel", false);
         });
-        StepSeconds(0.5);  // every screen has closed itself
+        StepSeconds(0.5);                  // every screen has closed itself
         engine::Time::SetTimeScale(0.0f);  // a paused game: the panels run on real time
     }
     static TestScreen* Make(const std::string& name, bool withBox)
     {
-        if (withBox) return UiKit::Panel(name, UiTheme::PANEL_ORDER, {400, 300}, std::string()).root->AddComponent<TestScreen>();
+        if (withBox)
+            return UiKit::Panel(name, UiTheme::PANEL_ORDER, {400, 300}, std::string()).root->AddComponent<TestScreen>();
         GameObject* root = UiKit::Canvas(name, UiTheme::PANEL_ORDER);
         UiKit::Box("bgImage", &root->transform(), {0, 0}, {750, 1334}, UiTheme::DIMMER, 0.0f)->raycastTarget = true;
         return root->AddComponent<TestScreen>();

@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
 #include "ui/android_back_button_manager.h"
-#include "locale/localization_manager.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_fixture.h"
 #include "ui/ui_kit.h"
@@ -40,12 +40,19 @@ protected:
         StepSeconds(0.5);
     }
     static AndroidBackButtonManager& Back() { return *AndroidBackButtonManager::GetSharedInstance(); }
-    static std::string ButtonText(const engine::Button* b) { return b->gameObject()->FindChild("Text")->GetComponent<engine::Label>()->text; }
+    static std::string ButtonText(const engine::Button* b)
+    {
+        return b->gameObject()->FindChild("Text")->GetComponent<engine::Label>()->text;
+    }
     static bool IsShown(const engine::Button* b) { return b->gameObject()->activeSelf(); }
-    static glm::vec2 Position(const engine::Button* b) { return b->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition; }
+    static glm::vec2 Position(const engine::Button* b)
+    {
+        return b->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition;
+    }
     void ShowTwoButtons()
     {
-        _popup->SetOnPopupUI("Title", "Text", "Yes", "No", [this] { ++_ok; }, [this] { ++_cancel; });
+        _popup->SetOnPopupUI(
+            "Title", "Text", "Yes", "No", [this] { ++_ok; }, [this] { ++_cancel; });
         StepSeconds(0.3);
     }
 
@@ -104,7 +111,8 @@ TEST_F(Popup, CancelAndSignInRunTheCancelCallback)
     Tap(_popup->_cancelButton);
     EXPECT_EQ(_cancel, 1);
     StepSeconds(0.3);
-    _popup->SetOnGoogleLoginPopupUI("Sign in", "Why", "Later", "Sign in", [this] { ++_ok; }, [this] { ++_cancel; });
+    _popup->SetOnGoogleLoginPopupUI(
+        "Sign in", "Why", "Later", "Sign in", [this] { ++_ok; }, [this] { ++_cancel; });
     StepSeconds(0.3);
     Tap(_popup->_googleLoginButton);
     EXPECT_EQ(_cancel, 2);

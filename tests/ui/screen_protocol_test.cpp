@@ -35,7 +35,10 @@ protected:
         ScreenProtocol::StartSceneBackKeys(_root);
     }
     static FakeScreen* Screen(const std::string& name) { return GameObject::Create(name)->AddComponent<FakeScreen>(); }
-    static const std::vector<Callback>& Stack() { return AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList; }
+    static const std::vector<Callback>& Stack()
+    {
+        return AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList;
+    }
 
     FakeScreen* _root = nullptr;
     FakeScreen* _popup = nullptr;

@@ -24,9 +24,9 @@ protected:
     void Press(glm::vec2 point);
     void MoveTo(glm::vec2 point);
     void Release(glm::vec2 point);
-    void Tap(glm::vec2 point);                      // press, then release in the next frame
+    void Tap(glm::vec2 point);  // press, then release in the next frame
     void Tap(const engine::Component* widget) { Tap(CenterOf(widget)); }
-    void PressBack();                               // Escape down for one frame
+    void PressBack();                                            // Escape down for one frame
     static glm::vec2 CenterOf(const engine::Component* widget);  // of its object's layout
 
     static int EffectCount(std::string_view path);  // sounds played so far

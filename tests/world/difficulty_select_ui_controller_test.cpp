@@ -38,10 +38,7 @@ protected:
     static bool Locked(int i) { return Card(i)._lockedRibbon->activeSelf(); }
     static bool Cleared(int i) { return Card(i)._clearedRibbon->activeSelf(); }
     static PopupUIController& Popup() { return *PopupUIController::Instance; }
-    static bool GameStarted()
-    {
-        return engine::Engine::Instance().ActiveSceneName() == SceneNames::IN_GAME_SCENE;
-    }
+    static bool GameStarted() { return engine::Engine::Instance().ActiveSceneName() == SceneNames::IN_GAME_SCENE; }
 };
 
 // The store page setting and an opener that cannot start, so a log line shows what reached it.
@@ -256,10 +253,8 @@ TEST_F(ReviewPrompt, AnOddStoredValueStartsTheStepsOver)
         bool logs;
     };
     const Case cases[] = {
-        {"garbage", "not a version at all", true},
-        {"very long", std::string(100000, '7') + ".", true},
-        {"invalid UTF-8", "\xff\xfe\xc3\x28", true},
-        {"the mark with a space", "Review ", true},
+        {"garbage", "not a version at all", true},   {"very long", std::string(100000, '7') + ".", true},
+        {"invalid UTF-8", "\xff\xfe\xc3\x28", true}, {"the mark with a space", "Review ", true},
         {"an older version", "0.9.0", false},
     };
     for (const Case& c : cases) {

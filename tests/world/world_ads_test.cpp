@@ -155,21 +155,27 @@ TEST_P(VideoUnlock, UnlocksTheFocusedCountryOnlyForAWatchedVideo)
     EXPECT_EQ(MainUi().IsUnlockActionPlaying(), c.unlocked);
     EXPECT_EQ(OpenPanelList::IsShown(PopupUIController::Instance), c.notice);
     if (c.notice) {
-        EXPECT_EQ(PopupUIController::Instance->_scriptText->text, "No video is available right now. Please try again later.");
+        EXPECT_EQ(PopupUIController::Instance->_scriptText->text,
+                  "No video is available right now. Please try again later.");
     }
     bool sent = false;
-    for (const auto& e : engine::Analytics::Events()) sent = sent || (e.name == "ad_show" && e.parameters.at("ad_type") == "unlock_country");
+    for (const auto& e : engine::Analytics::Events())
+        sent = sent || (e.name == "ad_show" && e.parameters.at("ad_type") == "unlock_country");
     EXPECT_EQ(sent, c.unlocked);
     EXPECT_EQ(AudioManager::GetSharedInstance()->_bgmVolume, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorldAds, VideoUnlock,
-    ::testing::Values(UnlockCase{"AndroidWatched", engine::Application::RuntimePlatform::Android, HouseAdSdk::Mode::Instant, false, true, false},
-                      UnlockCase{"IosWatched", engine::Application::RuntimePlatform::IPhonePlayer, HouseAdSdk::Mode::Instant, false, true, false},
-                      UnlockCase{"AndroidNoFill", engine::Application::RuntimePlatform::Android, HouseAdSdk::Mode::NoFill, false, false, true},
-                      UnlockCase{"AndroidClosedEarly", engine::Application::RuntimePlatform::Android, HouseAdSdk::Mode::House, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorldAds, VideoUnlock,
+                         ::testing::Values(UnlockCase{"AndroidWatched", engine::Application::RuntimePlatform::Android,
+                                                      HouseAdSdk::Mode::Instant, false, true, false},
+                                           UnlockCase{"IosWatched", engine::Application::RuntimePlatform::IPhonePlayer,
+                                                      HouseAdSdk::Mode::Instant, false, true, false},
+                                           UnlockCase{"AndroidNoFill", engine::Application::RuntimePlatform::Android,
+                                                      HouseAdSdk::Mode::NoFill, false, false, true},
+                                           UnlockCase{"AndroidClosedEarly",
+                                                      engine::Application::RuntimePlatform::Android,
+                                                      HouseAdSdk::Mode::House, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldAds, TheDesktopUnlocksAtOnceWithoutAVideo)
 {

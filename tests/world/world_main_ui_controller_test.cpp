@@ -50,7 +50,8 @@ TEST_F(CountrySelect, ArrowKeysAndButtonsStepWithinTheRow)
     EXPECT_EQ(MainUi()._countryIndexDotImage[7]->color, MainUi()._dotEnabledColor);
     EXPECT_EQ(MainUi()._countryIndexDotImage[6]->color, MainUi()._dotDisabledColor);
 
-    engine::Button* left = MainUi()._bottomUIAnchor->gameObject()->FindChild("LeftArrow")->GetComponent<engine::Button>();
+    engine::Button* left =
+        MainUi()._bottomUIAnchor->gameObject()->FindChild("LeftArrow")->GetComponent<engine::Button>();
     Tap(left);
     Settle();
     ExpectAtRestOn(6);

@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "world/world_manager.h"
-#include "world/world_scene_test_base.h"
 #include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
+#include "world/world_manager.h"
+#include "world/world_scene_test_base.h"
 #include "world/world_ui_controller.h"
 
 using Country = WorldManager::Country;
@@ -18,7 +18,10 @@ protected:
     static bool CountrySelectShown() { return MainUi()._swipeImage->activeSelf(); }
     static bool LandmarkShown(Country c, int j) { return Model(c)._landmarkObj[static_cast<size_t>(j)]->activeSelf(); }
     static bool MedalShown(Country c, int j) { return Model(c)._medalObj[static_cast<size_t>(j)]->activeSelf(); }
-    static float LandmarkY(Country c, int j) { return Model(c)._landmarkObj[static_cast<size_t>(j)]->transform().localPosition().y; }
+    static float LandmarkY(Country c, int j)
+    {
+        return Model(c)._landmarkObj[static_cast<size_t>(j)]->transform().localPosition().y;
+    }
 };
 }  // namespace
 
@@ -133,11 +136,13 @@ TEST_F(WorldOpening, MasterAndKoreaClearsBuildAndStay)
         State progress;
         int landmark;
     };
-    for (const Case& c : {Case{Country::Egypt, State::Master, State::AllClear, 2}, Case{Country::Korea, State::Normal, State::Expert, 0}}) {
+    for (const Case& c : {Case{Country::Egypt, State::Master, State::AllClear, 2},
+                          Case{Country::Korea, State::Normal, State::Expert, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.country));
         GameData::_playerStat.reset();
         GameData::LoadData();
-        for (int32_t i = 0; i <= static_cast<int32_t>(c.country); ++i) SetProgress(static_cast<Country>(i), State::Expert);
+        for (int32_t i = 0; i <= static_cast<int32_t>(c.country); ++i)
+            SetProgress(static_cast<Country>(i), State::Expert);
         SetProgress(c.country, c.progress);
         Select(c.country, c.cleared);
         GameData::SetIsClearAction(1);

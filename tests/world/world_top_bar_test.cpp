@@ -114,7 +114,8 @@ TEST_F(WorldTopBar, TheWaitOutlivesARestartAndGrowsWhenTheClockIsSetBack)
 TEST_F(WorldTopBar, TheMissionBadgeCountsActiveMissionsOrShowsAReadyReward)
 {
     OpenAtRest();
-    for (int32_t slot = 0; slot < GameManager::MISSION_SLOT_COUNT; ++slot) GameData::SetMissionType(slot, Mission::None);
+    for (int32_t slot = 0; slot < GameManager::MISSION_SLOT_COUNT; ++slot)
+        GameData::SetMissionType(slot, Mission::None);
     MainUi().SetMissionNotiUIState();
     EXPECT_FALSE(Notice()->activeSelf());  // no mission at all
 
@@ -135,7 +136,8 @@ TEST_F(WorldTopBar, TheMissionBadgeCountsActiveMissionsOrShowsAReadyReward)
     EXPECT_EQ(MainUi()._notiImage->_spriteIndex, 1);
     EXPECT_EQ(MainUi()._notiCountText->text, "");
 
-    for (int32_t slot = 0; slot < GameManager::MISSION_SLOT_COUNT; ++slot) GameData::SetMissionType(slot, Mission::None);
+    for (int32_t slot = 0; slot < GameManager::MISSION_SLOT_COUNT; ++slot)
+        GameData::SetMissionType(slot, Mission::None);
     MainUi().SetMissionNotiUIState();
     EXPECT_FALSE(Notice()->activeSelf());
 }

@@ -2,8 +2,8 @@
 
 #include "data/game_data.h"
 #include "engine/core/application.h"
-#include "engine/ui/label.h"
 #include "engine/services/system_language.h"
+#include "engine/ui/label.h"
 #include "settings/log_in_ui_controller.h"
 #include "settings/term_ui_controller.h"
 #include "ui/open_panel_list.h"
@@ -66,7 +66,7 @@ TEST_F(WorldQuit, KoreanFirstLaunchShowsTheTermsFirstAndTheBackKeyKeepsThem)
     Key(engine::Key::Escape);
     EXPECT_TRUE(TermUIController::Instance->gameObject()->activeSelf());
     EXPECT_FALSE(OpenPanelList::IsShown(&Popup()));  // no quit question over the terms
-    TermUIController::Instance->CloseUI();            // as accepting both terms does
+    TermUIController::Instance->CloseUI();           // as accepting both terms does
     Step();
     EXPECT_TRUE(LogInUIController::Instance->gameObject()->activeSelf());
 }

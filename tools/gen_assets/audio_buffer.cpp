@@ -14,10 +14,7 @@ AudioBuffer::AudioBuffer(int channels, std::size_t frames) : _channels(channels)
     _samples.assign(frames * static_cast<std::size_t>(channels), 0.0f);
 }
 
-void AudioBuffer::Resize(std::size_t frames)
-{
-    _samples.resize(frames * static_cast<std::size_t>(_channels), 0.0f);
-}
+void AudioBuffer::Resize(std::size_t frames) { _samples.resize(frames * static_cast<std::size_t>(_channels), 0.0f); }
 
 void AudioBuffer::AddAt(std::size_t first, const std::vector<float>& samples)
 {

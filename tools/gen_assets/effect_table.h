@@ -11,9 +11,9 @@ namespace gen_assets {
 
 struct EffectNote {
     Instrument instrument;
-    double start = 0.0;   // seconds
+    double start = 0.0;  // seconds
     double duration = 0.1;
-    double midi = 60.0;   // pitch (drums keep their own)
+    double midi = 60.0;  // pitch (drums keep their own)
     double velocity = 1.0;
     double glideFrom = 1.0;
     double glideTime = 0.0;

@@ -39,10 +39,7 @@ Biquad LowCut()
     return highPass;
 }
 
-double ToLufs(double meanSquare)
-{
-    return meanSquare > 0.0 ? -0.691 + 10.0 * std::log10(meanSquare) : SILENT;
-}
+double ToLufs(double meanSquare) { return meanSquare > 0.0 ? -0.691 + 10.0 * std::log10(meanSquare) : SILENT; }
 
 // The K-weighted power of each frame, summed over channels.
 std::vector<double> WeightedPower(const AudioBuffer& buffer)

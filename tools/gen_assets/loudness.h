@@ -7,7 +7,7 @@ namespace gen_assets {
 
 class Loudness {
 public:
-    static double Integrated(const AudioBuffer& buffer);     // LUFS; -70 gate, then 10 LU below the mean
+    static double Integrated(const AudioBuffer& buffer);    // LUFS; -70 gate, then 10 LU below the mean
     static double MomentaryMax(const AudioBuffer& buffer);  // LUFS of the loudest 400 ms (silence around it)
 };
 

@@ -20,10 +20,7 @@ constexpr double EFFECT_CUT_FADE_SHARE = 0.3;  // an effect cut short fades over
 constexpr double LIMITER_LOOKAHEAD = 0.005;
 constexpr double LIMITER_RELEASE = 0.12;
 
-double FromDb(double db)
-{
-    return std::pow(10.0, db / 20.0);
-}
+double FromDb(double db) { return std::pow(10.0, db / 20.0); }
 
 double FramePeak(const AudioBuffer& b, std::size_t n)
 {

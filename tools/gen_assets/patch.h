@@ -15,17 +15,17 @@ struct Envelope {
 struct Partial {
     double ratio = 1.0;  // frequency as a multiple of the note's
     double gain = 1.0;
-    double t60 = 0.0;    // extra 60 dB decay of this partial alone; 0 = lasts as long as the envelope
+    double t60 = 0.0;  // extra 60 dB decay of this partial alone; 0 = lasts as long as the envelope
 };
 
 struct NoiseBand {
-    double gain = 0.0;        // level relative to a full partial; 0 = no noise
+    double gain = 0.0;  // level relative to a full partial; 0 = no noise
     double centreHz = 1000.0;
-    bool relative = false;    // centreHz is then a multiple of the note's frequency
+    bool relative = false;  // centreHz is then a multiple of the note's frequency
     double q = 1.0;
     double attack = 0.001;
-    double t60 = 0.0;         // own 60 dB decay; 0 = follows the amplitude envelope
-    double sweep = 1.0;       // the centre moves to centreHz * sweep over the note's length
+    double t60 = 0.0;    // own 60 dB decay; 0 = follows the amplitude envelope
+    double sweep = 1.0;  // the centre moves to centreHz * sweep over the note's length
 };
 
 struct Patch {
@@ -40,8 +40,8 @@ struct Patch {
     double fmSustainIndex = 0.0;
     double fmT60 = 1.0;
 
-    double fixedHz = 0.0;       // drums: ignore the note's pitch and sound here
-    double glideFrom = 1.0;     // pitch at the onset relative to the note, gliding in over glideTime
+    double fixedHz = 0.0;    // drums: ignore the note's pitch and sound here
+    double glideFrom = 1.0;  // pitch at the onset relative to the note, gliding in over glideTime
     double glideTime = 0.0;
     double vibratoHz = 0.0;
     double vibratoCents = 0.0;

@@ -40,11 +40,20 @@ Step ParseToken(std::string_view token)
     }
     for (; i < token.size(); ++i) {
         switch (token[i]) {
-        case '\'': ++step.octave; break;
-        case ',': --step.octave; break;
-        case '#': ++step.semitones; break;
-        case 'b': --step.semitones; break;
-        default: throw std::invalid_argument("bad step \"" + std::string(token) + "\"");
+            case '\'':
+                ++step.octave;
+                break;
+            case ',':
+                --step.octave;
+                break;
+            case '#':
+                ++step.semitones;
+                break;
+            case 'b':
+                --step.semitones;
+                break;
+            default:
+                throw std::invalid_argument("bad step \"" + std::string(token) + "\"");
         }
     }
     return step;

@@ -15,9 +15,9 @@ namespace gen_assets {
 struct Step {
     enum class Kind { Rest, Hold, Tone, Chord, Hit };
     Kind kind = Kind::Rest;
-    int number = 0;      // degree or chord tone
+    int number = 0;  // degree or chord tone
     int octave = 0;
-    int semitones = 0;   // accidentals
+    int semitones = 0;  // accidentals
     double velocity = 1.0;
 };
 

@@ -15,8 +15,8 @@ constexpr double ALLPASS_FEEDBACK = 0.5;
 
 class Comb {
 public:
-    Comb(int delay, double feedback, double damping) : _buffer(static_cast<std::size_t>(delay), 0.0),
-        _feedback(feedback), _damping(damping)
+    Comb(int delay, double feedback, double damping)
+        : _buffer(static_cast<std::size_t>(delay), 0.0), _feedback(feedback), _damping(damping)
     {
     }
 
@@ -91,9 +91,7 @@ private:
 
 }  // namespace
 
-Reverb::Reverb(const ReverbSettings& settings) : _settings(settings)
-{
-}
+Reverb::Reverb(const ReverbSettings& settings) : _settings(settings) {}
 
 AudioBuffer Reverb::Process(const AudioBuffer& send, int channels) const
 {

@@ -6,8 +6,8 @@
 namespace gen_assets {
 
 struct ReverbSettings {
-    double roomSize = 0.6;  // 0..1, longer tail when larger
-    double damping = 0.5;   // 0..1, darker tail when larger
+    double roomSize = 0.6;   // 0..1, longer tail when larger
+    double damping = 0.5;    // 0..1, darker tail when larger
     double preDelay = 0.02;  // seconds before the room answers
 };
 

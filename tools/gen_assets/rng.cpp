@@ -8,10 +8,7 @@ constexpr std::uint64_t INCREMENT = 1442695040888963407ULL;
 
 }  // namespace
 
-Rng::Rng(std::uint64_t seed) : _state(seed + INCREMENT)
-{
-    NextUint();
-}
+Rng::Rng(std::uint64_t seed) : _state(seed + INCREMENT) { NextUint(); }
 
 std::uint32_t Rng::NextUint()
 {
@@ -22,14 +19,8 @@ std::uint32_t Rng::NextUint()
     return (xorShifted >> rot) | (xorShifted << ((32u - rot) & 31u));
 }
 
-double Rng::Uniform()
-{
-    return NextUint() * (1.0 / 4294967296.0);
-}
+double Rng::Uniform() { return NextUint() * (1.0 / 4294967296.0); }
 
-double Rng::Range(double low, double high)
-{
-    return low + (high - low) * Uniform();
-}
+double Rng::Range(double low, double high) { return low + (high - low) * Uniform(); }
 
 }  // namespace gen_assets

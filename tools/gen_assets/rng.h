@@ -9,8 +9,8 @@ public:
     explicit Rng(std::uint64_t seed);
 
     std::uint32_t NextUint();
-    double Uniform();                        // [0, 1)
-    double Range(double low, double high);   // [low, high)
+    double Uniform();                       // [0, 1)
+    double Range(double low, double high);  // [low, high)
 
 private:
     std::uint64_t _state;

@@ -15,9 +15,9 @@
 namespace gen_assets {
 namespace {
 
-constexpr int CHORD_SPACING = 2;          // chords stack every other note of the scale
+constexpr int CHORD_SPACING = 2;  // chords stack every other note of the scale
 constexpr int CHORD_SIZE = 3;
-constexpr double CHORD_STRUM = 0.012;     // seconds between the tones of a strummed chord
+constexpr double CHORD_STRUM = 0.012;  // seconds between the tones of a strummed chord
 constexpr double CHORD_TONE_GAIN = 0.6;
 constexpr double VELOCITY_SPREAD = 0.05;
 constexpr double ROOM_TAIL_SECONDS = 4.0;
@@ -196,9 +196,9 @@ private:
 
     void CheckKind(const Part& part, const Step& step) const
     {
-        const bool fits = part.kind == Part::Kind::Drum ? step.kind == Step::Kind::Hit
-                        : part.kind == Part::Kind::Chord ? step.kind != Step::Kind::Hit
-                                                         : step.kind == Step::Kind::Tone;
+        const bool fits = part.kind == Part::Kind::Drum    ? step.kind == Step::Kind::Hit
+                          : part.kind == Part::Kind::Chord ? step.kind != Step::Kind::Hit
+                                                           : step.kind == Step::Kind::Tone;
         if (!fits) {
             throw std::invalid_argument(_song.name + ": a step does not fit its part's kind");
         }
@@ -236,10 +236,7 @@ std::size_t LoopFrames(const Song& song)
 
 }  // namespace
 
-double Sequencer::LoopSeconds(const Song& song)
-{
-    return song.bars * song.beatsPerBar * 60.0 / song.bpm;
-}
+double Sequencer::LoopSeconds(const Song& song) { return song.bars * song.beatsPerBar * 60.0 / song.bpm; }
 
 AudioBuffer Sequencer::Perform(const Song& song)
 {

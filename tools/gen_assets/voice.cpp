@@ -16,11 +16,11 @@ constexpr int TABLE_BITS = 12;
 constexpr std::uint32_t TABLE_SIZE = 1u << TABLE_BITS;
 constexpr int FRACTION_BITS = 32 - TABLE_BITS;
 constexpr double PHASE_UNITS = 4294967296.0;  // one cycle of a 32-bit phase
-constexpr std::size_t CONTROL_BLOCK = 16;      // pitch, index and filter move at this step
-constexpr double SILENCE = 1e-4;               // -80 dB: the note is over
-constexpr double INAUDIBLE_PARTIAL = 1e-6;     // a partial this quiet is dropped
+constexpr std::size_t CONTROL_BLOCK = 16;     // pitch, index and filter move at this step
+constexpr double SILENCE = 1e-4;              // -80 dB: the note is over
+constexpr double INAUDIBLE_PARTIAL = 1e-6;    // a partial this quiet is dropped
 constexpr double MAX_RING_SECONDS = 12.0;
-constexpr double PARTIAL_LIMIT_HZ = 11000.0;   // keeps every tone well under Nyquist and out of the harsh top
+constexpr double PARTIAL_LIMIT_HZ = 11000.0;  // keeps every tone well under Nyquist and out of the harsh top
 constexpr double VIBRATO_FADE_SECONDS = 0.3;
 
 // Linear interpolation in a 4096-point table is far faster than std::sin and clean to about -100 dB.
@@ -55,17 +55,17 @@ std::uint32_t PhaseOffset(double radians)
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(radians / (2.0 * std::numbers::pi) * PHASE_UNITS));
 }
 
-double DecayPerSample(double t60)
-{
-    return t60 > 0.0 ? std::pow(10.0, -3.0 / (t60 * RATE)) : 1.0;
-}
+double DecayPerSample(double t60) { return t60 > 0.0 ? std::pow(10.0, -3.0 / (t60 * RATE)) : 1.0; }
 
 // Attack, decay toward sustain while held, release after; all per sample.
 class AmpEnvelope {
 public:
     AmpEnvelope(const Envelope& e, std::size_t gateFrames)
-        : _gateFrames(gateFrames), _attackFrames(std::max<std::size_t>(1, static_cast<std::size_t>(e.attack * RATE))),
-          _sustain(e.sustain), _decayMul(DecayPerSample(e.decay)), _releaseMul(DecayPerSample(e.release))
+        : _gateFrames(gateFrames),
+          _attackFrames(std::max<std::size_t>(1, static_cast<std::size_t>(e.attack * RATE))),
+          _sustain(e.sustain),
+          _decayMul(DecayPerSample(e.decay)),
+          _releaseMul(DecayPerSample(e.release))
     {
     }
 
@@ -143,9 +143,14 @@ double NoiseNormalization(double centreHz, double q)
 class NoteSynth {
 public:
     NoteSynth(const Patch& patch, const Note& note, Rng& rng)
-        : _patch(patch), _note(note), _rng(rng), _base(patch.fixedHz > 0.0 ? patch.fixedHz : note.frequency),
+        : _patch(patch),
+          _note(note),
+          _rng(rng),
+          _base(patch.fixedHz > 0.0 ? patch.fixedHz : note.frequency),
           _gateFrames(std::max<std::size_t>(1, static_cast<std::size_t>(note.duration * RATE))),
-          _level(note.velocity * patch.gain), _env(patch.amp, _gateFrames), _noiseSounding(patch.noise.gain > 0.0),
+          _level(note.velocity * patch.gain),
+          _env(patch.amp, _gateFrames),
+          _noiseSounding(patch.noise.gain > 0.0),
           _noiseAttackFrames(std::max<std::size_t>(1, static_cast<std::size_t>(patch.noise.attack * RATE))),
           _noiseDecayMul(DecayPerSample(patch.noise.t60)),
           _fmDecayPerBlock(std::pow(DecayPerSample(patch.fmT60), static_cast<double>(CONTROL_BLOCK))),
@@ -266,14 +271,9 @@ private:
 
 }  // namespace
 
-double MidiToHz(double midi)
-{
-    return 440.0 * std::exp2((midi - 69.0) / 12.0);
-}
+double MidiToHz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
 
-Voice::Voice(std::uint64_t seed) : _rng(seed)
-{
-}
+Voice::Voice(std::uint64_t seed) : _rng(seed) {}
 
 std::vector<float> Voice::Render(const Patch& patch, const Note& note)
 {

@@ -8,10 +8,7 @@
 namespace gen_assets {
 namespace {
 
-void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5])
-{
-    out.insert(out.end(), tag, tag + 4);
-}
+void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
 
 void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
 {

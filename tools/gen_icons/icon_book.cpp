@@ -65,7 +65,8 @@ void Undo(IconCanvas& c)
     const Vec2 end = OnCircle(center, radius, 160.0f);
     // The arrow head points along the stroke at its end (counter-clockwise travel).
     const Sdf head = Grow(Polygon({{end.x - 15, end.y - 4}, {end.x + 15, end.y - 4}, {end.x, end.y + 16}}), 2.0f);
-    Sticker(c, {{Arc(center, radius, 8.5f, -70.0f, 160.0f), SKY}, {head, SKY},
+    Sticker(c, {{Arc(center, radius, 8.5f, -70.0f, 160.0f), SKY},
+                {head, SKY},
                 {Arc(center, radius + 3.0f, 2.2f, 20.0f, 120.0f), {0.62f, 0.84f, 1.0f, 1.0f}}});
 }
 
@@ -74,7 +75,9 @@ void Hammer(IconCanvas& c)
     const Sdf handle = Segment({30, 80}, {62, 40}, 7.0f);
     const Sdf head = Box({64, 36}, {25, 12}, 4.0f, 38.5f);
     const Sdf face = Box({64, 36}, {25, 4}, 2.0f, 38.5f);
-    Sticker(c, {{handle, WOOD}, {Segment({30, 80}, {44, 62}, 7.0f), WOOD_DARK}, {head, STEEL},
+    Sticker(c, {{handle, WOOD},
+                {Segment({30, 80}, {44, 62}, 7.0f), WOOD_DARK},
+                {head, STEEL},
                 {Moved(face, {-2.5f, -3.0f}), STEEL_LIGHT}});
 }
 
@@ -83,10 +86,13 @@ void Broom(IconCanvas& c)
     const Vec2 pivot{50, 50};
     const float tilt = 35.0f;
     // Tilted, the broom is longer than the icon is high: drawn a little smaller.
-    const auto turn = [&](Sdf s) { return Moved(Scaled(Rotated(std::move(s), pivot, tilt), pivot, 0.86f), {2.0f, -3.0f}); };
+    const auto turn = [&](Sdf s) {
+        return Moved(Scaled(Rotated(std::move(s), pivot, tilt), pivot, 0.86f), {2.0f, -3.0f});
+    };
     std::vector<Part> parts{{turn(Segment({50, 8}, {50, 58}, 5.0f)), WOOD},
                             {turn(Grow(Polygon({{38, 64}, {62, 64}, {72, 90}, {28, 90}}), 2.0f)), STRAW}};
-    for (float x : {40.0f, 50.0f, 60.0f}) parts.push_back({turn(Segment({x, 70}, {x + (x - 50) * 0.4f, 88}, 1.4f)), STRAW_DARK});
+    for (float x : {40.0f, 50.0f, 60.0f})
+        parts.push_back({turn(Segment({x, 70}, {x + (x - 50) * 0.4f, 88}, 1.4f)), STRAW_DARK});
     parts.push_back({turn(Box({50, 61}, {15, 5}, 2.0f)), RED});
     Sticker(c, parts);
 }
@@ -98,7 +104,9 @@ void MagicWand(IconCanvas& c)
     const Sdf stick = Rotated(Segment({50, 44}, {50, 86}, 6.0f), pivot, tilt);
     const Sdf tip = Rotated(Box({50, 48}, {7, 4}, 1.5f), pivot, tilt);
     const Sdf star = Grow(Rotated(Star({50, 28}, 19.0f, 8.5f, 5), pivot, tilt), 1.5f);
-    Sticker(c, {{stick, PURPLE}, {tip, WHITE}, {star, GOLD},
+    Sticker(c, {{stick, PURPLE},
+                {tip, WHITE},
+                {star, GOLD},
                 {Grow(Star({20, 26}, 8.0f, 2.6f, 4), 0.8f), GOLD},
                 {Grow(Star({84, 56}, 7.0f, 2.2f, 4), 0.8f), WHITE}});
 }
@@ -108,7 +116,8 @@ void MagicWand(IconCanvas& c)
 void Settings(IconCanvas& c)
 {
     std::vector<Sdf> parts{Circle({50, 50}, 25.0f)};
-    for (int i = 0; i < 8; ++i) parts.push_back(Rotated(Box({50, 20}, {7.5f, 9.0f}, 2.5f), {50, 50}, 45.0f * static_cast<float>(i)));
+    for (int i = 0; i < 8; ++i)
+        parts.push_back(Rotated(Box({50, 20}, {7.5f, 9.0f}, 2.5f), {50, 50}, 45.0f * static_cast<float>(i)));
     Glyph(c, Subtract(Union(parts), Circle({50, 50}, 10.5f)));
 }
 
@@ -126,7 +135,8 @@ void Pause(IconCanvas& c) { Glyph(c, Union({Box({37, 50}, {8.5f, 25}, 5.0f), Box
 
 void Question(IconCanvas& c)
 {
-    Glyph(c, Union({Arc({50, 36}, 16.0f, 7.5f, -90.0f, 170.0f), Segment({50, 52}, {50, 60}, 7.5f), Circle({50, 79}, 8.0f)}));
+    Glyph(c, Union({Arc({50, 36}, 16.0f, 7.5f, -90.0f, 170.0f), Segment({50, 52}, {50, 60}, 7.5f),
+                    Circle({50, 79}, 8.0f)}));
 }
 
 void NumberToggle(IconCanvas& c)
@@ -165,7 +175,8 @@ void ShopBag(IconCanvas& c)
     Sticker(c, {{Arc({50, 44}, 14.0f, 4.0f, 0.0f, 180.0f), ORANGE},
                 {Grow(Polygon({{24, 40}, {76, 40}, {82, 86}, {18, 86}}), 3.0f), ORANGE},
                 {Grow(Polygon({{26, 42}, {74, 42}, {75, 52}, {25, 52}}), 1.0f), ORANGE_LIGHT},
-                {Circle({36, 48}, 3.2f), OUTLINE_COLOR}, {Circle({64, 48}, 3.2f), OUTLINE_COLOR},
+                {Circle({36, 48}, 3.2f), OUTLINE_COLOR},
+                {Circle({64, 48}, 3.2f), OUTLINE_COLOR},
                 {Grow(Star({50, 69}, 11.0f, 5.0f, 5), 1.0f), WHITE}});
 }
 
@@ -176,7 +187,8 @@ void Hourglass(IconCanvas& c)
     Sticker(c, {{Grow(Polygon({{30, 22}, {70, 22}, {53, 50}, {70, 78}, {30, 78}, {47, 50}}), 2.0f), GLASS},
                 {Grow(Polygon({{40, 34}, {60, 34}, {50, 46}}), 1.0f), STRAW},
                 {Grow(Polygon({{50, 62}, {64, 76}, {36, 76}}), 1.0f), STRAW},
-                {Box({50, 18}, {25, 5.5f}, 3.0f), WOOD_DARK}, {Box({50, 82}, {25, 5.5f}, 3.0f), WOOD_DARK}});
+                {Box({50, 18}, {25, 5.5f}, 3.0f), WOOD_DARK},
+                {Box({50, 82}, {25, 5.5f}, 3.0f), WOOD_DARK}});
 }
 
 // --- mission badge: a count (the label is drawn over it) or a completion mark

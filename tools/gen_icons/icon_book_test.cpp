@@ -35,11 +35,12 @@ TEST(IconBook, EveryPictureIsPaintedWholeInsideItsSquare)
         EXPECT_LT(edge, 0.05f) << icon.name << " touches its edge";
         EXPECT_GT(covered, icon.size * icon.size / 8) << icon.name << " is too thin";
     }
-    for (const char* used : {UiIcon::UNDO, UiIcon::HAMMER, UiIcon::BROOM, UiIcon::MAGIC_WAND, UiIcon::SETTINGS, UiIcon::SHARE,
-                             UiIcon::CLOSE, UiIcon::BACK, UiIcon::PAUSE, UiIcon::QUESTION, UiIcon::NUMBER_TOGGLE,
-                             UiIcon::ARROW_UP, UiIcon::ARROW_DOWN, UiIcon::ARROW_LEFT, UiIcon::ARROW_RIGHT,
-                             UiIcon::MISSION_FLAG, UiIcon::GIFT, UiIcon::SHOP_BAG, UiIcon::CHECK, UiIcon::LOADING,
-                             UiIcon::BADGE_COUNT, UiIcon::BADGE_CHECK}) {
+    for (const char* used :
+         {UiIcon::UNDO,          UiIcon::HAMMER,     UiIcon::BROOM,      UiIcon::MAGIC_WAND, UiIcon::SETTINGS,
+          UiIcon::SHARE,         UiIcon::CLOSE,      UiIcon::BACK,       UiIcon::PAUSE,      UiIcon::QUESTION,
+          UiIcon::NUMBER_TOGGLE, UiIcon::ARROW_UP,   UiIcon::ARROW_DOWN, UiIcon::ARROW_LEFT, UiIcon::ARROW_RIGHT,
+          UiIcon::MISSION_FLAG,  UiIcon::GIFT,       UiIcon::SHOP_BAG,   UiIcon::CHECK,      UiIcon::LOADING,
+          UiIcon::BADGE_COUNT,   UiIcon::BADGE_CHECK}) {
         EXPECT_TRUE(painted.count(used)) << used;
     }
 }
@@ -52,7 +53,8 @@ TEST(IconBook, PngFilesCarryTheirPixelsUnchanged)
         IconCanvas canvas(icon.size);
         icon.draw(canvas);
         canvas.Fill([](icons::Vec2 p) { return p.x - 30.0f; }, {0.2f, 0.9f, 0.4f, 0.5f});
-        const std::string path = (std::filesystem::temp_directory_path() / ("gen_icons_" + icon.name + ".png")).string();
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("gen_icons_" + icon.name + ".png")).string();
         std::string error;
         ASSERT_TRUE(canvas.SavePng(path, error)) << icon.name << ": " << error;
 
@@ -66,8 +68,9 @@ TEST(IconBook, PngFilesCarryTheirPixelsUnchanged)
         const std::vector<uint8_t> expected = canvas.Rgba();
         bool same = rgba->w == icon.size && rgba->h == icon.size;
         for (int y = 0; same && y < icon.size; ++y) {
-            same = std::memcmp(static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                               &expected[static_cast<size_t>(y * icon.size * 4)], static_cast<size_t>(icon.size * 4)) == 0;
+            same =
+                std::memcmp(static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                            &expected[static_cast<size_t>(y * icon.size * 4)], static_cast<size_t>(icon.size * 4)) == 0;
         }
         EXPECT_TRUE(same) << icon.name << " reads back with other pixels";
         SDL_FreeSurface(rgba);

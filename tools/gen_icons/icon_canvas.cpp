@@ -15,7 +15,8 @@ void IconCanvas::Fill(const Sdf& shape, Color color)
     const float unitsPerPixel = 100.0f / static_cast<float>(_size);
     for (int y = 0; y < _size; ++y) {
         for (int x = 0; x < _size; ++x) {
-            const Vec2 center{(static_cast<float>(x) + 0.5f) * unitsPerPixel, (static_cast<float>(y) + 0.5f) * unitsPerPixel};
+            const Vec2 center{(static_cast<float>(x) + 0.5f) * unitsPerPixel,
+                              (static_cast<float>(y) + 0.5f) * unitsPerPixel};
             const float distancePixels = shape(center) / unitsPerPixel;
             const float coverage = std::clamp(0.5f - distancePixels, 0.0f, 1.0f);
             if (coverage <= 0.0f) continue;

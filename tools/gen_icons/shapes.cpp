@@ -145,7 +145,9 @@ Sdf Moved(Sdf shape, Vec2 offset)
 
 Sdf Scaled(Sdf shape, Vec2 pivot, float factor)
 {
-    return [=](Vec2 p) { return shape({pivot.x + (p.x - pivot.x) / factor, pivot.y + (p.y - pivot.y) / factor}) * factor; };
+    return [=](Vec2 p) {
+        return shape({pivot.x + (p.x - pivot.x) / factor, pivot.y + (p.y - pivot.y) / factor}) * factor;
+    };
 }
 
 }  // namespace icons

@@ -26,7 +26,7 @@ Sdf Star(Vec2 center, float outer, float inner, int points, float degrees = 0.0f
 Sdf Union(std::vector<Sdf> shapes);
 Sdf Subtract(Sdf shape, Sdf cut);
 Sdf Intersect(Sdf a, Sdf b);
-Sdf Grow(Sdf shape, float amount);  // rounds corners as it grows
+Sdf Grow(Sdf shape, float amount);                  // rounds corners as it grows
 Sdf Rotated(Sdf shape, Vec2 pivot, float degrees);  // turned clockwise as seen
 Sdf Moved(Sdf shape, Vec2 offset);
 Sdf Scaled(Sdf shape, Vec2 pivot, float factor);

@@ -84,9 +84,12 @@ struct Object {
     std::vector<uint8_t> raw;                                   // primitive elements, packed little-endian
     std::vector<Value> elements;                                // other elements
 
-    bool IsPrimitiveArray() const { return kind == ObjectKind::Array && elementType && elementType->binaryType == BinaryType::Primitive; }
+    bool IsPrimitiveArray() const
+    {
+        return kind == ObjectKind::Array && elementType && elementType->binaryType == BinaryType::Primitive;
+    }
     size_t ElementCount() const;
-    int32_t Int32At(size_t index) const;  // a primitive Int32 array's element
+    int32_t Int32At(size_t index) const;                     // a primitive Int32 array's element
     const Value* Member(std::string_view memberName) const;  // nullptr when the class lacks it
 };
 
@@ -97,7 +100,10 @@ public:
     std::vector<std::string> decimals;  // texts of Decimal values
 
     // --- access
-    const Object* Deref(const Value& value) const { return value.IsObject() && value.object < objects.size() ? &objects[value.object] : nullptr; }
+    const Object* Deref(const Value& value) const
+    {
+        return value.IsObject() && value.object < objects.size() ? &objects[value.object] : nullptr;
+    }
     uint32_t Add(Object object);
 };
 

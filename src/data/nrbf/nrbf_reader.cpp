@@ -121,7 +121,8 @@ public:
                 ReadLibrary();
                 continue;
             }
-            if (!IsReferenceable(type)) Fail("record type " + std::to_string(type) + " not allowed at top level" + At(at));
+            if (!IsReferenceable(type))
+                Fail("record type " + std::to_string(type) + " not allowed at top level" + At(at));
             ReadReferenceable(static_cast<RecordType>(type), at, 0);
         }
         if (_in.Left() != 0) Fail(std::to_string(_in.Left()) + " bytes after MessageEnd" + At(_in.Offset()));
@@ -152,19 +153,23 @@ private:
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString: return true;
-            default: return false;
+            case RecordType::ArraySingleString:
+                return true;
+            default:
+                return false;
         }
     }
 
     void ReadHeader()
     {
-        if (_in.U8("header") != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) Fail("stream does not start with a SerializedStreamHeader");
+        if (_in.U8("header") != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+            Fail("stream does not start with a SerializedStreamHeader");
         _rootId = _in.I32("header");
         _in.I32("header");  // HeaderId: -1 when there are no headers; not used
         const int32_t major = _in.I32("header");
         const int32_t minor = _in.I32("header");
-        if (major != 1 || minor != 0) Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+        if (major != 1 || minor != 0)
+            Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     }
 
     void ReadLibrary()
@@ -172,7 +177,8 @@ private:
         const size_t at = _in.Offset();
         const int32_t id = _in.I32("BinaryLibrary");
         std::string name = _in.String("library name");
-        if (!_libraries.emplace(id, std::move(name)).second) Fail("duplicate library id " + std::to_string(id) + At(at));
+        if (!_libraries.emplace(id, std::move(name)).second)
+            Fail("duplicate library id " + std::to_string(id) + At(at));
     }
 
     const std::string& Library(int32_t id, size_t at)
@@ -208,8 +214,12 @@ private:
         info.binaryType = binaryType;
         switch (binaryType) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: info.primitive = ReadPrimitiveType(binaryType == BinaryType::PrimitiveArray); break;
-            case BinaryType::SystemClass: info.className = _in.String("class name"); break;
+            case BinaryType::PrimitiveArray:
+                info.primitive = ReadPrimitiveType(binaryType == BinaryType::PrimitiveArray);
+                break;
+            case BinaryType::SystemClass:
+                info.className = _in.String("class name");
+                break;
             case BinaryType::Class: {
                 info.className = _in.String("class name");
                 const size_t libraryAt = _in.Offset();
@@ -219,8 +229,10 @@ private:
             case BinaryType::String:
             case BinaryType::Object:
             case BinaryType::ObjectArray:
-            case BinaryType::StringArray: break;
-            default: Fail("bad binary type " + std::to_string(static_cast<int>(binaryType)) + At(at));
+            case BinaryType::StringArray:
+                break;
+            default:
+                Fail("bad binary type " + std::to_string(static_cast<int>(binaryType)) + At(at));
         }
         return info;
     }
@@ -239,7 +251,11 @@ private:
             // One character in UTF-8: its lead byte says how many bytes follow.
             const size_t at = _in.Offset();
             const uint8_t lead = _in.U8("Char");
-            const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+            const int extra = lead < 0x80             ? 0
+                              : (lead & 0xE0) == 0xC0 ? 1
+                              : (lead & 0xF0) == 0xE0 ? 2
+                              : (lead & 0xF8) == 0xF0 ? 3
+                                                      : -1;
             if (extra < 0) Fail("bad UTF-8 Char" + At(at));
             value.bits = lead;
             for (int i = 1; i <= extra; ++i) {
@@ -273,7 +289,9 @@ private:
             const size_t at = _in.Offset();
             const auto type = static_cast<RecordType>(_in.U8("record type"));
             switch (type) {
-                case RecordType::BinaryLibrary: ReadLibrary(); continue;
+                case RecordType::BinaryLibrary:
+                    ReadLibrary();
+                    continue;
                 case RecordType::MemberReference: {
                     Item item;
                     item.reference = true;
@@ -281,12 +299,15 @@ private:
                     if (item.id == 0) Fail("reference to object id 0" + At(at));
                     return item;
                 }
-                case RecordType::ObjectNull: return {};
+                case RecordType::ObjectNull:
+                    return {};
                 case RecordType::ObjectNullMultiple256:
                 case RecordType::ObjectNullMultiple: {
                     if (!inArray) Fail("null run outside an array" + At(at));
                     Item item;
-                    item.nullRun = type == RecordType::ObjectNullMultiple256 ? _in.U8("null count") : static_cast<uint32_t>(_in.Count("null count"));
+                    item.nullRun = type == RecordType::ObjectNullMultiple256
+                                       ? _in.U8("null count")
+                                       : static_cast<uint32_t>(_in.Count("null count"));
                     if (item.nullRun == 0) Fail("empty null run" + At(at));
                     return item;
                 }
@@ -295,7 +316,9 @@ private:
                     return Item{ReadPrimitive(primitive)};
                 }
                 default:
-                    if (!IsReferenceable(static_cast<uint8_t>(type))) Fail("record type " + std::to_string(static_cast<int>(type)) + " not allowed as a value" + At(at));
+                    if (!IsReferenceable(static_cast<uint8_t>(type)))
+                        Fail("record type " + std::to_string(static_cast<int>(type)) + " not allowed as a value" +
+                             At(at));
                     return Item{Value::Object(ReadReferenceable(type, at, depth + 1))};
             }
         }
@@ -316,7 +339,8 @@ private:
                 const size_t metaAt = _in.Offset();
                 const int32_t metadataId = _in.I32("ClassWithId");
                 auto it = _ids.find(metadataId);
-                if (it == _ids.end() || _graph.objects[it->second].kind != ObjectKind::Class) Fail("ClassWithId refers to unknown class metadata " + std::to_string(metadataId) + At(metaAt));
+                if (it == _ids.end() || _graph.objects[it->second].kind != ObjectKind::Class)
+                    Fail("ClassWithId refers to unknown class metadata " + std::to_string(metadataId) + At(metaAt));
                 object.classInfo = _graph.objects[it->second].classInfo;
                 return ReadClassMembers(std::move(object), at, depth);
             }
@@ -324,8 +348,10 @@ private:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembers: {
-                const bool typed = type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
-                const bool system = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::SystemClassWithMembers;
+                const bool typed =
+                    type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
+                const bool system =
+                    type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::SystemClassWithMembers;
                 Object object;
                 object.id = _in.I32("class record");
                 auto info = std::make_shared<ClassInfo>();
@@ -341,14 +367,18 @@ private:
                     std::vector<uint8_t> binaryTypes(static_cast<size_t>(count));
                     for (auto& b : binaryTypes) b = _in.U8("member types");
                     for (int32_t i = 0; i < count; ++i) {
-                        info->memberTypes[static_cast<size_t>(i)] = ReadTypeInfo(static_cast<BinaryType>(binaryTypes[static_cast<size_t>(i)]), _in.Offset());
+                        info->memberTypes[static_cast<size_t>(i)] =
+                            ReadTypeInfo(static_cast<BinaryType>(binaryTypes[static_cast<size_t>(i)]), _in.Offset());
                     }
-                }
-                else {
+                } else {
                     for (int32_t i = 0; i < count; ++i) {
                         std::optional<TypeInfo> resolved;
-                        if (_options.resolveMemberType) resolved = _options.resolveMemberType(info->name, info->memberNames[static_cast<size_t>(i)]);
-                        if (!resolved) Fail("untyped class record " + info->name + ": type of member " + info->memberNames[static_cast<size_t>(i)] + " unknown" + At(at));
+                        if (_options.resolveMemberType)
+                            resolved =
+                                _options.resolveMemberType(info->name, info->memberNames[static_cast<size_t>(i)]);
+                        if (!resolved)
+                            Fail("untyped class record " + info->name + ": type of member " +
+                                 info->memberNames[static_cast<size_t>(i)] + " unknown" + At(at));
                         info->memberTypes[static_cast<size_t>(i)] = std::move(*resolved);
                     }
                 }
@@ -384,7 +414,8 @@ private:
             case RecordType::ArraySingleString: {
                 Object object;
                 object.kind = ObjectKind::Array;
-                object.arrayRecord = type == RecordType::ArraySingleObject ? ArrayRecord::SingleObject : ArrayRecord::SingleString;
+                object.arrayRecord =
+                    type == RecordType::ArraySingleObject ? ArrayRecord::SingleObject : ArrayRecord::SingleString;
                 object.id = _in.I32("array record");
                 const int32_t length = _in.Count("array length");
                 object.lengths = {length};
@@ -393,8 +424,10 @@ private:
                 object.elementType = std::move(element);
                 return ReadRecordElements(std::move(object), static_cast<size_t>(length), at, depth);
             }
-            case RecordType::BinaryArray: return ReadBinaryArray(at, depth);
-            default: Fail("record type " + std::to_string(static_cast<int>(type)) + " is not an object" + At(at));
+            case RecordType::BinaryArray:
+                return ReadBinaryArray(at, depth);
+            default:
+                Fail("record type " + std::to_string(static_cast<int>(type)) + " is not an object" + At(at));
         }
     }
 
@@ -425,7 +458,8 @@ private:
     void ReadPrimitiveElements(Object& object, size_t count)
     {
         const size_t size = PrimitiveSize(object.elementType->primitive);
-        if (count > _in.Left() / size) Fail("array of " + std::to_string(count) + " elements is longer than the stream" + At(_in.Offset()));
+        if (count > _in.Left() / size)
+            Fail("array of " + std::to_string(count) + " elements is longer than the stream" + At(_in.Offset()));
         auto bytes = _in.Bytes(count * size, "array elements");
         object.raw.assign(bytes.begin(), bytes.end());
     }
@@ -460,19 +494,24 @@ private:
         object.id = _in.I32("BinaryArray");
         const size_t typeAt = _in.Offset();
         const uint8_t arrayType = _in.U8("BinaryArray type");
-        if (arrayType > static_cast<uint8_t>(BinaryArrayType::RectangularOffset)) Fail("bad BinaryArray type" + At(typeAt));
+        if (arrayType > static_cast<uint8_t>(BinaryArrayType::RectangularOffset))
+            Fail("bad BinaryArray type" + At(typeAt));
         object.binaryArrayType = static_cast<BinaryArrayType>(arrayType);
-        const bool rectangular = object.binaryArrayType == BinaryArrayType::Rectangular || object.binaryArrayType == BinaryArrayType::RectangularOffset;
-        const bool offset = object.binaryArrayType == BinaryArrayType::SingleOffset || object.binaryArrayType == BinaryArrayType::JaggedOffset ||
+        const bool rectangular = object.binaryArrayType == BinaryArrayType::Rectangular ||
+                                 object.binaryArrayType == BinaryArrayType::RectangularOffset;
+        const bool offset = object.binaryArrayType == BinaryArrayType::SingleOffset ||
+                            object.binaryArrayType == BinaryArrayType::JaggedOffset ||
                             object.binaryArrayType == BinaryArrayType::RectangularOffset;
         const size_t rankAt = _in.Offset();
         const int32_t rank = _in.Count("array rank");
-        if (rank < 1 || rank > 32 || (!rectangular && rank != 1)) Fail("bad array rank " + std::to_string(rank) + At(rankAt));
+        if (rank < 1 || rank > 32 || (!rectangular && rank != 1))
+            Fail("bad array rank " + std::to_string(rank) + At(rankAt));
         size_t count = 1;
         for (int32_t i = 0; i < rank; ++i) {
             const int32_t length = _in.Count("array length");
             object.lengths.push_back(length);
-            if (length != 0 && count > _options.maxElements / static_cast<size_t>(length)) Fail("array too large" + At(rankAt));
+            if (length != 0 && count > _options.maxElements / static_cast<size_t>(length))
+                Fail("array too large" + At(rankAt));
             count *= static_cast<size_t>(length);
         }
         if (offset) {
@@ -482,7 +521,8 @@ private:
         const auto binaryType = static_cast<BinaryType>(_in.U8("array element type"));
         object.elementType = std::make_shared<TypeInfo>(ReadTypeInfo(binaryType, elementAt));
         if (binaryType == BinaryType::Primitive) {
-            if (PrimitiveSize(object.elementType->primitive) == 0) Fail("unsupported primitive array of Char or Decimal" + At(elementAt));
+            if (PrimitiveSize(object.elementType->primitive) == 0)
+                Fail("unsupported primitive array of Char or Decimal" + At(elementAt));
             ReadPrimitiveElements(object, count);
             return NewObject(std::move(object), at);
         }
@@ -509,14 +549,11 @@ std::optional<NrbfGraph> NrbfReader::Read(std::span<const uint8_t> bytes, std::s
     try {
         Parser parser(bytes, _options);
         return parser.Run();
-    }
-    catch (const ParseError& e) {
+    } catch (const ParseError& e) {
         if (error) *error = "NRBF: " + e.message;
-    }
-    catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         if (error) *error = "NRBF: out of memory";
-    }
-    catch (const std::exception& e) {  // a resolver's failure
+    } catch (const std::exception& e) {  // a resolver's failure
         if (error) *error = std::string("NRBF: ") + e.what();
     }
     return std::nullopt;

@@ -22,7 +22,8 @@ namespace nrbf {
 
 // Supplies the member types that the untyped class records (ClassWithMembers, SystemClassWithMembers) leave out:
 // the type of member `memberName` of class `className`, or nullopt when unknown (the stream is then refused).
-using MemberTypeResolver = std::function<std::optional<TypeInfo>(std::string_view className, std::string_view memberName)>;
+using MemberTypeResolver =
+    std::function<std::optional<TypeInfo>(std::string_view className, std::string_view memberName)>;
 
 struct ReaderOptions {
     size_t maxElements = size_t{1} << 20;  // array elements of all arrays together (null runs cost no bytes)

@@ -117,13 +117,17 @@ private:
         const Object& object = _graph.objects[index];
         const int32_t id = _ids[index];
         switch (object.kind) {
-            case ObjectKind::Class: WriteClass(object, id, 0); break;
+            case ObjectKind::Class:
+                WriteClass(object, id, 0);
+                break;
             case ObjectKind::String:
                 Record(RecordType::BinaryObjectString);
                 I32(id);
                 String(object.text);
                 break;
-            case ObjectKind::Array: WriteArray(object, id); break;
+            case ObjectKind::Array:
+                WriteArray(object, id);
+                break;
         }
     }
 
@@ -138,8 +142,7 @@ private:
             Record(RecordType::ClassWithId);
             I32(id);
             I32(it->second);
-        }
-        else {
+        } else {
             int32_t libraryId = 0;
             if (!info->system) libraryId = Library(info->library);
             for (const TypeInfo& type : info->memberTypes) {
@@ -159,10 +162,11 @@ private:
             const TypeInfo& type = info->memberTypes[i];
             const Value& value = object.members[i];
             if (type.binaryType == BinaryType::Primitive) {
-                if (!value.IsPrimitive(type.primitive)) Fail("class " + info->name + ": member " + info->memberNames[i] + " does not fit its primitive type");
+                if (!value.IsPrimitive(type.primitive))
+                    Fail("class " + info->name + ": member " + info->memberNames[i] +
+                         " does not fit its primitive type");
                 WritePrimitive(value);
-            }
-            else {
+            } else {
                 WriteValue(value, depth);
             }
         }
@@ -172,13 +176,18 @@ private:
     {
         switch (type.binaryType) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: U8(static_cast<uint8_t>(type.primitive)); break;
-            case BinaryType::SystemClass: String(type.className); break;
+            case BinaryType::PrimitiveArray:
+                U8(static_cast<uint8_t>(type.primitive));
+                break;
+            case BinaryType::SystemClass:
+                String(type.className);
+                break;
             case BinaryType::Class:
                 String(type.className);
                 I32(Library(type.library));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -204,13 +213,16 @@ private:
     void WriteValue(const Value& value, size_t depth)
     {
         switch (value.kind) {
-            case ValueKind::Null: Record(RecordType::ObjectNull); return;
+            case ValueKind::Null:
+                Record(RecordType::ObjectNull);
+                return;
             case ValueKind::Primitive:
                 Record(RecordType::MemberPrimitiveTyped);
                 U8(static_cast<uint8_t>(value.type));
                 WritePrimitive(value);
                 return;
-            case ValueKind::Object: break;
+            case ValueKind::Object:
+                break;
         }
         const Object& object = At(value.object);
         if (object.valueType && object.kind == ObjectKind::Class) {
@@ -237,12 +249,10 @@ private:
     {
         if (nulls == 1) {
             Record(RecordType::ObjectNull);
-        }
-        else if (nulls >= 2 && nulls < 256) {
+        } else if (nulls >= 2 && nulls < 256) {
             Record(RecordType::ObjectNullMultiple256);
             U8(static_cast<uint8_t>(nulls));
-        }
-        else if (nulls >= 256) {
+        } else if (nulls >= 256) {
             Record(RecordType::ObjectNullMultiple);
             I32(static_cast<int32_t>(nulls));
         }
@@ -268,7 +278,9 @@ private:
         if (!array.elementType) Fail("array without element type");
         const TypeInfo& element = *array.elementType;
         const bool primitive = element.binaryType == BinaryType::Primitive;
-        if (primitive && (PrimitiveSize(element.primitive) == 0 || array.raw.size() % PrimitiveSize(element.primitive) != 0)) Fail("bad primitive array");
+        if (primitive &&
+            (PrimitiveSize(element.primitive) == 0 || array.raw.size() % PrimitiveSize(element.primitive) != 0))
+            Fail("bad primitive array");
         const size_t count = array.ElementCount();
         if (count > 0x7FFFFFFF) Fail("array too long");
         switch (array.arrayRecord) {
@@ -283,16 +295,20 @@ private:
             case ArrayRecord::SingleObject:
             case ArrayRecord::SingleString:
                 if (primitive) Fail("ArraySingleObject of primitives");
-                Record(array.arrayRecord == ArrayRecord::SingleObject ? RecordType::ArraySingleObject : RecordType::ArraySingleString);
+                Record(array.arrayRecord == ArrayRecord::SingleObject ? RecordType::ArraySingleObject
+                                                                      : RecordType::ArraySingleString);
                 I32(id);
                 I32(static_cast<int32_t>(count));
                 WriteElements(array);
                 return;
-            case ArrayRecord::Binary: break;
+            case ArrayRecord::Binary:
+                break;
         }
-        const bool offset = array.binaryArrayType == BinaryArrayType::SingleOffset || array.binaryArrayType == BinaryArrayType::JaggedOffset ||
+        const bool offset = array.binaryArrayType == BinaryArrayType::SingleOffset ||
+                            array.binaryArrayType == BinaryArrayType::JaggedOffset ||
                             array.binaryArrayType == BinaryArrayType::RectangularOffset;
-        if (array.lengths.empty() || (offset && array.lowerBounds.size() != array.lengths.size())) Fail("BinaryArray without lengths or bounds");
+        if (array.lengths.empty() || (offset && array.lowerBounds.size() != array.lengths.size()))
+            Fail("BinaryArray without lengths or bounds");
         uint64_t product = 1;
         for (int32_t length : array.lengths) {
             if (length < 0) Fail("negative array length");
@@ -311,8 +327,10 @@ private:
         }
         U8(static_cast<uint8_t>(element.binaryType));
         WriteTypeInfo(element);
-        if (primitive) Bytes(array.raw.data(), array.raw.size());
-        else WriteElements(array);
+        if (primitive)
+            Bytes(array.raw.data(), array.raw.size());
+        else
+            WriteElements(array);
     }
 
     const NrbfGraph& _graph;
@@ -335,11 +353,9 @@ std::optional<std::vector<uint8_t>> NrbfWriter::Write(const NrbfGraph& graph, st
     try {
         Emitter emitter(graph);
         return emitter.Run();
-    }
-    catch (const WriteError& e) {
+    } catch (const WriteError& e) {
         if (error) *error = "NRBF writer: " + e.message;
-    }
-    catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         if (error) *error = "NRBF writer: out of memory";
     }
     return std::nullopt;

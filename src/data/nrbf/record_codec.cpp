@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "data/nrbf/nrbf_writer.h"
@@ -23,19 +23,28 @@ constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1";
 #define BRICKMERE_MSCORLIB "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089"
 #define BRICKMERE_LIST_INT "System.Collections.Generic.List`1[[System.Int32, " BRICKMERE_MSCORLIB "]]"
 constexpr std::string_view kListInt = BRICKMERE_LIST_INT;
-constexpr std::string_view kListListInt = "System.Collections.Generic.List`1[[" BRICKMERE_LIST_INT ", " BRICKMERE_MSCORLIB "]]";
+constexpr std::string_view kListListInt =
+    "System.Collections.Generic.List`1[[" BRICKMERE_LIST_INT ", " BRICKMERE_MSCORLIB "]]";
 constexpr std::string_view kListIntArray = BRICKMERE_LIST_INT "[]";
 constexpr std::string_view kListDifficulty =
-    "System.Collections.Generic.List`1[[Enums+DifficultyState, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]";
+    "System.Collections.Generic.List`1[[Enums+DifficultyState, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
+    "PublicKeyToken=null]]";
 #undef BRICKMERE_LIST_INT
 #undef BRICKMERE_MSCORLIB
 
 TypeInfo Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
-TypeInfo SystemClass(std::string_view name) { return {BinaryType::SystemClass, PrimitiveType::None, std::string(name), {}}; }
-TypeInfo Class(std::string_view name) { return {BinaryType::Class, PrimitiveType::None, std::string(name), std::string(kLibrary)}; }
+TypeInfo SystemClass(std::string_view name)
+{
+    return {BinaryType::SystemClass, PrimitiveType::None, std::string(name), {}};
+}
+TypeInfo Class(std::string_view name)
+{
+    return {BinaryType::Class, PrimitiveType::None, std::string(name), std::string(kLibrary)};
+}
 
 // Our own classes name the game's assembly; system classes (the lists) name none, as the runtime writes them.
-std::shared_ptr<const ClassInfo> MakeClass(std::string_view name, bool system, std::vector<std::pair<std::string_view, TypeInfo>> members)
+std::shared_ptr<const ClassInfo> MakeClass(std::string_view name, bool system,
+                                           std::vector<std::pair<std::string_view, TypeInfo>> members)
 {
     auto info = std::make_shared<ClassInfo>();
     info->name = name;
@@ -50,7 +59,8 @@ std::shared_ptr<const ClassInfo> MakeClass(std::string_view name, bool system, s
 
 // The classes and array element types of the two records, made once.
 struct Schema {
-    std::shared_ptr<const ClassInfo> playerStatistics, prevData, country, difficulty, listDifficulty, listInt, listListInt;
+    std::shared_ptr<const ClassInfo> playerStatistics, prevData, country, difficulty, listDifficulty, listInt,
+        listListInt;
     std::shared_ptr<const TypeInfo> difficultyElement, int32Element, listIntElement;
 
     Schema()
@@ -58,7 +68,10 @@ struct Schema {
         country = MakeClass(kCountry, false, {{"value__", Primitive(PrimitiveType::Int32)}});
         difficulty = MakeClass(kDifficulty, false, {{"value__", Primitive(PrimitiveType::Int32)}});
         auto listOf = [](std::string_view name, TypeInfo items) {
-            return MakeClass(name, true, {{"_items", std::move(items)}, {"_size", Primitive(PrimitiveType::Int32)}, {"_version", Primitive(PrimitiveType::Int32)}});
+            return MakeClass(name, true,
+                             {{"_items", std::move(items)},
+                              {"_size", Primitive(PrimitiveType::Int32)},
+                              {"_version", Primitive(PrimitiveType::Int32)}});
         };
         listDifficulty = listOf(kListDifficulty, Class(std::string(kDifficulty) + "[]"));
         listInt = listOf(kListInt, TypeInfo{BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, {}});
@@ -171,9 +184,11 @@ public:
         if (list.IsNull()) return Value::Null();
         std::vector<Value> elements;
         elements.reserve(static_cast<size_t>(list.Capacity()));
-        for (Enums::DifficultyState state : list.Items()) elements.push_back(Enum(_schema.difficulty, static_cast<int32_t>(state)));
+        for (Enums::DifficultyState state : list.Items())
+            elements.push_back(Enum(_schema.difficulty, static_cast<int32_t>(state)));
         while (elements.size() < static_cast<size_t>(list.Capacity())) elements.push_back(Enum(_schema.difficulty, 0));
-        return List(_schema.listDifficulty, BinaryArray(_schema.difficultyElement, std::move(elements)), list.Count(), list.Version());
+        return List(_schema.listDifficulty, BinaryArray(_schema.difficultyElement, std::move(elements)), list.Count(),
+                    list.Version());
     }
 
     Value ListOfIntLists(const RecordList<std::optional<RecordList<int32_t>>>& list)
@@ -183,7 +198,8 @@ public:
         for (size_t i = 0; i < list.Items().size(); ++i) {
             if (list.Items()[i]) elements[i] = IntList(*list.Items()[i]);
         }
-        return List(_schema.listListInt, BinaryArray(_schema.listIntElement, std::move(elements)), list.Count(), list.Version());
+        return List(_schema.listListInt, BinaryArray(_schema.listIntElement, std::move(elements)), list.Count(),
+                    list.Version());
     }
 
     NrbfGraph Finish(uint32_t root)
@@ -261,7 +277,8 @@ bool ReadBoolean(const Value& value, const Where& where)
 int32_t ReadEnum(const NrbfGraph& graph, const Value& value, std::string_view className, const Where& where)
 {
     const Object* object = ClassObject(graph, value, where);
-    if (object->classInfo->name != className) Fail(where, "class " + object->classInfo->name + " is not " + std::string(className));
+    if (object->classInfo->name != className)
+        Fail(where, "class " + object->classInfo->name + " is not " + std::string(className));
     const Value* inner = object->Member("value__");
     if (!inner) Fail(where, "enumeration value without value__");
     return ReadInt32(*inner, where.Member("value__"));
@@ -291,13 +308,11 @@ ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const Where&
             shape.items = graph.Deref(value);
             if (!shape.items || shape.items->kind != ObjectKind::Array) Fail(where.Member("_items"), "not an array");
             if (shape.items->lengths.size() != 1) Fail(where.Member("_items"), "not a one-dimensional array");
-        }
-        else if (name == "_size") {
+        } else if (name == "_size") {
             if (seenSize) Fail(where, "duplicate member _size");
             seenSize = true;
             shape.size = ReadInt32(value, where.Member("_size"));
-        }
-        else if (name == "_version") {
+        } else if (name == "_version") {
             if (seenVersion) Fail(where, "duplicate member _version");
             seenVersion = true;
             shape.version = ReadInt32(value, where.Member("_version"));
@@ -305,13 +320,15 @@ ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const Where&
     }
     const size_t capacity = shape.items ? shape.items->ElementCount() : 0;
     if (shape.size < 0) Fail(where.Member("_size"), "negative");
-    if (static_cast<size_t>(shape.size) > capacity) Fail(where.Member("_size"), std::to_string(shape.size) + " exceeds the capacity " + std::to_string(capacity));
+    if (static_cast<size_t>(shape.size) > capacity)
+        Fail(where.Member("_size"), std::to_string(shape.size) + " exceeds the capacity " + std::to_string(capacity));
     shape.capacity = static_cast<int32_t>(capacity);
     return shape;
 }
 
 // A list of Int32, or nullopt when stored as null.
-std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
+std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Value& value, const Where& where,
+                                               Budget& budget)
 {
     if (value.IsNull()) return std::nullopt;
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
@@ -319,7 +336,8 @@ std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Val
     std::vector<int32_t> items;
     if (shape.items) {
         const TypeInfo* element = shape.items->elementType.get();
-        if (!element || element->binaryType != BinaryType::Primitive || element->primitive != PrimitiveType::Int32) Fail(where.Member("_items"), "not an Int32 array");
+        if (!element || element->binaryType != BinaryType::Primitive || element->primitive != PrimitiveType::Int32)
+            Fail(where.Member("_items"), "not an Int32 array");
         items.resize(static_cast<size_t>(shape.size));
         if (shape.size > 0) std::memcpy(items.data(), shape.items->raw.data(), items.size() * 4);
     }
@@ -335,7 +353,8 @@ const std::vector<Value>* RecordElements(const ListShape& shape, const Where& wh
 }
 
 // Capacity and version are kept, so a record read and written back is byte for byte the same.
-RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
+RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const Where& where,
+                                                      Budget& budget)
 {
     if (value.IsNull()) return RecordList<Enums::DifficultyState>::Null();
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
@@ -344,14 +363,16 @@ RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, co
     if (const std::vector<Value>* elements = RecordElements(shape, where)) {
         items.reserve(static_cast<size_t>(shape.size));
         for (int32_t i = 0; i < shape.size; ++i) {
-            items.push_back(static_cast<Enums::DifficultyState>(ReadEnum(graph, (*elements)[static_cast<size_t>(i)], kDifficulty, where.At(i))));
+            items.push_back(static_cast<Enums::DifficultyState>(
+                ReadEnum(graph, (*elements)[static_cast<size_t>(i)], kDifficulty, where.At(i))));
         }
     }
     return RecordList<Enums::DifficultyState>(std::move(items), shape.capacity, shape.version);
 }
 
 // Inner lists may be null in the runtime's record; they stay null rather than become empty.
-RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget)
+RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value,
+                                                                  const Where& where, Budget& budget)
 {
     if (value.IsNull()) return RecordList<std::optional<RecordList<int32_t>>>::Null();
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
@@ -383,12 +404,13 @@ void ForEachRootMember(const NrbfGraph& graph, std::string_view className, Read 
     if (graph.root >= graph.objects.size()) Fail("root", "missing");
     const Object& root = graph.objects[graph.root];
     if (root.kind != ObjectKind::Class || !root.classInfo) Fail("root", "not a class object");
-    if (root.classInfo->name != className) Fail("root", "class " + root.classInfo->name + " is not " + std::string(className));
+    if (root.classInfo->name != className)
+        Fail("root", "class " + root.classInfo->name + " is not " + std::string(className));
     uint32_t seen = 0;
     for (size_t i = 0; i < root.members.size(); ++i) {
         const std::string& name = root.classInfo->memberNames[i];
         const int bit = read(name, root.members[i]);  // the field's position
-        if (bit < 0) continue;                         // a member the record does not define
+        if (bit < 0) continue;                        // a member the record does not define
         if (seen & (1u << bit)) Fail(name, "duplicate member");
         seen |= 1u << bit;
     }
@@ -400,11 +422,9 @@ std::optional<Record> Guarded(Mapping mapping, std::string* error)
 {
     try {
         return mapping();
-    }
-    catch (const MapError& e) {
+    } catch (const MapError& e) {
         if (error) *error = "record: " + e.message;
-    }
-    catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         if (error) *error = "record: out of memory";
     }
     return std::nullopt;
@@ -458,9 +478,10 @@ NrbfGraph RecordCodec::ToGraph(const PrevData& record)
 // Members are read by name, unknown ones skipped; the budget caps what a forged size can make us allocate.
 std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const NrbfGraph& graph, std::string* error)
 {
-    static constexpr std::string_view kFields[] = {"_countryDifficulty",  "_countryFoundTier", "_countryFoundTierReward", "_selectedCountry",
-                                                   "_selectedDifficulty", "_undoItemCount",    "_cleanerItemCount",       "_clearLowTierItemCount",
-                                                   "_magicStickItemCount", "_isShowSortAd"};
+    static constexpr std::string_view kFields[] = {
+        "_countryDifficulty",   "_countryFoundTier", "_countryFoundTierReward", "_selectedCountry",
+        "_selectedDifficulty",  "_undoItemCount",    "_cleanerItemCount",       "_clearLowTierItemCount",
+        "_magicStickItemCount", "_isShowSortAd"};
     return Guarded<PlayerStatistics>(
         [&graph] {
             PlayerStatistics out;
@@ -469,17 +490,39 @@ std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const Nrb
                 const int field = FieldIndex(kFields, name);
                 const Where at{nullptr, name};
                 switch (field) {
-                    case 0: out._countryDifficulty = ReadDifficultyList(graph, v, at, budget); break;
-                    case 1: out._countryFoundTier = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null()); break;
-                    case 2: out._countryFoundTierReward = ReadListOfIntLists(graph, v, at, budget); break;
-                    case 3: out._selectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at)); break;
-                    case 4: out._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at)); break;
-                    case 5: out._undoItemCount = ReadInt32(v, at); break;
-                    case 6: out._cleanerItemCount = ReadInt32(v, at); break;
-                    case 7: out._clearLowTierItemCount = ReadInt32(v, at); break;
-                    case 8: out._magicStickItemCount = ReadInt32(v, at); break;
-                    case 9: out._isShowSortAd = ReadBoolean(v, at); break;
-                    default: break;
+                    case 0:
+                        out._countryDifficulty = ReadDifficultyList(graph, v, at, budget);
+                        break;
+                    case 1:
+                        out._countryFoundTier = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null());
+                        break;
+                    case 2:
+                        out._countryFoundTierReward = ReadListOfIntLists(graph, v, at, budget);
+                        break;
+                    case 3:
+                        out._selectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at));
+                        break;
+                    case 4:
+                        out._selectedDifficulty =
+                            static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at));
+                        break;
+                    case 5:
+                        out._undoItemCount = ReadInt32(v, at);
+                        break;
+                    case 6:
+                        out._cleanerItemCount = ReadInt32(v, at);
+                        break;
+                    case 7:
+                        out._clearLowTierItemCount = ReadInt32(v, at);
+                        break;
+                    case 8:
+                        out._magicStickItemCount = ReadInt32(v, at);
+                        break;
+                    case 9:
+                        out._isShowSortAd = ReadBoolean(v, at);
+                        break;
+                    default:
+                        break;
                 }
                 return field;
             });
@@ -491,7 +534,8 @@ std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const Nrb
 // Read by name like the player record, under the same allocation budget.
 std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, std::string* error)
 {
-    static constexpr std::string_view kFields[] = {"_prevSelectedCountry", "_prevCountryDifficulty", "_prevRideIndexList", "_prevScoreList"};
+    static constexpr std::string_view kFields[] = {"_prevSelectedCountry", "_prevCountryDifficulty",
+                                                   "_prevRideIndexList", "_prevScoreList"};
     return Guarded<PrevData>(
         [&graph] {
             PrevData out;
@@ -500,11 +544,21 @@ std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, s
                 const int field = FieldIndex(kFields, name);
                 const Where at{nullptr, name};
                 switch (field) {
-                    case 0: out._prevSelectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at)); break;
-                    case 1: out._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at)); break;
-                    case 2: out._prevRideIndexList = ReadListOfIntLists(graph, v, at, budget); break;
-                    case 3: out._prevScoreList = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null()); break;
-                    default: break;
+                    case 0:
+                        out._prevSelectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at));
+                        break;
+                    case 1:
+                        out._prevCountryDifficulty =
+                            static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at));
+                        break;
+                    case 2:
+                        out._prevRideIndexList = ReadListOfIntLists(graph, v, at, budget);
+                        break;
+                    case 3:
+                        out._prevScoreList = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null());
+                        break;
+                    default:
+                        break;
                 }
                 return field;
             });
@@ -513,7 +567,10 @@ std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, s
         error);
 }
 
-std::vector<uint8_t> RecordCodec::EncodePlayerStatistics(const PlayerStatistics& record) { return WriteOrEmpty(ToGraph(record)); }
+std::vector<uint8_t> RecordCodec::EncodePlayerStatistics(const PlayerStatistics& record)
+{
+    return WriteOrEmpty(ToGraph(record));
+}
 
 std::vector<uint8_t> RecordCodec::EncodePrevData(const PrevData& record) { return WriteOrEmpty(ToGraph(record)); }
 

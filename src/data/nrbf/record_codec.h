@@ -25,13 +25,15 @@ public:
     // --- records <-> bytes
     static std::vector<uint8_t> EncodePlayerStatistics(const PlayerStatistics& record);
     static std::vector<uint8_t> EncodePrevData(const PrevData& record);
-    static std::optional<PlayerStatistics> DecodePlayerStatistics(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    static std::optional<PlayerStatistics> DecodePlayerStatistics(std::span<const uint8_t> bytes,
+                                                                  std::string* error = nullptr);
     static std::optional<PrevData> DecodePrevData(std::span<const uint8_t> bytes, std::string* error = nullptr);
 
     // --- records <-> graphs (the steps of the above, for tools and tests)
     static NrbfGraph ToGraph(const PlayerStatistics& record);
     static NrbfGraph ToGraph(const PrevData& record);
-    static std::optional<PlayerStatistics> PlayerStatisticsFromGraph(const NrbfGraph& graph, std::string* error = nullptr);
+    static std::optional<PlayerStatistics> PlayerStatisticsFromGraph(const NrbfGraph& graph,
+                                                                     std::string* error = nullptr);
     static std::optional<PrevData> PrevDataFromGraph(const NrbfGraph& graph, std::string* error = nullptr);
 
     // Member types of the records' classes, for streams that use the untyped class records.

@@ -43,7 +43,8 @@ void AudioSource::Play()
     if (!clip) return;
     _playing = true;
     _startedAt = Time::unscaledTime();
-    AudioLog::Add({AudioLog::Entry::Kind::TrackStart, clip->resourcePath(), _startedAt, EffectiveVolume(), _pitch, _mute});
+    AudioLog::Add(
+        {AudioLog::Entry::Kind::TrackStart, clip->resourcePath(), _startedAt, EffectiveVolume(), _pitch, _mute});
     if (AudioDevice::Current()) AudioDevice::Current()->StartTrack(*this);
 }
 
@@ -52,7 +53,8 @@ void AudioSource::Stop()
 {
     if (!_playing) return;
     _playing = false;
-    if (clip) AudioLog::Add({AudioLog::Entry::Kind::TrackStop, clip->resourcePath(), Time::unscaledTime(), 0, _pitch, _mute});
+    if (clip)
+        AudioLog::Add({AudioLog::Entry::Kind::TrackStop, clip->resourcePath(), Time::unscaledTime(), 0, _pitch, _mute});
     if (AudioDevice::Current()) AudioDevice::Current()->StopTrack(*this);
 }
 
@@ -68,7 +70,8 @@ bool AudioSource::isPlaying() const
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale)
 {
     const float volume = EffectiveVolume() * volumeScale;
-    AudioLog::Add({AudioLog::Entry::Kind::Effect, oneShot.resourcePath(), Time::unscaledTime(), volume, _pitch, volume <= 0});
+    AudioLog::Add(
+        {AudioLog::Entry::Kind::Effect, oneShot.resourcePath(), Time::unscaledTime(), volume, _pitch, volume <= 0});
     if (AudioDevice::Current()) AudioDevice::Current()->PlayOneShot(oneShot, volume, _pitch);
 }
 

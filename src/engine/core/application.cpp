@@ -10,7 +10,10 @@ int g_targetFrameRate = -1;
 
 Application::RuntimePlatform Application::platform() { return g_platform; }
 
-bool Application::IsMobilePlatform() { return g_platform == RuntimePlatform::Android || g_platform == RuntimePlatform::IPhonePlayer; }
+bool Application::IsMobilePlatform()
+{
+    return g_platform == RuntimePlatform::Android || g_platform == RuntimePlatform::IPhonePlayer;
+}
 void Application::SetPlatform(RuntimePlatform platform) { g_platform = platform; }
 const char* Application::version() { return BRICKMERE_VERSION; }
 

@@ -9,7 +9,7 @@ public:
     static RuntimePlatform platform();
     static bool IsMobilePlatform();  // Android or iOS: where the game asks for videos, prompts and notifications
     static void SetPlatform(RuntimePlatform platform);  // from the command line; desktop by default
-    static const char* version();  // the build's version, "major.minor.patch"
+    static const char* version();                       // the build's version, "major.minor.patch"
 
     // --- frame rate the window aims at; -1 or 0 is the platform's own (vsync or none, no cap). The
     // headless backend keeps its fixed step whatever is asked.

@@ -30,8 +30,8 @@ void BuildSettings::Load(const std::string& path)
         return;
     }
     if (std::filesystem::file_size(path, ec) > MAX_FILE_BYTES || ec) {
-        Log::Error("Settings file " + path + " cannot be read or is larger than " + std::to_string(MAX_FILE_BYTES >> 20) +
-                   " MiB: using defaults");
+        Log::Error("Settings file " + path + " cannot be read or is larger than " +
+                   std::to_string(MAX_FILE_BYTES >> 20) + " MiB: using defaults");
         return;
     }
     std::ifstream file(path, std::ios::binary);

@@ -129,7 +129,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
     }
     if (t != text.size()) return std::nullopt;
     const auto [y, mo, d, h, mi, s] = values;
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
     return DateTime(y, mo, d, h, mi, s);
 }
 

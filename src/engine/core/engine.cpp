@@ -78,7 +78,8 @@ void Engine::SetApplicationPause(bool paused)
     AdSdk::SetApplicationPause(paused);
     for (size_t i = 0; i < _behaviours.size(); ++i) {
         Behaviour* b = _behaviours[i];
-        if (b && b->_awoken) FaultGuard::Run("OnApplicationPause", b->gameObject(), [&] { b->OnApplicationPause(paused); });
+        if (b && b->_awoken)
+            FaultGuard::Run("OnApplicationPause", b->gameObject(), [&] { b->OnApplicationPause(paused); });
     }
 }
 
@@ -310,15 +311,16 @@ void Engine::StopRoutines(Behaviour* owner)
 
 size_t Engine::RunningRoutineCount() const
 {
-    return static_cast<size_t>(
-        std::count_if(_routines.begin(), _routines.end(), [](const auto& r) { return !r->stopped && !r->routine.Done(); }));
+    return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
+                                             [](const auto& r) { return !r->stopped && !r->routine.Done(); }));
 }
 
 void Engine::ResumeRoutines(bool endOfFrame)
 {
     std::vector<RunningRoutine*> ready;
     for (const auto& r : _routines) {
-        if (!r->stopped && (endOfFrame ? r->routine.WaitsForEndOfFrame() : r->routine.IsReady())) ready.push_back(r.get());
+        if (!r->stopped && (endOfFrame ? r->routine.WaitsForEndOfFrame() : r->routine.IsReady()))
+            ready.push_back(r.get());
     }
     // Due together, the one that began waiting first goes first (a move's slides land before its spawn).
     std::stable_sort(ready.begin(), ready.end(), [](const RunningRoutine* a, const RunningRoutine* b) {

@@ -34,7 +34,7 @@ public:
     Platform* platform() const { return _platform; }
     void Tick(int64_t stepNs = FIXED_STEP_NS);
     void Shutdown();  // destroys every object, persistent ones too, forgets the scenes and resets the clocks
-    void SetApplicationPause(bool paused);  // delivered to every behaviour at once
+    void SetApplicationPause(bool paused);      // delivered to every behaviour at once
     void Post(std::function<void()> callback);  // runs on the next frame, before the updates (service answers)
 
     // --- redrawing on demand, asked by a window after the frame's updates

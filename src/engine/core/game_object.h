@@ -15,9 +15,9 @@ class GameObject {
 public:
     // --- creation and destruction
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
-    static void Destroy(GameObject* object);          // at the end of the frame, children too
+    static void Destroy(GameObject* object);            // at the end of the frame, children too
     static void DontDestroyOnLoad(GameObject* object);  // survives scene loads (root and children)
-    static GameObject* Find(std::string_view name);   // first active object of that name
+    static GameObject* Find(std::string_view name);     // first active object of that name
     static GameObject* FindWithTag(std::string_view tag);
 
     GameObject(std::string name, int32_t sceneId);

@@ -52,9 +52,12 @@ bool Log::Contains(std::string_view fragment)
 const char* Log::LevelName(Level level)
 {
     switch (level) {
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "info";
 }

@@ -18,7 +18,8 @@ NumberText::Result NumberText::ParseFloat(std::string_view text, float& value)
     // from_chars takes a leading '-' but not '+'.
     const std::string_view number = !text.empty() && text.front() == '-' ? text : digits;
     float parsed = 0.0f;
-    const auto [end, code] = std::from_chars(number.data(), number.data() + number.size(), parsed, std::chars_format::general);
+    const auto [end, code] =
+        std::from_chars(number.data(), number.data() + number.size(), parsed, std::chars_format::general);
     if (end != number.data() + number.size() || (code != std::errc() && code != std::errc::result_out_of_range)) {
         return Result::NotANumber;
     }

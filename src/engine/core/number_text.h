@@ -23,7 +23,7 @@ public:
         if (digits.empty() || digits.front() == '-' || digits.front() == '+') return Result::NotANumber;
         if (std::is_unsigned_v<T> && negative) {
             return digits.find_first_not_of("0123456789") == std::string_view::npos ? Result::OutOfRange
-                                                                                      : Result::NotANumber;
+                                                                                    : Result::NotANumber;
         }
         T parsed{};
         const std::string_view number = negative ? text : digits;

@@ -60,6 +60,9 @@ int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive)
 
 float Random::value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); }
 
-float Random::Range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * value(); }
+float Random::Range(float minInclusive, float maxInclusive)
+{
+    return minInclusive + (maxInclusive - minInclusive) * value();
+}
 
 }  // namespace engine

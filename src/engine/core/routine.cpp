@@ -33,10 +33,14 @@ bool Routine::IsReady() const
     if (w.kind == RoutineWait::Kind::EndOfFrame) return false;
     if (Time::frameCount() <= w.frame) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::GameTime: return Time::TimeNs() >= w.untilNs;
-        case RoutineWait::Kind::RealTime: return Time::UnscaledTimeNs() >= w.untilNs;
-        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-        default: return true;
+        case RoutineWait::Kind::GameTime:
+            return Time::TimeNs() >= w.untilNs;
+        case RoutineWait::Kind::RealTime:
+            return Time::UnscaledTimeNs() >= w.untilNs;
+        case RoutineWait::Kind::Until:
+            return !w.predicate || w.predicate();
+        default:
+            return true;
     }
 }
 
@@ -58,9 +62,12 @@ std::optional<int64_t> Routine::DueInNs() const
             if (scale <= 0.0f) return std::nullopt;
             return std::max<int64_t>(0, static_cast<int64_t>(static_cast<double>(w.untilNs - Time::TimeNs()) / scale));
         }
-        case RoutineWait::Kind::RealTime: return std::max<int64_t>(0, w.untilNs - Time::UnscaledTimeNs());
-        case RoutineWait::Kind::Until: return std::nullopt;
-        default: return 0;
+        case RoutineWait::Kind::RealTime:
+            return std::max<int64_t>(0, w.untilNs - Time::UnscaledTimeNs());
+        case RoutineWait::Kind::Until:
+            return std::nullopt;
+        default:
+            return 0;
     }
 }
 

@@ -38,7 +38,8 @@ void Time::Advance(int64_t unscaledStepNs)
 {
     Clocks& c = C();
     c.unscaledDeltaNs = unscaledStepNs;
-    c.deltaNs = c.scale == 1.0f ? unscaledStepNs : static_cast<int64_t>(std::llround(unscaledStepNs * static_cast<double>(c.scale)));
+    c.deltaNs = c.scale == 1.0f ? unscaledStepNs
+                                : static_cast<int64_t>(std::llround(unscaledStepNs * static_cast<double>(c.scale)));
     c.unscaledNs += c.unscaledDeltaNs;
     c.timeNs += c.deltaNs;
     ++c.frame;

@@ -59,7 +59,9 @@ void Input::DispatchQueuedEvents()
                 s.pointer = e.position;
                 s.pointerHeld = s.pointerDown = true;
                 break;
-            case InputEvent::Type::PointerMove: s.pointer = e.position; break;
+            case InputEvent::Type::PointerMove:
+                s.pointer = e.position;
+                break;
             case InputEvent::Type::PointerUp:
                 s.pointer = e.position;
                 s.pointerHeld = false;

@@ -17,7 +17,7 @@ public:
     // The frame as the engine built it; valid until the next frame's Render (a screenshot may draw it again).
     virtual void Render(const DrawList& list) = 0;
     virtual bool QuitRequested() const = 0;
-    virtual bool IsHeadless() const = 0;  // fixed steps, nothing shown
+    virtual bool IsHeadless() const = 0;                                        // fixed steps, nothing shown
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }  // the last frame as PNG
 };
 

@@ -9,9 +9,12 @@ PrefKind KindOf(const PrefValue& value) { return static_cast<PrefKind>(value.ind
 std::string_view KindName(PrefKind kind)
 {
     switch (kind) {
-        case PrefKind::Int: return "int";
-        case PrefKind::Float: return "float";
-        case PrefKind::String: return "string";
+        case PrefKind::Int:
+            return "int";
+        case PrefKind::Float:
+            return "float";
+        case PrefKind::String:
+            return "string";
     }
     return "string";
 }

@@ -12,7 +12,7 @@
 namespace engine {
 
 // --- values
-enum class PrefKind { Int, Float, String };                   // order matches PrefValue's alternatives
+enum class PrefKind { Int, Float, String };  // order matches PrefValue's alternatives
 using PrefValue = std::variant<int32_t, float, std::string>;
 
 struct PrefEntry {
@@ -29,7 +29,7 @@ struct PrefRow {
 };
 
 PrefKind KindOf(const PrefValue& value);
-std::string_view KindName(PrefKind kind);                     // "int", "float", "string": the stored spelling
+std::string_view KindName(PrefKind kind);  // "int", "float", "string": the stored spelling
 std::optional<PrefKind> ParseKind(std::string_view name);
 
 class PrefsStore {
@@ -41,7 +41,7 @@ public:
     virtual void Set(std::string_view key, const PrefValue& value) = 0;
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    virtual std::vector<PrefEntry> All() = 0;                 // sorted by key, byte order
+    virtual std::vector<PrefEntry> All() = 0;  // sorted by key, byte order
 
     // The row a key holds even when Get cannot read it (an unknown kind, a value of another type); nullopt when the
     // key has no row. For keeping a copy of what is stored before it is replaced.

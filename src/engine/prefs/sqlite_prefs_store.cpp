@@ -42,11 +42,16 @@ std::string_view Problem(int code)
 {
     switch (code & 0xff) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "is locked by another process";
-        case SQLITE_NOTADB: return "is not a SQLite database";
-        case SQLITE_CORRUPT: return "is corrupt";
-        case SQLITE_READONLY: return "cannot be written";
-        default: return "cannot be opened";
+        case SQLITE_LOCKED:
+            return "is locked by another process";
+        case SQLITE_NOTADB:
+            return "is not a SQLite database";
+        case SQLITE_CORRUPT:
+            return "is corrupt";
+        case SQLITE_READONLY:
+            return "cannot be written";
+        default:
+            return "cannot be opened";
     }
 }
 
@@ -225,7 +230,8 @@ bool SqlitePrefsStore::ReportOpenFailure(sqlite3* db, int code)
 void SqlitePrefsStore::FallBackToMemory(std::string_view action, int code)
 {
     _waitingForLock = IsLock(code);
-    _error = "Preferences file \"" + _path + "\" failed " + std::string(action) + " (" + sqlite3_errmsg(_db.get()) + "): " +
+    _error = "Preferences file \"" + _path + "\" failed " + std::string(action) + " (" + sqlite3_errmsg(_db.get()) +
+             "): " +
              (_waitingForLock ? "keeping this run's preferences in memory and trying the file again at the next saves"
                               : "keeping preferences in memory for the rest of this run");
     Log::Error(_error);
@@ -424,7 +430,8 @@ void SqlitePrefsStore::Reconnect()
 int SqlitePrefsStore::WriteUnwritten()
 {
     sqlite3* db = _db.get();
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_extended_errcode(db);
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_extended_errcode(db);
     int code = _unwrittenDeleteAll ? Run(_deleteAll.get()) : SQLITE_DONE;
     for (auto it = _unwritten.begin(); it != _unwritten.end() && code == SQLITE_DONE; ++it) {
         sqlite3_stmt* statement = it->second ? _set.get() : _delete.get();

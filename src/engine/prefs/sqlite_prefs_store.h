@@ -73,13 +73,13 @@ private:
 
     std::string _path;
     std::string _error;
-    MemoryPrefsStore _memory;                       // the values once the file is out of use
-    std::set<std::string, std::less<>> _badKeys;    // unreadable rows already reported
+    MemoryPrefsStore _memory;                     // the values once the file is out of use
+    std::set<std::string, std::less<>> _badKeys;  // unreadable rows already reported
     bool _waitingForLock = false;
     // What this run set (a value) or deleted (nullopt) while waiting, after a DeleteAll when _unwrittenDeleteAll.
     std::map<std::string, std::optional<PrefValue>, std::less<>> _unwritten;
     bool _unwrittenDeleteAll = false;
-    Database _db;                                   // declared before the statements: they finalize first
+    Database _db;  // declared before the statements: they finalize first
     Statement _get;
     Statement _set;
     Statement _delete;

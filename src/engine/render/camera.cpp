@@ -28,7 +28,8 @@ float Camera::aspect() const
 glm::mat4 Camera::WorldToCameraMatrix() const
 {
     // Rotation and position only: a scaled parent must not distort the view.
-    const glm::mat4 world = glm::translate(glm::mat4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
+    const glm::mat4 world =
+        glm::translate(glm::mat4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
     return glm::inverse(world);
 }
 

@@ -28,7 +28,7 @@ public:
     // x, y in 0..1 from the bottom left; z the distance in front of the camera.
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;  // x, y in pixels
-    Ray ScreenPointToRay(glm::vec2 screen) const;               // pixels, origin bottom left
+    Ray ScreenPointToRay(glm::vec2 screen) const;                // pixels, origin bottom left
 };
 
 }  // namespace engine

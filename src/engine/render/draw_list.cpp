@@ -6,8 +6,8 @@
 namespace engine {
 
 namespace {
-constexpr float PLACE_STEP = 1e-3f;           // world units or pixels: a tenth of a pixel at most
-constexpr float COLOUR_STEP = 1.0f / 255.0f;  // one display level
+constexpr float PLACE_STEP = 1e-3f;                                // world units or pixels: a tenth of a pixel at most
+constexpr float COLOUR_STEP = 1.0f / 255.0f;                       // one display level
 const float SUN_STEP_COS = std::cos(1.0f * 3.14159265f / 180.0f);  // a degree
 
 // NaN is never near anything, so a broken value keeps drawing rather than freezing.
@@ -48,7 +48,8 @@ bool LooksLike(const DrawList::UiDraw& a, const DrawList::UiDraw& b)
         !Near(a.clip.min, b.clip.min, PLACE_STEP) || !Near(a.clip.max, b.clip.max, PLACE_STEP)) {
         return false;
     }
-    if (a.kind == DrawList::UiDraw::Kind::Quad) return a.sprite == b.sprite && Near(a.cornerRadius, b.cornerRadius, PLACE_STEP);
+    if (a.kind == DrawList::UiDraw::Kind::Quad)
+        return a.sprite == b.sprite && Near(a.cornerRadius, b.cornerRadius, PLACE_STEP);
     return a.text == b.text && a.font == b.font && a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth &&
            a.alignment == b.alignment && Near(a.scale, b.scale, PLACE_STEP);
 }
@@ -107,7 +108,8 @@ DrawList::UiDraw& DrawList::AddUi()
 
 size_t DrawList::QuadCount() const
 {
-    return static_cast<size_t>(std::count_if(ui().begin(), ui().end(), [](const UiDraw& d) { return d.kind == UiDraw::Kind::Quad; }));
+    return static_cast<size_t>(
+        std::count_if(ui().begin(), ui().end(), [](const UiDraw& d) { return d.kind == UiDraw::Kind::Quad; }));
 }
 
 size_t DrawList::TextCount() const { return ui().size() - QuadCount(); }
@@ -116,9 +118,8 @@ bool DrawList::LooksLike(const DrawList& shown) const
 {
     return screen == shown.screen && particles.size() == shown.particles.size() &&
            engine::LooksLike(view, shown.view) && engine::LooksLike(sun, shown.sun) &&
-           engine::LooksLike(switches, shown.switches) &&
-           AllLookLike<MeshDraw>(opaque, shown.opaque) && AllLookLike<MeshDraw>(transparent, shown.transparent) &&
-           InterfaceLooksLike(shown.ui());
+           engine::LooksLike(switches, shown.switches) && AllLookLike<MeshDraw>(opaque, shown.opaque) &&
+           AllLookLike<MeshDraw>(transparent, shown.transparent) && InterfaceLooksLike(shown.ui());
 }
 
 bool DrawList::InterfaceLooksLike(std::span<const UiDraw> shown) const { return AllLookLike<UiDraw>(ui(), shown); }

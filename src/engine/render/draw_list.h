@@ -34,7 +34,7 @@ public:
         glm::vec4 background{0.0f};  // the camera's background colour; the backdrop derives from it
     };
     struct Sun {
-        bool present = false;  // the first active light
+        bool present = false;                   // the first active light
         glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit, the way the light travels
         glm::vec3 color{1.0f};
         float intensity = 0;
@@ -43,7 +43,7 @@ public:
     struct Switches {
         bool shadows = false;
         bool bloom = false;
-        bool grading = false;  // colour grading and the vignette
+        bool grading = false;              // colour grading and the vignette
         std::optional<glm::vec4> ambient;  // the scene's ambient light; unset, derived from the background
     };
 
@@ -54,7 +54,7 @@ public:
         glm::vec4 color{1.0f};     // "_Albedo" * "_Color" * "_TintColor"; multiplies the vertex colours
         glm::vec4 emission{0.0f};  // "_EmissionColor", its alpha the strength; zero when the material has none
         glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  // world
-        float viewDepth = 0;  // the sort key: the far side of the bounds (opaque), the origin (transparent)
+        float viewDepth = 0;    // the sort key: the far side of the bounds (opaque), the origin (transparent)
         uint64_t stateKey = 0;  // equal for the same mesh in the same colours: candidates for one instanced call
         bool castShadows = true;
         bool isStatic = false;  // scenery, ground, board tiles: may be kept in a cached image
@@ -75,7 +75,7 @@ public:
     struct UiDraw {
         enum class Kind : uint8_t { Quad, Text };
         Kind kind = Kind::Quad;
-        Rect rect;  // a quad's rectangle; a text's rectangle to place it in by its alignment
+        Rect rect;              // a quad's rectangle; a text's rectangle to place it in by its alignment
         glm::vec4 color{1.0f};  // after the buttons' tints and the groups' fades, alpha above zero
         Clip clip;
         // a quad
@@ -91,7 +91,7 @@ public:
     };
 
     // --- building (DrawListBuilder)
-    void Clear();  // empties every part and keeps the room
+    void Clear();     // empties every part and keeps the room
     UiDraw& AddUi();  // the next interface entry, its fields still those of an older frame: set every one
 
     // --- reading

@@ -166,11 +166,13 @@ void DrawListBuilder::Sort(DrawList& out) const
         return std::make_tuple(d.viewDepth, d.stateKey, d.model[3].x, d.model[3].y, d.model[3].z);
     };
     std::sort(out.opaque.begin(), out.opaque.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
-    std::sort(out.transparent.begin(), out.transparent.end(), [&](const auto& a, const auto& b) { return key(b) < key(a); });
+    std::sort(out.transparent.begin(), out.transparent.end(),
+              [&](const auto& a, const auto& b) { return key(b) < key(a); });
 }
 
 // One interface object and its children, depth first: later siblings paint over earlier ones.
-void DrawListBuilder::AddTree(const GameObject& object, float canvasScale, DrawList::Clip clip, Tint tint, DrawList& out)
+void DrawListBuilder::AddTree(const GameObject& object, float canvasScale, DrawList::Clip clip, Tint tint,
+                              DrawList& out)
 {
     if (!object.activeSelf() || object.IsMarkedForDestroy()) return;
     const RectTransform* rect = nullptr;
@@ -210,7 +212,8 @@ void DrawListBuilder::AddTree(const GameObject& object, float canvasScale, DrawL
                 d.rect = r;
                 d.color = color;
                 d.clip = clip;
-                d.cornerRadius = std::clamp(image->cornerRadius * canvasScale, 0.0f, std::min(r.width, r.height) * 0.5f);
+                d.cornerRadius =
+                    std::clamp(image->cornerRadius * canvasScale, 0.0f, std::min(r.width, r.height) * 0.5f);
                 d.sprite = image->sprite;
             } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
                 if (label->color.a <= 0.0f || label->text.empty()) continue;
@@ -236,7 +239,8 @@ void DrawListBuilder::AddTree(const GameObject& object, float canvasScale, DrawL
             }
         }
     }
-    for (const Transform* child : object.transform().children()) AddTree(*child->gameObject(), canvasScale, clip, tint, out);
+    for (const Transform* child : object.transform().children())
+        AddTree(*child->gameObject(), canvasScale, clip, tint, out);
 }
 
 }  // namespace engine

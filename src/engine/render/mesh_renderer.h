@@ -10,7 +10,10 @@ namespace engine {
 
 class MeshRenderer : public Component {
 public:
-    MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material) : mesh(std::move(mesh)), material(std::move(material)) {}
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material)
+        : mesh(std::move(mesh)), material(std::move(material))
+    {
+    }
 
     std::shared_ptr<const Mesh> mesh;
     Material material;

@@ -22,9 +22,9 @@ public:
     };
 
     // --- settings
-    int32_t burstCount = 24;        // particles emitted by Play
-    float emissionRate = 0;         // particles per second while playing, after the burst
-    float duration = 1.0f;          // seconds of emission
+    int32_t burstCount = 24;  // particles emitted by Play
+    float emissionRate = 0;   // particles per second while playing, after the burst
+    float duration = 1.0f;    // seconds of emission
     bool loop = false;
     float startSpeed = 3.0f;
     float lifetime = 1.0f;

@@ -53,7 +53,7 @@ public:
     virtual void Load(AdId ad) = 0;  // with a default request
     virtual bool IsLoaded(AdId ad) const = 0;
     virtual void Show(AdId ad) = 0;
-    virtual void Destroy(AdId ad) = 0;  // no event of it is delivered afterwards
+    virtual void Destroy(AdId ad) = 0;            // no event of it is delivered afterwards
     virtual void SetAppVolume(float volume) = 0;  // 0..1
     virtual float appVolume() const = 0;
 

@@ -35,8 +35,10 @@ void Analytics::LogEvent(const std::string& name, std::map<std::string, std::str
 {
     // Parameters can carry outside text (a player's name, a broken language file): never let it throw here.
     if (S().file) {
-        S().file << nlohmann::json{{"event", name}, {"parameters", parameters}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                 << '\n' << std::flush;
+        S().file << nlohmann::json{{"event", name}, {"parameters", parameters}}.dump(
+                        -1, ' ', false, nlohmann::json::error_handler_t::replace)
+                 << '\n'
+                 << std::flush;
     }
     S().events.push_back({name, std::move(parameters)});
 }

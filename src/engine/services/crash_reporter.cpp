@@ -13,7 +13,8 @@ bool g_started = false;
 
 [[noreturn]] void OnTerminate()
 {
-    Log::Error("CrashReporter: the game stopped on an unhandled error (" + FaultGuard::DescribeCurrentException() + ")");
+    Log::Error("CrashReporter: the game stopped on an unhandled error (" + FaultGuard::DescribeCurrentException() +
+               ")");
     std::abort();
 }
 }  // namespace
@@ -24,7 +25,9 @@ void CrashReporter::Start(const std::string& apiKey, const Options& options)
     g_started = true;
     if (options.crashReporting) std::set_terminate(&OnTerminate);
     // The key is a secret of the build: say only whether there is one.
-    if (options.logging) Log::Info(apiKey.empty() ? "CrashReporter started without an API key: reports stay local" : "CrashReporter started");
+    if (options.logging)
+        Log::Info(apiKey.empty() ? "CrashReporter started without an API key: reports stay local"
+                                 : "CrashReporter started");
 }
 
 bool CrashReporter::IsStarted() { return g_started; }

@@ -30,7 +30,8 @@ std::string Fingerprint(const std::string& text)
         b = (b ^ c) * 0x100000001b3ull;
     }
     char out[33];
-    std::snprintf(out, sizeof out, "%016llx%016llx", static_cast<unsigned long long>(a), static_cast<unsigned long long>(b));
+    std::snprintf(out, sizeof out, "%016llx%016llx", static_cast<unsigned long long>(a),
+                  static_cast<unsigned long long>(b));
     return out;
 }
 }  // namespace

@@ -43,8 +43,14 @@ void GameService::Authenticate(std::function<void(bool)> done)
 void GameService::SignOut() { S().signedIn = false; }
 bool GameService::IsAuthenticated() { return S().signedIn; }
 std::string GameService::UserId() { return S().signedIn ? Device::UniqueIdentifier() : std::string(); }
-std::string GameService::UserName() { return S().signedIn ? BuildSettings::Get("LocalPlayerName", "Player") : std::string(); }
-void GameService::ReportProgress(const std::string& achievementId, double progress) { S().achievements[achievementId] = progress; }
+std::string GameService::UserName()
+{
+    return S().signedIn ? BuildSettings::Get("LocalPlayerName", "Player") : std::string();
+}
+void GameService::ReportProgress(const std::string& achievementId, double progress)
+{
+    S().achievements[achievementId] = progress;
+}
 
 double GameService::Progress(const std::string& achievementId)
 {

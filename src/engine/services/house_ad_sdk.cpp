@@ -53,10 +53,14 @@ HouseAdSdk::Mode HouseAdSdk::ModeFromSettings()
 const char* HouseAdSdk::ModeName(Mode mode)
 {
     switch (mode) {
-        case Mode::House: return "house";
-        case Mode::NoFill: return "nofill";
-        case Mode::NotReady: return "notready";
-        case Mode::Instant: return "instant";
+        case Mode::House:
+            return "house";
+        case Mode::NoFill:
+            return "nofill";
+        case Mode::NotReady:
+            return "notready";
+        case Mode::Instant:
+            return "instant";
     }
     return "house";
 }
@@ -64,12 +68,18 @@ const char* HouseAdSdk::ModeName(Mode mode)
 const char* HouseAdSdk::KindName(Event::Kind kind)
 {
     switch (kind) {
-        case Event::Kind::Loaded: return "Loaded";
-        case Event::Kind::FailedToLoad: return "FailedToLoad";
-        case Event::Kind::Opening: return "Opening";
-        case Event::Kind::FailedToShow: return "FailedToShow";
-        case Event::Kind::EarnedReward: return "EarnedReward";
-        case Event::Kind::Closed: return "Closed";
+        case Event::Kind::Loaded:
+            return "Loaded";
+        case Event::Kind::FailedToLoad:
+            return "FailedToLoad";
+        case Event::Kind::Opening:
+            return "Opening";
+        case Event::Kind::FailedToShow:
+            return "FailedToShow";
+        case Event::Kind::EarnedReward:
+            return "EarnedReward";
+        case Event::Kind::Closed:
+            return "Closed";
     }
     return "Unknown";
 }
@@ -80,10 +90,7 @@ const char* HouseAdSdk::FormatName(Format format) { return format == Format::Rew
 
 HouseAdSdk::HouseAdSdk() : HouseAdSdk(ModeFromSettings()) {}
 
-HouseAdSdk::HouseAdSdk(Mode mode) : _mode(mode), _thread([this] { Run(); })
-{
-    _record.mode = mode;
-}
+HouseAdSdk::HouseAdSdk(Mode mode) : _mode(mode), _thread([this] { Run(); }) { _record.mode = mode; }
 
 // The overlay closes and the SDK's thread is stopped and joined: nothing outlives the SDK.
 HouseAdSdk::~HouseAdSdk()
@@ -202,7 +209,8 @@ void HouseAdSdk::Deliver()
     std::optional<ShownAd> shown;
     {
         std::unique_lock<std::mutex> lock(_mutex);
-        if (!_caughtUp.wait_for(lock, std::chrono::milliseconds(DELIVERY_WAIT_MS), [this] { return _handled == _sent; })) {
+        if (!_caughtUp.wait_for(lock, std::chrono::milliseconds(DELIVERY_WAIT_MS),
+                                [this] { return _handled == _sent; })) {
             Log::Warning("HouseAdSdk: the ad thread did not catch up within " + std::to_string(DELIVERY_WAIT_MS) +
                          " ms: the rest of its events come on a later frame");
         }
@@ -287,7 +295,8 @@ void HouseAdSdk::Run()
         }
         {
             std::lock_guard<std::mutex> lock(_mutex);
-            _raised.insert(_raised.end(), std::make_move_iterator(_raising.begin()), std::make_move_iterator(_raising.end()));
+            _raised.insert(_raised.end(), std::make_move_iterator(_raising.begin()),
+                           std::make_move_iterator(_raising.end()));
             _shown = _playing ? std::optional<ShownAd>(_playing->shown) : std::nullopt;
             _handled += batch.size();
         }
@@ -342,7 +351,9 @@ void HouseAdSdk::Handle(const Command& command)
             _raising.push_back(std::move(answer));
             break;
         }
-        case Command::Kind::Create: _threadAds[command.ad] = ThreadAd{command.format, command.adUnitId}; break;
+        case Command::Kind::Create:
+            _threadAds[command.ad] = ThreadAd{command.format, command.adUnitId};
+            break;
         case Command::Kind::Load:
             if (it == _threadAds.end() || it->second.state != ThreadAd::State::Idle) break;
             it->second.state = ThreadAd::State::Loading;
@@ -379,8 +390,11 @@ void HouseAdSdk::Handle(const Command& command)
             if (it != _threadAds.end()) it->second.state = ThreadAd::State::Idle;
             _playing.reset();
             break;
-        case Command::Kind::Pause: _paused = command.flag; break;
-        case Command::Kind::Stop: break;
+        case Command::Kind::Pause:
+            _paused = command.flag;
+            break;
+        case Command::Kind::Stop:
+            break;
     }
     if (!_playing) return;
     ShownAd& shown = _playing->shown;
@@ -403,7 +417,8 @@ void HouseAdSdk::Advance(int64_t at)
     while (!_loading.empty()) {
         const AdId id = _loading.front();
         auto it = _threadAds.find(id);
-        if (it != _threadAds.end() && it->second.state == ThreadAd::State::Loading && it->second.readyAt > _clock) break;
+        if (it != _threadAds.end() && it->second.state == ThreadAd::State::Loading && it->second.readyAt > _clock)
+            break;
         _loading.pop_front();
         if (it == _threadAds.end() || it->second.state != ThreadAd::State::Loading) continue;  // destroyed meanwhile
         if (_mode == Mode::NoFill) {
@@ -411,7 +426,8 @@ void HouseAdSdk::Advance(int64_t at)
             Event failed = EventOf(Event::Kind::FailedToLoad, id);
             failed.error = "No fill.";
             failed.responseInfo = "{ \"Response ID\": \"house-" + std::to_string(id) +
-                                  "\", \"Mediation Adapter Class Name\": \"" + HOUSE_ADAPTER + "\", \"AdMode\": \"nofill\" }";
+                                  "\", \"Mediation Adapter Class Name\": \"" + HOUSE_ADAPTER +
+                                  "\", \"AdMode\": \"nofill\" }";
             Raise(std::move(failed));
         } else {
             it->second.state = ThreadAd::State::Loaded;

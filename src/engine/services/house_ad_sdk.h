@@ -31,23 +31,23 @@ public:
 
     static constexpr const char* MODE_SETTING = "AdMode";
     static constexpr int64_t LOAD_DELAY_NS = 1'000'000'000;
-    static constexpr int64_t VIDEO_NS = 15'000'000'000;         // a rewarded video's length
-    static constexpr int64_t CLOSE_DELAY_NS = 3'000'000'000;    // an interstitial's close button waits this long
-    static constexpr int DELIVERY_WAIT_MS = 100;                // the most a frame waits for the thread
+    static constexpr int64_t VIDEO_NS = 15'000'000'000;       // a rewarded video's length
+    static constexpr int64_t CLOSE_DELAY_NS = 3'000'000'000;  // an interstitial's close button waits this long
+    static constexpr int DELIVERY_WAIT_MS = 100;              // the most a frame waits for the thread
     static constexpr double REWARD_AMOUNT = 1;
     static constexpr const char* REWARD_TYPE = "Reward";
-    static constexpr size_t RECORD_EVENTS = 500;                // the record keeps the latest ones
+    static constexpr size_t RECORD_EVENTS = 500;  // the record keeps the latest ones
 
     // What a presenter draws, refreshed every frame while the ad is up.
     struct ShownAd {
         AdId ad = 0;
         Format format = Format::Interstitial;
         std::string adUnitId;
-        uint32_t variant = 0;       // picks the card's art; counts the ads shown by this SDK
-        double secondsLeft = 0;     // rewarded: until the reward; interstitial: until the close button works
+        uint32_t variant = 0;    // picks the card's art; counts the ads shown by this SDK
+        double secondsLeft = 0;  // rewarded: until the reward; interstitial: until the close button works
         bool closable = false;
         bool rewardEarned = false;
-        bool paused = false;        // the application is in the background
+        bool paused = false;  // the application is in the background
     };
 
     class Presenter {
@@ -77,8 +77,8 @@ public:
         std::vector<Ad> ads;                  // the ads that exist
         AdId showing = 0;
         float appVolume = 1.0f;
-        uint64_t eventCount = 0;              // every event raised so far
-        std::deque<Raised> events;            // the latest RECORD_EVENTS of them, in order
+        uint64_t eventCount = 0;    // every event raised so far
+        std::deque<Raised> events;  // the latest RECORD_EVENTS of them, in order
     };
 
     // The presenter of every house-ad SDK made from now on and of the current one (kept across SDK instances).
@@ -170,11 +170,11 @@ private:
 
     // --- shared with the thread, under _mutex
     mutable std::mutex _mutex;
-    std::condition_variable _wake;     // commands for the thread
+    std::condition_variable _wake;      // commands for the thread
     std::condition_variable _caughtUp;  // the thread handled everything sent
     std::deque<Command> _commands;
     std::vector<Raised> _raised;
-    std::optional<ShownAd> _shown;     // the thread's view of the ad on screen
+    std::optional<ShownAd> _shown;  // the thread's view of the ad on screen
     uint64_t _sent = 0;
     uint64_t _handled = 0;
 

@@ -46,7 +46,8 @@ bool UrlOpener::Open(const std::string& url)
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, PROGRAM, nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Warning(std::string("UrlOpener: cannot start ") + PROGRAM + " (" + std::strerror(error) + "), " + url + " not opened");
+        Log::Warning(std::string("UrlOpener: cannot start ") + PROGRAM + " (" + std::strerror(error) + "), " + url +
+                     " not opened");
         return false;
     }
     Running().push_back(pid);

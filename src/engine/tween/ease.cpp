@@ -31,11 +31,16 @@ float Evaluate(Ease ease, float t)
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1;
             return u * u * u + 1;
@@ -45,10 +50,14 @@ float Evaluate(Ease ease, float t)
             const float u = 2 * t - 2;
             return 0.5f * u * u * u + 1;
         }
-        case Ease::InSine: return 1 - std::cos(t * PI / 2);
-        case Ease::OutSine: return std::sin(t * PI / 2);
-        case Ease::InOutSine: return -0.5f * (std::cos(PI * t) - 1);
-        case Ease::InBack: return t * t * ((BACK + 1) * t - BACK);
+        case Ease::InSine:
+            return 1 - std::cos(t * PI / 2);
+        case Ease::OutSine:
+            return std::sin(t * PI / 2);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(PI * t) - 1);
+        case Ease::InBack:
+            return t * t * ((BACK + 1) * t - BACK);
         case Ease::OutBack: {
             const float u = t - 1;
             return u * u * ((BACK + 1) * u + BACK) + 1;
@@ -60,7 +69,8 @@ float Evaluate(Ease ease, float t)
             u -= 2;
             return 0.5f * (u * u * ((s + 1) * u + s) + 2);
         }
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::OutBounce:
+            return OutBounce(t);
     }
     return t;
 }

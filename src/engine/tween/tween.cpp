@@ -91,9 +91,18 @@ Tween::Handle Tween::Add(GameObject* target, float duration, Ease ease, std::fun
                          std::function<void(float)> apply)
 {
     Registry& r = R();
-    auto state = std::make_unique<TweenState>(TweenState{r.nextId++, target, Time::TimeNs(), 0,
-                                                         Time::SecondsToNs(std::max(duration, 0.0f)), false, false,
-                                                         false, ease, std::move(begin), std::move(apply), {}});
+    auto state = std::make_unique<TweenState>(TweenState{r.nextId++,
+                                                         target,
+                                                         Time::TimeNs(),
+                                                         0,
+                                                         Time::SecondsToNs(std::max(duration, 0.0f)),
+                                                         false,
+                                                         false,
+                                                         false,
+                                                         ease,
+                                                         std::move(begin),
+                                                         std::move(apply),
+                                                         {}});
     const Id id = state->id;
     r.tweens.push_back(std::move(state));
     return Handle(id);
@@ -199,8 +208,9 @@ void Tween::AdvanceAll()
             t->begun = true;
             t->begin();
         }
-        const float progress =
-            t->durationNs <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(static_cast<double>(elapsed) / t->durationNs));
+        const float progress = t->durationNs <= 0
+                                   ? 1.0f
+                                   : std::min(1.0f, static_cast<float>(static_cast<double>(elapsed) / t->durationNs));
         t->apply(Evaluate(t->ease, progress));
         if (progress >= 1.0f) {
             t->killed = true;

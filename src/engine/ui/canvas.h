@@ -13,7 +13,7 @@ public:
 
     int sortingOrder = 0;
 
-    float ScaleFactor() const;   // screen pixels per canvas unit
+    float ScaleFactor() const;      // screen pixels per canvas unit
     glm::vec2 SizeInUnits() const;  // the canvas rectangle in canvas units
 };
 

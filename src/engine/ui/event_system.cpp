@@ -20,7 +20,7 @@ struct PointerState {
     PointerHandler* pressed = nullptr;
     PointerHandler* dragging = nullptr;
     PointerHandler* nearest = nullptr;  // the handler nearest the press's hit, which may have passed it on
-    bool dragRefused = false;  // the press's handler declined the drag: asked once per press
+    bool dragRefused = false;           // the press's handler declined the drag: asked once per press
     PointerEventData data;
 };
 
@@ -114,7 +114,9 @@ GameObject* EventSystem::RaycastTopmost(glm::vec2 screenPosition)
         for (GameObject* o : drawOrder) {
             auto* g = o->GetComponent<Graphic>();
             auto* rt = o->GetComponent<RectTransform>();
-            if (g && rt && g->raycastTarget && CanvasGroup::BlocksRaycasts(*g) && rt->ScreenRect().Contains(screenPosition)) top = o;
+            if (g && rt && g->raycastTarget && CanvasGroup::BlocksRaycasts(*g) &&
+                rt->ScreenRect().Contains(screenPosition))
+                top = o;
         }
     }
     return top;
@@ -158,13 +160,13 @@ void EventSystem::HandlePointerEvent(const InputEvent& event)
             s.pressed = s.dragging = s.nearest = nullptr;
             if (pressed) Guard("OnPointerUp", pressed, [&] { return pressed->OnPointerUp(d); });
             if (dragging) Guard("OnEndDrag", dragging, [&] { return dragging->OnEndDrag(d); });
-            if (pressed && !dragging &&
-                ReleasedOnPress(nearest, pressed, HandlerFor(RaycastTopmost(event.position)))) {
+            if (pressed && !dragging && ReleasedOnPress(nearest, pressed, HandlerFor(RaycastTopmost(event.position)))) {
                 Guard("OnPointerClick", pressed, [&] { return pressed->OnPointerClick(d); });
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -8,8 +8,8 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    std::string sprite;       // a resource path, empty for a plain fill
-    float cornerRadius = 0;   // canvas units
+    std::string sprite;      // a resource path, empty for a plain fill
+    float cornerRadius = 0;  // canvas units
 };
 
 }  // namespace engine

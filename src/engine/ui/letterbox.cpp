@@ -23,8 +23,7 @@ Letterbox::Area Letterbox::Fit(glm::ivec2 drawable)
 
 glm::vec2 Letterbox::WindowToGame(glm::vec2 window, glm::ivec2 windowSize, glm::ivec2 drawable, const Area& area)
 {
-    const glm::vec2 pixelsPerUnit =
-        glm::vec2(drawable) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
+    const glm::vec2 pixelsPerUnit = glm::vec2(drawable) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
     const glm::vec2 d = window * pixelsPerUnit;
     return {d.x - static_cast<float>(area.origin.x),
             static_cast<float>(drawable.y) - d.y - static_cast<float>(area.origin.y)};

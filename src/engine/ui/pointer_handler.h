@@ -14,9 +14,9 @@
 namespace engine {
 
 struct PointerEventData {
-    glm::vec2 position{0.0f};       // window pixels, origin bottom left
+    glm::vec2 position{0.0f};  // window pixels, origin bottom left
     glm::vec2 pressPosition{0.0f};
-    glm::vec2 delta{0.0f};          // since the previous pointer event
+    glm::vec2 delta{0.0f};  // since the previous pointer event
 };
 
 class PointerHandler : public Component {

@@ -25,9 +25,9 @@ public:
     // Covers the whole parent rectangle.
     void Stretch();
 
-    Rect rect() const;          // own rectangle, canvas units, relative to the pivot (like the engine's rect)
-    Rect CanvasRect() const;    // in canvas units from the canvas' bottom-left corner, scale applied
-    Rect ScreenRect() const;    // in window pixels, origin bottom left
+    Rect rect() const;                 // own rectangle, canvas units, relative to the pivot (like the engine's rect)
+    Rect CanvasRect() const;           // in canvas units from the canvas' bottom-left corner, scale applied
+    Rect ScreenRect() const;           // in window pixels, origin bottom left
     glm::vec2 ScreenPosition() const;  // the pivot in window pixels
     Canvas* canvas() const;
 

@@ -20,7 +20,8 @@ float ScrollRect::normalizedPosition() const
 {
     const float range = Range();
     if (!content || range <= 0) return 0;
-    return std::clamp(vertical ? content->anchoredPosition.y / range : -content->anchoredPosition.x / range, 0.0f, 1.0f);
+    return std::clamp(vertical ? content->anchoredPosition.y / range : -content->anchoredPosition.x / range, 0.0f,
+                      1.0f);
 }
 
 // Clamped to the content's range; 0 shows the start (top or left), 1 the end.

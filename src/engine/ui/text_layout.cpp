@@ -21,20 +21,20 @@ struct Range {
 
 // Letters of each script we ship text for; anything else is Common and takes its neighbours' script.
 constexpr Range RANGES[] = {
-    {U'A', U'Z', TextLayout::Script::Latin},        {U'a', U'z', TextLayout::Script::Latin},
-    {0x00C0, 0x00D6, TextLayout::Script::Latin},    {0x00D8, 0x00F6, TextLayout::Script::Latin},
-    {0x00F8, 0x024F, TextLayout::Script::Latin},    {0x1E00, 0x1EFF, TextLayout::Script::Latin},
-    {0x0400, 0x052F, TextLayout::Script::Cyrillic}, {0x0600, 0x06FF, TextLayout::Script::Arabic},
-    {0x0750, 0x077F, TextLayout::Script::Arabic},   {0x08A0, 0x08FF, TextLayout::Script::Arabic},
-    {0xFB50, 0xFDFF, TextLayout::Script::Arabic},   {0xFE70, 0xFEFF, TextLayout::Script::Arabic},
+    {U'A', U'Z', TextLayout::Script::Latin},          {U'a', U'z', TextLayout::Script::Latin},
+    {0x00C0, 0x00D6, TextLayout::Script::Latin},      {0x00D8, 0x00F6, TextLayout::Script::Latin},
+    {0x00F8, 0x024F, TextLayout::Script::Latin},      {0x1E00, 0x1EFF, TextLayout::Script::Latin},
+    {0x0400, 0x052F, TextLayout::Script::Cyrillic},   {0x0600, 0x06FF, TextLayout::Script::Arabic},
+    {0x0750, 0x077F, TextLayout::Script::Arabic},     {0x08A0, 0x08FF, TextLayout::Script::Arabic},
+    {0xFB50, 0xFDFF, TextLayout::Script::Arabic},     {0xFE70, 0xFEFF, TextLayout::Script::Arabic},
     {0x0900, 0x097F, TextLayout::Script::Devanagari}, {0xA8E0, 0xA8FF, TextLayout::Script::Devanagari},
-    {0x0E00, 0x0E7F, TextLayout::Script::Thai},     {0x1100, 0x11FF, TextLayout::Script::Hangul},
-    {0x3130, 0x318F, TextLayout::Script::Hangul},   {0xA960, 0xA97F, TextLayout::Script::Hangul},
-    {0xAC00, 0xD7FF, TextLayout::Script::Hangul},   {0x3040, 0x30FF, TextLayout::Script::Kana},
-    {0x31F0, 0x31FF, TextLayout::Script::Kana},     {0xFF66, 0xFF9F, TextLayout::Script::Kana},
-    {0x2E80, 0x2FDF, TextLayout::Script::Han},      {0x3005, 0x3007, TextLayout::Script::Han},
-    {0x3400, 0x4DBF, TextLayout::Script::Han},      {0x4E00, 0x9FFF, TextLayout::Script::Han},
-    {0xF900, 0xFAFF, TextLayout::Script::Han},      {0x20000, 0x3FFFF, TextLayout::Script::Han},
+    {0x0E00, 0x0E7F, TextLayout::Script::Thai},       {0x1100, 0x11FF, TextLayout::Script::Hangul},
+    {0x3130, 0x318F, TextLayout::Script::Hangul},     {0xA960, 0xA97F, TextLayout::Script::Hangul},
+    {0xAC00, 0xD7FF, TextLayout::Script::Hangul},     {0x3040, 0x30FF, TextLayout::Script::Kana},
+    {0x31F0, 0x31FF, TextLayout::Script::Kana},       {0xFF66, 0xFF9F, TextLayout::Script::Kana},
+    {0x2E80, 0x2FDF, TextLayout::Script::Han},        {0x3005, 0x3007, TextLayout::Script::Han},
+    {0x3400, 0x4DBF, TextLayout::Script::Han},        {0x4E00, 0x9FFF, TextLayout::Script::Han},
+    {0xF900, 0xFAFF, TextLayout::Script::Han},        {0x20000, 0x3FFFF, TextLayout::Script::Han},
 };
 
 // One line iterator per thread: making one loads ICU's rules and dictionaries, which costs far more than a
@@ -43,9 +43,11 @@ icu::BreakIterator* LineIterator()
 {
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status)) {
-            Log::Error(std::string("ICU gives no line breaker (") + u_errorName(status) + "): text wraps only at line ends");
+            Log::Error(std::string("ICU gives no line breaker (") + u_errorName(status) +
+                       "): text wraps only at line ends");
             made.reset();
         }
         return made;
@@ -78,9 +80,11 @@ std::vector<size_t> BreakOpportunities(std::string_view text)
     utext_openUTF8(&utext, text.data(), static_cast<int64_t>(text.size()), &status);
     if (iterator && U_SUCCESS(status)) {
         iterator->setText(&utext, status);
-        for (int32_t at = iterator->next(); U_SUCCESS(status) && at != icu::BreakIterator::DONE; at = iterator->next()) {
+        for (int32_t at = iterator->next(); U_SUCCESS(status) && at != icu::BreakIterator::DONE;
+             at = iterator->next()) {
             const auto b = static_cast<size_t>(at);
-            if (b < text.size() && (!std::binary_search(starts.begin(), starts.end(), b) || InsideHangulWord(text, b, starts))) {
+            if (b < text.size() &&
+                (!std::binary_search(starts.begin(), starts.end(), b) || InsideHangulWord(text, b, starts))) {
                 continue;
             }
             breaks.push_back(b);
@@ -166,15 +170,24 @@ TextLayout::Script TextLayout::Classify(char32_t c)
 const char* TextLayout::Tag(Script script)
 {
     switch (script) {
-        case Script::Common: return "Zyyy";
-        case Script::Latin: return "Latn";
-        case Script::Cyrillic: return "Cyrl";
-        case Script::Arabic: return "Arab";
-        case Script::Devanagari: return "Deva";
-        case Script::Thai: return "Thai";
-        case Script::Hangul: return "Hang";
-        case Script::Kana: return "Kana";
-        case Script::Han: return "Hani";
+        case Script::Common:
+            return "Zyyy";
+        case Script::Latin:
+            return "Latn";
+        case Script::Cyrillic:
+            return "Cyrl";
+        case Script::Arabic:
+            return "Arab";
+        case Script::Devanagari:
+            return "Deva";
+        case Script::Thai:
+            return "Thai";
+        case Script::Hangul:
+            return "Hang";
+        case Script::Kana:
+            return "Kana";
+        case Script::Han:
+            return "Hani";
     }
     return "Zyyy";
 }

@@ -85,14 +85,15 @@ void HideDefaultBox(const UiKit::PanelParts& parts)
 // The items the shop sells, each with its picture.
 void BuildShowcase(Transform* box)
 {
-    Transform* well = UiKit::Box("Showcase", box, SHOWCASE_POSITION, SHOWCASE_SIZE, UiTheme::PANEL_INSET, UiTheme::BAND_RADIUS)
-                          ->transform();
+    Transform* well =
+        UiKit::Box("Showcase", box, SHOWCASE_POSITION, SHOWCASE_SIZE, UiTheme::PANEL_INSET, UiTheme::BAND_RADIUS)
+            ->transform();
     for (size_t i = 0; i < ITEM_ICONS.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * SHOWCASE_STEP;
         UiKit::Icon(std::string("Item_") + std::to_string(i), well, ITEM_ICONS[i], {x, ITEM_ICON_Y}, ITEM_ICON_SIZE)
             ->raycastTarget = false;
-        engine::Label* name = UiKit::Label(std::string("Name_") + std::to_string(i), well, Text::Caption, {x, ITEM_NAME_Y},
-                                           ITEM_NAME_SIZE, ITEM_NAMES[i]);
+        engine::Label* name = UiKit::Label(std::string("Name_") + std::to_string(i), well, Text::Caption,
+                                           {x, ITEM_NAME_Y}, ITEM_NAME_SIZE, ITEM_NAMES[i]);
         name->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
     }
 }
@@ -100,11 +101,14 @@ void BuildShowcase(Transform* box)
 // The free item's countdown, shown in place of its button while the wait runs.
 void BuildTimer(ShopUIController* shop, Transform* box)
 {
-    engine::Image* plate = UiKit::Box("_adTimerObject", box, WATCH_POSITION, TIMER_SIZE, UiTheme::PANEL_INSET, UiTheme::BUTTON_RADIUS);
+    engine::Image* plate =
+        UiKit::Box("_adTimerObject", box, WATCH_POSITION, TIMER_SIZE, UiTheme::PANEL_INSET, UiTheme::BUTTON_RADIUS);
     plate->raycastTarget = false;
     Transform* t = plate->transform();
     UiKit::Label("Caption", t, Text::Caption, TIMER_CAPTION_POSITION, TIMER_CAPTION_SIZE, "Shop_NextFree")
-        ->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
+        ->gameObject()
+        ->GetComponent<LabelFitter>()
+        ->_maxLines = 1;
     engine::Label* time = SmallScreensLayout::NumberLabel("_adTimeText", t, TIMER_TEXT_POSITION, TIMER_TEXT_SIZE);
     time->color = TIMER_TEXT_COLOR;
     time->fontSize = TIMER_TEXT_PT;
@@ -124,7 +128,8 @@ void BuildInfoBubble(ShopUIController* shop, Transform* box)
     GameObject* root = face->parent()->gameObject();
     root->AddComponent<engine::Image>()->color = UiTheme::INVISIBLE;
     shop->_missionInfoButton = root->AddComponent<engine::Button>();
-    engine::Label* text = UiKit::Label("Text", face, Text::Body, {}, SHOWCASE_SIZE - glm::vec2(2.0f * UiTheme::PADDING), "Shop_Info");
+    engine::Label* text =
+        UiKit::Label("Text", face, Text::Body, {}, SHOWCASE_SIZE - glm::vec2(2.0f * UiTheme::PADDING), "Shop_Info");
     text->color = UiTheme::TEXT_ON_COLOR;
     shop->_missionInfoObj = root;
 }
@@ -139,13 +144,14 @@ ShopUIController* AdsLayout::BuildShop()
 
     BuildShowcase(box);
     UiKit::Label("OfferText", box, Text::Body, OFFER_TEXT_POSITION, OFFER_TEXT_SIZE, "Gift_Text02");
-    shop->_adRewardButton = UiKit::Button("_adRewardButton", box, Style::Primary, WATCH_POSITION, WATCH_SIZE, "Shop_Watch",
-                                          UiIcon::GIFT);
+    shop->_adRewardButton =
+        UiKit::Button("_adRewardButton", box, Style::Primary, WATCH_POSITION, WATCH_SIZE, "Shop_Watch", UiIcon::GIFT);
     BuildTimer(shop, box);
-    shop->_infoButton = UiKit::IconButton("_infoButton", box, Style::Neutral, INFO_POSITION, INFO_DIAMETER, UiIcon::QUESTION);
+    shop->_infoButton =
+        UiKit::IconButton("_infoButton", box, Style::Neutral, INFO_POSITION, INFO_DIAMETER, UiIcon::QUESTION);
     BuildInfoBubble(shop, box);
-    shop->_closeButton = UiKit::IconButton("_closeButton", box, Style::Danger, CORNER_CLOSE_POSITION, CORNER_CLOSE_DIAMETER,
-                                           UiIcon::CLOSE);
+    shop->_closeButton = UiKit::IconButton("_closeButton", box, Style::Danger, CORNER_CLOSE_POSITION,
+                                           CORNER_CLOSE_DIAMETER, UiIcon::CLOSE);
     return shop;
 }
 
@@ -159,7 +165,8 @@ StartAdUIController* AdsLayout::BuildStartAd()
     auto* offer = parts.root->AddComponent<StartAdUIController>();
 
     Transform* top = Card("TopCard", popup, TOP_CARD_POSITION, TOP_CARD_SIZE);
-    Transform* band = UiKit::Box("TitleBand", top, BAND_POSITION, BAND_SIZE, UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS)->transform();
+    Transform* band =
+        UiKit::Box("TitleBand", top, BAND_POSITION, BAND_SIZE, UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS)->transform();
     UiKit::Label("Title", band, Text::Title, {}, BAND_SIZE - glm::vec2(40.0f, 16.0f), "StartAd_Title");
     offer->_contentsText = UiKit::Label("_contentsText", top, Text::Body, CONTENTS_POSITION, CONTENTS_SIZE);
 
@@ -175,8 +182,9 @@ StartAdUIController* AdsLayout::BuildStartAd()
     }
 
     Transform* bottom = Card("BottomCard", popup, BOTTOM_CARD_POSITION, BOTTOM_CARD_SIZE);
-    offer->_noButton = UiKit::Button("_noButton", bottom, Style::Secondary, {-ANSWER_X, ANSWER_Y}, ANSWER_SIZE, "Button_No");
-    offer->_yesButton = UiKit::Button("_yesButton", bottom, Style::Primary, {ANSWER_X, ANSWER_Y}, ANSWER_SIZE, "Button_Yes",
-                                      UiIcon::GIFT);
+    offer->_noButton =
+        UiKit::Button("_noButton", bottom, Style::Secondary, {-ANSWER_X, ANSWER_Y}, ANSWER_SIZE, "Button_No");
+    offer->_yesButton = UiKit::Button("_yesButton", bottom, Style::Primary, {ANSWER_X, ANSWER_Y}, ANSWER_SIZE,
+                                      "Button_Yes", UiIcon::GIFT);
     return offer;
 }

@@ -111,12 +111,14 @@ void ArtKit::Battlements(glm::vec3 base, glm::vec2 size, float merlon)
     const int32_t alongZ = std::max(2, static_cast<int32_t>(size.y / (merlon * 2.0f)) + 1);
     const glm::vec3 cube(merlon, merlon, merlon);
     for (int32_t i = 0; i < alongX; ++i) {
-        const float x = -half.x + merlon * 0.5f + (size.x - merlon) * static_cast<float>(i) / static_cast<float>(alongX - 1);
+        const float x =
+            -half.x + merlon * 0.5f + (size.x - merlon) * static_cast<float>(i) / static_cast<float>(alongX - 1);
         Box(base + glm::vec3(x, 0, -half.y + merlon * 0.5f), cube);
         Box(base + glm::vec3(x, 0, half.y - merlon * 0.5f), cube);
     }
     for (int32_t i = 1; i + 1 < alongZ; ++i) {
-        const float z = -half.y + merlon * 0.5f + (size.y - merlon) * static_cast<float>(i) / static_cast<float>(alongZ - 1);
+        const float z =
+            -half.y + merlon * 0.5f + (size.y - merlon) * static_cast<float>(i) / static_cast<float>(alongZ - 1);
         Box(base + glm::vec3(-half.x + merlon * 0.5f, 0, z), cube);
         Box(base + glm::vec3(half.x - merlon * 0.5f, 0, z), cube);
     }
@@ -126,8 +128,8 @@ void ArtKit::Railing(glm::vec3 base, glm::vec2 size, float height)
 {
     const float t = std::min(size.x, size.y) * 0.03f;
     const glm::vec2 h = size * 0.5f - glm::vec2(t * 0.5f);
-    const glm::vec3 c[4] = {base + glm::vec3(-h.x, 0, -h.y), base + glm::vec3(h.x, 0, -h.y), base + glm::vec3(h.x, 0, h.y),
-                            base + glm::vec3(-h.x, 0, h.y)};
+    const glm::vec3 c[4] = {base + glm::vec3(-h.x, 0, -h.y), base + glm::vec3(h.x, 0, -h.y),
+                            base + glm::vec3(h.x, 0, h.y), base + glm::vec3(-h.x, 0, h.y)};
     for (int32_t i = 0; i < 4; ++i) Wall(c[i], c[(i + 1) % 4], height, t);
 }
 
@@ -203,8 +205,8 @@ float ArtKit::Pagoda(glm::vec3 base, float width, int32_t storeys, float storeyH
             CurvedRoof(eaves, {w, w}, roofHeight);
         } else {
             const float r = w * 0.52f;
-            const glm::vec2 profile[4] = {{r, 0.0f}, {r * 0.72f, roofHeight * 0.22f}, {r * 0.46f, roofHeight * 0.58f},
-                                          {r * 0.2f, roofHeight}};
+            const glm::vec2 profile[4] = {
+                {r, 0.0f}, {r * 0.72f, roofHeight * 0.22f}, {r * 0.46f, roofHeight * 0.58f}, {r * 0.2f, roofHeight}};
             Lathe(eaves, profile, sides, 180.0f / static_cast<float>(sides));
         }
         y += wallHeight + roofHeight * 0.7f;
@@ -266,8 +268,9 @@ void ArtKit::Conifer(glm::vec3 base, float height, glm::vec3 leaves)
     Paint(BARK).Cylinder(base, height * 0.05f, height * 0.25f, 5);
     for (int32_t i = 0; i < 3; ++i) {
         const float f = static_cast<float>(i);
-        Paint(leaves * (1.0f + 0.07f * f)).Cone(base + UP * (height * (0.18f + 0.24f * f)), height * (0.3f - 0.07f * f),
-                                               height * (0.46f - 0.06f * f), 6);
+        Paint(leaves * (1.0f + 0.07f * f))
+            .Cone(base + UP * (height * (0.18f + 0.24f * f)), height * (0.3f - 0.07f * f), height * (0.46f - 0.06f * f),
+                  6);
     }
     Paint(keep);
 }
@@ -276,8 +279,11 @@ void ArtKit::Cypress(glm::vec3 base, float height, glm::vec3 leaves)
 {
     const glm::vec3 keep = paint();
     Paint(BARK).Cylinder(base, height * 0.04f, height * 0.1f, 4);
-    const glm::vec2 profile[5] = {{height * 0.07f, 0.0f}, {height * 0.13f, height * 0.25f}, {height * 0.12f, height * 0.55f},
-                                  {height * 0.06f, height * 0.82f}, {0.0f, height * 0.92f}};
+    const glm::vec2 profile[5] = {{height * 0.07f, 0.0f},
+                                  {height * 0.13f, height * 0.25f},
+                                  {height * 0.12f, height * 0.55f},
+                                  {height * 0.06f, height * 0.82f},
+                                  {0.0f, height * 0.92f}};
     Paint(leaves).Lathe(base + UP * (height * 0.08f), profile, 6);
     Paint(keep);
 }
@@ -290,7 +296,8 @@ void ArtKit::BlossomTree(glm::vec3 base, float height, glm::vec3 blossom)
     Beam(fork, fork + glm::vec3(height * 0.2f, height * 0.25f, 0.0f), height * 0.05f);
     Beam(fork, fork + glm::vec3(-height * 0.15f, height * 0.22f, height * 0.1f), height * 0.05f);
     Paint(blossom).Sphere(base + glm::vec3(height * 0.16f, height * 0.68f, 0.0f), height * 0.26f, 7, 4);
-    Paint(blossom * 1.06f).Sphere(base + glm::vec3(-height * 0.14f, height * 0.64f, height * 0.1f), height * 0.24f, 7, 4);
+    Paint(blossom * 1.06f)
+        .Sphere(base + glm::vec3(-height * 0.14f, height * 0.64f, height * 0.1f), height * 0.24f, 7, 4);
     Paint(blossom * 0.94f).Sphere(base + glm::vec3(0.0f, height * 0.8f, -height * 0.12f), height * 0.22f, 6, 3);
     Paint(keep);
 }

@@ -29,7 +29,8 @@ public:
     void Window(glm::vec3 center, glm::vec3 normal, glm::vec2 size);
     void Door(glm::vec3 bottomCenter, glm::vec3 normal, glm::vec2 size, glm::vec3 color);
     // Rows of windows on the walls of a box, as many to a wall as fit at the given spacing.
-    void BoxWindows(glm::vec3 base, glm::vec3 size, int32_t rows, glm::vec2 pane, float spacing, uint32_t sides = ALL_SIDES);
+    void BoxWindows(glm::vec3 base, glm::vec3 size, int32_t rows, glm::vec2 pane, float spacing,
+                    uint32_t sides = ALL_SIDES);
     // A lantern: its shade by day, a glowing box at night.
     void Lantern(glm::vec3 center, glm::vec3 size, glm::vec3 shade);
     void Lamp(glm::vec3 base, float height);  // a lantern on a post

@@ -28,20 +28,29 @@ constexpr float PLINTH_HALF = 0.44f;
 const CountryBuildings& BuildingsOf(WorldManager::Country country)
 {
     switch (country) {
-    case WorldManager::Country::Egypt: return EgyptBuildings::Get();
-    case WorldManager::Country::USA: return UsaBuildings::Get();
-    case WorldManager::Country::China: return ChinaBuildings::Get();
-    case WorldManager::Country::UK: return UkBuildings::Get();
-    case WorldManager::Country::India: return IndiaBuildings::Get();
-    case WorldManager::Country::Japan: return JapanBuildings::Get();
-    case WorldManager::Country::France: return FranceBuildings::Get();
-    default: return KoreaBuildings::Get();
+        case WorldManager::Country::Egypt:
+            return EgyptBuildings::Get();
+        case WorldManager::Country::USA:
+            return UsaBuildings::Get();
+        case WorldManager::Country::China:
+            return ChinaBuildings::Get();
+        case WorldManager::Country::UK:
+            return UkBuildings::Get();
+        case WorldManager::Country::India:
+            return IndiaBuildings::Get();
+        case WorldManager::Country::Japan:
+            return JapanBuildings::Get();
+        case WorldManager::Country::France:
+            return FranceBuildings::Get();
+        default:
+            return KoreaBuildings::Get();
     }
 }
 
 bool IsLandmark(WorldManager::Country country, int32_t tier)
 {
-    for (const auto state : {Enums::DifficultyState::Normal, Enums::DifficultyState::Expert, Enums::DifficultyState::Master}) {
+    for (const auto state :
+         {Enums::DifficultyState::Normal, Enums::DifficultyState::Expert, Enums::DifficultyState::Master}) {
         if (World_Constans::GetCountryLandmarkTier(country, state) == tier) return true;
     }
     return false;
@@ -142,7 +151,8 @@ GameObject* BuildingArt::BuildTierModel(WorldManager::Country country, int32_t t
     engine::Material glow(glm::vec4(1.0f));
     glow.SetColor("_Albedo", WINDOW_ALBEDO);
     glow.SetColor("_EmissionColor", WINDOW_GLOW);
-    auto* windows = GameObject::Create("Windows", &lights->transform())->AddComponent<engine::MeshRenderer>(meshes.lights, glow);
+    auto* windows =
+        GameObject::Create("Windows", &lights->transform())->AddComponent<engine::MeshRenderer>(meshes.lights, glow);
     windows->castShadows = false;
     lights->SetActive(false);
     return model;

@@ -13,7 +13,7 @@ struct BuildingRecipe {
 };
 
 struct CountryBuildings {
-    glm::vec3 plinth;  // the stone of the plinth's side
-    glm::vec3 ground;  // its top: sand, grass, paving
+    glm::vec3 plinth;                       // the stone of the plinth's side
+    glm::vec3 ground;                       // its top: sand, grass, paving
     std::span<const BuildingRecipe> tiers;  // entry 0 is tier 1
 };

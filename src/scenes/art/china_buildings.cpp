@@ -34,8 +34,9 @@ void Hall(ArtKit& kit, glm::vec3 base, glm::vec3 size, glm::vec3 wall, glm::vec3
     kit.Paint(wall).Box(base, {size.x * 0.86f, size.y, size.z * 0.8f});
     kit.BoxWindows(base, {size.x * 0.86f, size.y, size.z * 0.8f}, 1, {size.x * 0.12f, size.y * 0.5f}, size.x * 0.25f,
                    ArtKit::FRONT | ArtKit::LEFT);
-    kit.Paint(LACQUER).Columns(base + glm::vec3(-size.x * 0.45f, 0, -size.z * 0.45f), base + glm::vec3(size.x * 0.45f, 0, -size.z * 0.45f),
-                              columns, size.x * 0.02f + 0.004f, size.y, 5);
+    kit.Paint(LACQUER).Columns(base + glm::vec3(-size.x * 0.45f, 0, -size.z * 0.45f),
+                               base + glm::vec3(size.x * 0.45f, 0, -size.z * 0.45f), columns, size.x * 0.02f + 0.004f,
+                               size.y, 5);
     kit.Paint(roof).CurvedRoof(base + glm::vec3(0, size.y, 0), {size.x * 1.08f, size.z * 1.08f}, size.z * 0.36f);
     kit.Box(base + glm::vec3(0, size.y + size.z * 0.34f, 0), {size.x * 0.62f, size.z * 0.06f, size.z * 0.07f});
 }
@@ -93,7 +94,8 @@ void StiltHouse(ArtKit& kit)
     kit.Paint(WOOD * 0.8f);
     for (int32_t i = 0; i < 3; ++i) {
         for (int32_t j = 0; j < 3; ++j) {
-            kit.Box({-0.14f + 0.16f * static_cast<float>(i), 0, -0.08f + 0.15f * static_cast<float>(j)}, {0.02f, 0.12f, 0.02f});
+            kit.Box({-0.14f + 0.16f * static_cast<float>(i), 0, -0.08f + 0.15f * static_cast<float>(j)},
+                    {0.02f, 0.12f, 0.02f});
         }
     }
     const glm::vec3 at(0.02f, 0.12f, 0.07f), size(0.38f, 0.16f, 0.32f);
@@ -118,7 +120,8 @@ void Teahouse(ArtKit& kit)
     kit.BoxWindows(at + glm::vec3(0, 0.22f, 0), {0.32f, 0.12f, 0.28f}, 1, {0.07f, 0.06f}, 0.1f);
     kit.Paint(GREY_TILE).CurvedRoof(at + glm::vec3(0, 0.34f, 0), {0.44f, 0.4f}, 0.11f);
     kit.Paint(GOLD).Sphere(at + glm::vec3(0, 0.46f, 0), 0.015f, 5, 3);
-    for (const float x : {-0.16f, 0.16f}) kit.Lantern(at + glm::vec3(x, 0.12f, -0.25f), {0.035f, 0.045f, 0.035f}, LACQUER);
+    for (const float x : {-0.16f, 0.16f})
+        kit.Lantern(at + glm::vec3(x, 0.12f, -0.25f), {0.035f, 0.045f, 0.035f}, LACQUER);
 }
 
 void HakkaTulou(ArtKit& kit)
@@ -126,7 +129,8 @@ void HakkaTulou(ArtKit& kit)
     const glm::vec2 ring[4] = {{0.35f, 0}, {0.35f, 0.46f}, {0.23f, 0.46f}, {0.23f, 0}};
     kit.Paint(EARTH).Lathe({0, 0, 0}, ring, 16, 0.0f, false);
     kit.Paint(WOOD).Lathe({0, 0.34f, 0}, std::vector<glm::vec2>{{0.235f, 0.02f}, {0.235f, 0.0f}}, 16, 0.0f, false);
-    kit.Paint(GREY_TILE).Lathe({0, 0.46f, 0}, std::vector<glm::vec2>{{0.38f, -0.015f}, {0.29f, 0.06f}, {0.21f, -0.01f}}, 16, 0.0f, false);
+    kit.Paint(GREY_TILE).Lathe({0, 0.46f, 0}, std::vector<glm::vec2>{{0.38f, -0.015f}, {0.29f, 0.06f}, {0.21f, -0.01f}},
+                               16, 0.0f, false);
     for (const float y : {0.22f, 0.31f, 0.4f}) kit.RingWindows({0, 0, 0}, 0.35f, y, 12, {0.03f, 0.03f}, 15.0f);
     kit.Door({0, 0, -0.361f}, FRONT, {0.06f, 0.1f}, SHADOW);
     kit.Paint(EARTH * 0.9f).Box({0, 0, 0}, {0.16f, 0.1f, 0.12f});  // the ancestral hall in the court
@@ -210,8 +214,9 @@ void TempleOfHeaven(ArtKit& kit)
     for (int32_t i = 0; i < 3; ++i) {
         const float r = 0.4f - 0.06f * static_cast<float>(i);
         kit.Paint(MARBLE * (1.0f - 0.03f * static_cast<float>(i))).Cylinder({0, y, 0}, r, 0.045f, 20);
-        kit.Paint(MARBLE).Lathe({0, y + 0.045f, 0}, std::vector<glm::vec2>{{r, 0}, {r, 0.012f}, {r - 0.01f, 0.012f}, {r - 0.01f, 0}},
-                                20, 0.0f, false);
+        kit.Paint(MARBLE).Lathe({0, y + 0.045f, 0},
+                                std::vector<glm::vec2>{{r, 0}, {r, 0.012f}, {r - 0.01f, 0.012f}, {r - 0.01f, 0}}, 20,
+                                0.0f, false);
         y += 0.045f;
     }
     kit.Paint(MARBLE).Steps({0, 0, -0.34f}, {0.08f, 0.14f}, 0.12f, 4);
@@ -237,10 +242,12 @@ void PotalaPalace(ArtKit& kit)
     // The White Palace wings step up the hill; the Red Palace crowns them.
     const glm::vec3 white = H::Hex(0xF4F0E6);
     kit.Paint(white).TaperedBox({0, 0.05f, -0.06f}, {0.76f, 0.3f}, {0.7f, 0.26f}, 0.28f);
-    kit.BoxWindows({0, 0.05f, -0.06f}, {0.72f, 0.28f, 0.28f}, 4, {0.025f, 0.03f}, 0.06f, ArtKit::FRONT | ArtKit::LEFT | ArtKit::RIGHT);
+    kit.BoxWindows({0, 0.05f, -0.06f}, {0.72f, 0.28f, 0.28f}, 4, {0.025f, 0.03f}, 0.06f,
+                   ArtKit::FRONT | ArtKit::LEFT | ArtKit::RIGHT);
     kit.Paint(white).TaperedBox({0, 0.33f, 0.02f}, {0.6f, 0.28f}, {0.56f, 0.26f}, 0.1f);
     kit.Paint(LACQUER_DARK).TaperedBox({0, 0.33f, -0.02f}, {0.26f, 0.24f}, {0.24f, 0.22f}, 0.26f);
-    kit.BoxWindows({0, 0.33f, -0.02f}, {0.25f, 0.26f, 0.23f}, 3, {0.025f, 0.035f}, 0.055f, ArtKit::FRONT | ArtKit::LEFT);
+    kit.BoxWindows({0, 0.33f, -0.02f}, {0.25f, 0.26f, 0.23f}, 3, {0.025f, 0.035f}, 0.055f,
+                   ArtKit::FRONT | ArtKit::LEFT);
     kit.Paint(SHADOW).Box({0, 0.59f, -0.02f}, {0.27f, 0.02f, 0.25f});
     kit.Paint(GOLD);
     for (const float x : {-0.08f, 0.08f}) {
@@ -303,7 +310,8 @@ void ShanghaiTower(ArtKit& kit)
         kit.Translate({0, y, 0}).RotateY(-120.0f * t);
         kit.Paint(i % 2 ? GLASS : GLASS * 0.92f).Frustum({0, 0, 0}, r0, r1, height / segments, 9);
         kit.Paint(STEEL).Cylinder({0, height / segments - 0.008f, 0}, r1 + 0.004f, 0.008f, 9);
-        kit.RingWindows({0, 0, 0}, (r0 + r1) * 0.5f, height / segments * 0.5f, 3, {r1 * 0.5f, height / segments * 0.3f}, 20.0f);
+        kit.RingWindows({0, 0, 0}, (r0 + r1) * 0.5f, height / segments * 0.5f, 3, {r1 * 0.5f, height / segments * 0.3f},
+                        20.0f);
         kit.Pop();
     }
     kit.Paint(STEEL).Cone({0, 0.05f + height, 0}, 0.1f, 0.12f, 9);
@@ -312,14 +320,17 @@ void ShanghaiTower(ArtKit& kit)
 void GreatWall(ArtKit& kit)
 {
     // A ridge of green peaks; the wall climbs from crest to crest between watchtowers.
-    const glm::vec3 crest[5] = {{-0.36f, 0.04f, -0.3f}, {-0.16f, 0.2f, -0.1f}, {0.02f, 0.3f, 0.0f}, {0.16f, 0.56f, 0.16f},
+    const glm::vec3 crest[5] = {{-0.36f, 0.04f, -0.3f},
+                                {-0.16f, 0.2f, -0.1f},
+                                {0.02f, 0.3f, 0.0f},
+                                {0.16f, 0.56f, 0.16f},
                                 {0.34f, 0.34f, 0.28f}};
     for (int32_t i = 1; i < 5; ++i) {
         const float h = crest[i].y;
         const float r = std::min(0.22f, 0.43f - std::max(std::abs(crest[i].x), std::abs(crest[i].z)));
         const glm::vec2 peak[4] = {{r, 0}, {r * 0.68f, h * 0.6f}, {r * 0.27f, h * 0.92f}, {0.0f, h}};
-        kit.Paint(MOUNTAIN * (0.94f + 0.04f * static_cast<float>(i % 2))).Lathe({crest[i].x, 0, crest[i].z}, peak, 7,
-                                                                            40.0f * static_cast<float>(i));
+        kit.Paint(MOUNTAIN * (0.94f + 0.04f * static_cast<float>(i % 2)))
+            .Lathe({crest[i].x, 0, crest[i].z}, peak, 7, 40.0f * static_cast<float>(i));
     }
     for (int32_t i = 0; i + 1 < 5; ++i) {
         const glm::vec3 a = crest[i], b = crest[i + 1];
@@ -329,7 +340,8 @@ void GreatWall(ArtKit& kit)
             const glm::vec3 p1 = glm::mix(a, b, static_cast<float>(k + 1) / pieces);
             const glm::vec3 up(0, 0.04f, 0);
             kit.Paint(GREY_BRICK).Wall(p0 - up, p1 - up, 0.1f, 0.055f);
-            kit.Paint(GREY_BRICK * 0.88f).Wall(p0 + glm::vec3(0, 0.06f, 0), glm::mix(p0, p1, 0.5f) + glm::vec3(0, 0.06f, 0), 0.02f, 0.06f);
+            kit.Paint(GREY_BRICK * 0.88f)
+                .Wall(p0 + glm::vec3(0, 0.06f, 0), glm::mix(p0, p1, 0.5f) + glm::vec3(0, 0.06f, 0), 0.02f, 0.06f);
         }
     }
     for (const int32_t i : {0, 2, 3}) {

@@ -29,11 +29,13 @@ void Obelisk(ArtKit& kit, glm::vec3 base, float height)
 {
     const float w = height * 0.12f;
     kit.Paint(SANDSTONE_DEEP).Box(base, {w * 1.9f, height * 0.06f, w * 1.9f});
-    kit.Paint(GRANITE).TaperedBox(base + glm::vec3(0, height * 0.06f, 0), {w, w}, {w * 0.66f, w * 0.66f}, height * 0.84f);
+    kit.Paint(GRANITE).TaperedBox(base + glm::vec3(0, height * 0.06f, 0), {w, w}, {w * 0.66f, w * 0.66f},
+                                  height * 0.84f);
     kit.Paint(GOLD).Pyramid(base + glm::vec3(0, height * 0.9f, 0), {w * 0.66f, w * 0.66f}, height * 0.1f);
     // Columns of carved signs down two faces.
     for (const glm::vec3 n : {FRONT, LEFT}) {
-        kit.Door(base + glm::vec3(0, height * 0.2f, 0) + n * (w * 0.45f), n, {w * 0.3f, height * 0.55f}, GRANITE * 0.8f);
+        kit.Door(base + glm::vec3(0, height * 0.2f, 0) + n * (w * 0.45f), n, {w * 0.3f, height * 0.55f},
+                 GRANITE * 0.8f);
     }
 }
 
@@ -41,12 +43,13 @@ void Obelisk(ArtKit& kit, glm::vec3 base, float height)
 void Colossus(ArtKit& kit, glm::vec3 base, float height, glm::vec3 stone)
 {
     const float h = height;
-    kit.Paint(stone).Box(base + glm::vec3(0, 0, h * 0.08f), {h * 0.5f, h * 0.45f, h * 0.42f});   // throne
+    kit.Paint(stone).Box(base + glm::vec3(0, 0, h * 0.08f), {h * 0.5f, h * 0.45f, h * 0.42f});  // throne
     kit.Box(base + glm::vec3(0, 0, -h * 0.16f), {h * 0.36f, h * 0.26f, h * 0.2f});              // shins
     kit.Box(base + glm::vec3(0, h * 0.26f, -h * 0.1f), {h * 0.36f, h * 0.06f, h * 0.3f});       // lap
-    kit.Box(base + glm::vec3(0, h * 0.45f, h * 0.02f), {h * 0.34f, h * 0.3f, h * 0.2f});         // chest
-    kit.Paint(stone * 1.06f).TaperedBox(base + glm::vec3(0, h * 0.62f, h * 0.04f), {h * 0.3f, h * 0.2f}, {h * 0.16f, h * 0.14f},
-                                        h * 0.24f);                                               // headdress
+    kit.Box(base + glm::vec3(0, h * 0.45f, h * 0.02f), {h * 0.34f, h * 0.3f, h * 0.2f});        // chest
+    kit.Paint(stone * 1.06f)
+        .TaperedBox(base + glm::vec3(0, h * 0.62f, h * 0.04f), {h * 0.3f, h * 0.2f}, {h * 0.16f, h * 0.14f},
+                    h * 0.24f);                                                                          // headdress
     kit.Paint(stone).Box(base + glm::vec3(0, h * 0.66f, -h * 0.04f), {h * 0.15f, h * 0.18f, h * 0.1f});  // face
     kit.Frustum(base + glm::vec3(0, h * 0.84f, h * 0.04f), h * 0.07f, h * 0.05f, h * 0.16f, 6);          // crown
 }
@@ -56,13 +59,14 @@ void Sphinx(ArtKit& kit, glm::vec3 base, float length, glm::vec3 stone)
 {
     const float l = length;
     kit.Paint(stone).Box(base + glm::vec3(0, 0, l * 0.12f), {l * 0.3f, l * 0.26f, l * 0.62f});  // body
-    kit.Box(base + glm::vec3(0, 0, l * 0.36f), {l * 0.34f, l * 0.2f, l * 0.22f});              // haunches
+    kit.Box(base + glm::vec3(0, 0, l * 0.36f), {l * 0.34f, l * 0.2f, l * 0.22f});               // haunches
     for (const float side : {-1.0f, 1.0f}) {
         kit.Box(base + glm::vec3(side * l * 0.09f, 0, -l * 0.3f), {l * 0.1f, l * 0.07f, l * 0.3f});  // paws
     }
-    kit.Box(base + glm::vec3(0, l * 0.14f, -l * 0.18f), {l * 0.22f, l * 0.24f, l * 0.14f});            // chest
-    kit.Paint(stone * 1.05f).TaperedBox(base + glm::vec3(0, l * 0.3f, -l * 0.15f), {l * 0.26f, l * 0.18f},
-                                        {l * 0.13f, l * 0.12f}, l * 0.22f);                             // headdress
+    kit.Box(base + glm::vec3(0, l * 0.14f, -l * 0.18f), {l * 0.22f, l * 0.24f, l * 0.14f});  // chest
+    kit.Paint(stone * 1.05f)
+        .TaperedBox(base + glm::vec3(0, l * 0.3f, -l * 0.15f), {l * 0.26f, l * 0.18f}, {l * 0.13f, l * 0.12f},
+                    l * 0.22f);                                                                           // headdress
     kit.Paint(stone).Box(base + glm::vec3(0, l * 0.33f, -l * 0.23f), {l * 0.12f, l * 0.15f, l * 0.06f});  // face
 }
 
@@ -70,8 +74,10 @@ void Camel(ArtKit& kit, glm::vec3 base, float height)
 {
     const float h = height;
     kit.Paint(CAMEL);
-    for (const glm::vec2 leg : {glm::vec2(-0.08f, -0.16f), glm::vec2(0.08f, -0.16f), glm::vec2(-0.08f, 0.18f), glm::vec2(0.08f, 0.18f)}) {
-        kit.Beam(base + glm::vec3(leg.x * h, 0, leg.y * h), base + glm::vec3(leg.x * h * 0.6f, h * 0.55f, leg.y * h), h * 0.06f);
+    for (const glm::vec2 leg :
+         {glm::vec2(-0.08f, -0.16f), glm::vec2(0.08f, -0.16f), glm::vec2(-0.08f, 0.18f), glm::vec2(0.08f, 0.18f)}) {
+        kit.Beam(base + glm::vec3(leg.x * h, 0, leg.y * h), base + glm::vec3(leg.x * h * 0.6f, h * 0.55f, leg.y * h),
+                 h * 0.06f);
     }
     kit.Box(base + glm::vec3(0, h * 0.5f, 0), {h * 0.22f, h * 0.2f, h * 0.5f});
     kit.Sphere(base + glm::vec3(0, h * 0.72f, h * 0.02f), h * 0.12f, 6, 3);
@@ -122,7 +128,8 @@ void NileFarmhouse(ArtKit& kit)
     kit.Window({-0.28f, 0.12f, 0.05f}, LEFT, {0.06f, 0.05f});
     // The palm-frond shade on the roof.
     kit.Paint(WOOD);
-    for (const glm::vec2 p : {glm::vec2(-0.24f, 0.0f), glm::vec2(-0.02f, 0.0f), glm::vec2(-0.24f, 0.18f), glm::vec2(-0.02f, 0.18f)}) {
+    for (const glm::vec2 p :
+         {glm::vec2(-0.24f, 0.0f), glm::vec2(-0.02f, 0.0f), glm::vec2(-0.24f, 0.18f), glm::vec2(-0.02f, 0.18f)}) {
         kit.Box({p.x, 0.195f, p.y}, {0.015f, 0.07f, 0.015f});
     }
     kit.Paint(THATCH).Box({-0.13f, 0.265f, 0.09f}, {0.28f, 0.02f, 0.24f});
@@ -133,7 +140,8 @@ void NileFarmhouse(ArtKit& kit)
 void PigeonTower(ArtKit& kit)
 {
     const glm::vec3 at(0.1f, 0, 0.08f);
-    const glm::vec2 profile[6] = {{0.17f, 0}, {0.16f, 0.12f}, {0.13f, 0.26f}, {0.09f, 0.35f}, {0.05f, 0.4f}, {0, 0.42f}};
+    const glm::vec2 profile[6] = {{0.17f, 0},     {0.16f, 0.12f}, {0.13f, 0.26f},
+                                  {0.09f, 0.35f}, {0.05f, 0.4f},  {0, 0.42f}};
     kit.Paint(WHITEWASH).Lathe(at, profile, 10);
     kit.Paint(MUD).Frustum(at + glm::vec3(0, 0.12f, 0), 0.168f, 0.16f, 0.02f, 10);
     kit.Frustum(at + glm::vec3(0, 0.26f, 0), 0.138f, 0.128f, 0.02f, 10);
@@ -220,7 +228,8 @@ void Caravanserai(ArtKit& kit)
         kit.Door({x, 0, 0.28f}, {0, 0, -1}, {0.07f, 0.12f}, SHADOW);
         kit.Window({x, 0.15f, -0.365f}, FRONT, {0.035f, 0.045f});
     }
-    for (int32_t i = 0; i < 4; ++i) kit.Window({-0.405f, 0.15f, -0.2f + 0.14f * static_cast<float>(i)}, LEFT, {0.035f, 0.045f});
+    for (int32_t i = 0; i < 4; ++i)
+        kit.Window({-0.405f, 0.15f, -0.2f + 0.14f * static_cast<float>(i)}, LEFT, {0.035f, 0.045f});
     // Gate portal, taller than the walls.
     kit.Paint(LIMESTONE).Box({0.02f, 0, -0.3f}, {0.26f, 0.34f, 0.16f});
     kit.Door({0.02f, 0, -0.385f}, FRONT, {0.12f, 0.22f}, SHADOW);
@@ -305,7 +314,8 @@ void CairoCitadel(ArtKit& kit)
     for (const glm::vec2 d : {glm::vec2(0.13f, 0), glm::vec2(-0.13f, 0), glm::vec2(0, 0.13f), glm::vec2(0, -0.13f)}) {
         kit.Paint(DOME_GREY).Dome(m + glm::vec3(d.x, 0.16f, d.y), 0.075f, 10, 3);
     }
-    for (const glm::vec2 d : {glm::vec2(0.15f, 0.15f), glm::vec2(-0.15f, 0.15f), glm::vec2(0.15f, -0.15f), glm::vec2(-0.15f, -0.15f)}) {
+    for (const glm::vec2 d :
+         {glm::vec2(0.15f, 0.15f), glm::vec2(-0.15f, 0.15f), glm::vec2(0.15f, -0.15f), glm::vec2(-0.15f, -0.15f)}) {
         kit.Paint(ALABASTER).Cylinder(m + glm::vec3(d.x, 0.16f, d.y), 0.03f, 0.03f, 8);
         kit.Paint(DOME_GREY).Dome(m + glm::vec3(d.x, 0.19f, d.y), 0.03f, 8, 2);
     }
@@ -323,9 +333,10 @@ void AbuSimbel(ArtKit& kit)
     kit.Paint(SANDSTONE_DEEP * 0.92f).Lathe({0, 0, 0.14f}, hill, 7, 10.0f);
     kit.Paint(SANDSTONE_DEEP).TaperedBox({0, 0, 0.06f}, {0.74f, 0.3f}, {0.66f, 0.22f}, 0.4f);
     kit.Paint(SANDSTONE_DEEP * 0.8f).Box({0, 0.03f, -0.085f}, {0.7f, 0.33f, 0.01f});  // the cut face, in shade
-    kit.Paint(SANDSTONE).Box({0, 0, -0.16f}, {0.74f, 0.03f, 0.16f});  // the forecourt
+    kit.Paint(SANDSTONE).Box({0, 0, -0.16f}, {0.74f, 0.03f, 0.16f});                  // the forecourt
     for (int32_t i = 0; i < 5; ++i) {
-        kit.Paint(SANDSTONE).Box({-0.24f + 0.12f * static_cast<float>(i), 0.37f, -0.1f}, {0.06f, 0.04f, 0.04f});  // baboon frieze
+        kit.Paint(SANDSTONE).Box({-0.24f + 0.12f * static_cast<float>(i), 0.37f, -0.1f},
+                                 {0.06f, 0.04f, 0.04f});  // baboon frieze
     }
     for (int32_t i = 0; i < 4; ++i) {
         const float x = -0.27f + 0.18f * static_cast<float>(i);
@@ -341,25 +352,27 @@ void AbuSimbel(ArtKit& kit)
 
 void GreatSphinx(ArtKit& kit)
 {
-    kit.Paint(SANDSTONE_DEEP).Box({0, 0, 0}, {0.82f, 0.03f, 0.82f});  // the hollow it lies in
+    kit.Paint(SANDSTONE_DEEP).Box({0, 0, 0}, {0.82f, 0.03f, 0.82f});             // the hollow it lies in
     kit.Paint(LIMESTONE).Pyramid({0.24f, 0.03f, 0.24f}, {0.34f, 0.34f}, 0.38f);  // Khafre's pyramid behind
     kit.Paint(LIMESTONE * 1.05f).Pyramid({0.24f, 0.03f + 0.38f * 0.75f, 0.24f}, {0.085f, 0.085f}, 0.095f);
     kit.Push();
     kit.Translate({-0.06f, 0.03f, -0.02f}).RotateY(-20.0f);
     const float l = 0.7f;
-    kit.Paint(SANDSTONE).Box({0, 0, l * 0.1f}, {l * 0.24f, l * 0.2f, l * 0.58f});      // back
-    kit.Box({0, 0, l * 0.34f}, {l * 0.28f, l * 0.16f, l * 0.18f});                      // haunches
+    kit.Paint(SANDSTONE).Box({0, 0, l * 0.1f}, {l * 0.24f, l * 0.2f, l * 0.58f});  // back
+    kit.Box({0, 0, l * 0.34f}, {l * 0.28f, l * 0.16f, l * 0.18f});                 // haunches
     for (const float side : {-1.0f, 1.0f}) {
-        kit.Box({side * l * 0.08f, 0, -l * 0.32f}, {l * 0.09f, l * 0.06f, l * 0.34f});   // paws
-        kit.Beam({side * l * 0.15f, l * 0.03f, l * 0.36f}, {side * l * 0.16f, l * 0.03f, -l * 0.05f}, l * 0.05f);  // hind legs
+        kit.Box({side * l * 0.08f, 0, -l * 0.32f}, {l * 0.09f, l * 0.06f, l * 0.34f});  // paws
+        kit.Beam({side * l * 0.15f, l * 0.03f, l * 0.36f}, {side * l * 0.16f, l * 0.03f, -l * 0.05f},
+                 l * 0.05f);  // hind legs
     }
-    kit.Box({0, 0, -l * 0.2f}, {l * 0.22f, l * 0.3f, l * 0.16f});                       // chest
-    kit.Box({0, l * 0.3f, -l * 0.22f}, {l * 0.13f, l * 0.1f, l * 0.12f});               // neck
-    kit.Paint(SANDSTONE * 1.05f).TaperedBox({0, l * 0.3f, -l * 0.19f}, {l * 0.26f, l * 0.16f}, {l * 0.12f, l * 0.12f},
-                                            l * 0.21f);                                 // headdress
+    kit.Box({0, 0, -l * 0.2f}, {l * 0.22f, l * 0.3f, l * 0.16f});          // chest
+    kit.Box({0, l * 0.3f, -l * 0.22f}, {l * 0.13f, l * 0.1f, l * 0.12f});  // neck
+    kit.Paint(SANDSTONE * 1.05f)
+        .TaperedBox({0, l * 0.3f, -l * 0.19f}, {l * 0.26f, l * 0.16f}, {l * 0.12f, l * 0.12f},
+                    l * 0.21f);                                                               // headdress
     kit.Paint(SANDSTONE).Box({0, l * 0.33f, -l * 0.27f}, {l * 0.12f, l * 0.15f, l * 0.05f});  // face
-    kit.Paint(NILE_BLUE).Box({0, l * 0.46f, -l * 0.2f}, {l * 0.14f, l * 0.02f, l * 0.13f});  // painted band
-    kit.Paint(LIMESTONE).Box({0, 0, -l * 0.44f}, {l * 0.08f, l * 0.1f, l * 0.03f});         // the dream stela
+    kit.Paint(NILE_BLUE).Box({0, l * 0.46f, -l * 0.2f}, {l * 0.14f, l * 0.02f, l * 0.13f});   // painted band
+    kit.Paint(LIMESTONE).Box({0, 0, -l * 0.44f}, {l * 0.08f, l * 0.1f, l * 0.03f});           // the dream stela
     kit.Pop();
     kit.Lamp({-0.33f, 0.03f, -0.33f}, 0.1f);
     kit.Lamp({0.3f, 0.03f, -0.33f}, 0.1f);
@@ -373,7 +386,8 @@ void StepPyramid(ArtKit& kit)
         const float f = static_cast<float>(i);
         const float w = 0.72f - 0.09f * f;
         const float d = 0.64f - 0.08f * f;
-        kit.Paint(LIMESTONE * (1.0f - 0.025f * f)).TaperedBox({0.02f, 0.09f * f, 0.04f}, {w, d}, {w - 0.05f, d - 0.05f}, 0.09f);
+        kit.Paint(LIMESTONE * (1.0f - 0.025f * f))
+            .TaperedBox({0.02f, 0.09f * f, 0.04f}, {w, d}, {w - 0.05f, d - 0.05f}, 0.09f);
     }
     kit.Paint(LIMESTONE).Box({0, 0, -0.36f}, {0.8f, 0.08f, 0.04f});  // enclosure wall in front
     kit.Paint(SANDSTONE).Box({-0.2f, 0, -0.36f}, {0.1f, 0.12f, 0.06f});
@@ -391,9 +405,11 @@ void GreatPyramid(ArtKit& kit)
     for (int32_t i = 0; i < courses; ++i) {
         const float t0 = static_cast<float>(i) / courses, t1 = static_cast<float>(i + 1) / courses;
         const float w0 = base * (1.0f - t0), w1 = base * (1.0f - t1);
-        kit.Paint(i % 2 ? LIMESTONE : LIMESTONE * 0.95f).TaperedBox({0.04f, height * t0, 0.04f}, {w0, w0}, {w1, w1}, height / courses);
+        kit.Paint(i % 2 ? LIMESTONE : LIMESTONE * 0.95f)
+            .TaperedBox({0.04f, height * t0, 0.04f}, {w0, w0}, {w1, w1}, height / courses);
     }
-    kit.Paint(GOLD).Pyramid({0.04f, height * (1.0f - 1.0f / courses), 0.04f}, {base / courses, base / courses}, height / courses);
+    kit.Paint(GOLD).Pyramid({0.04f, height * (1.0f - 1.0f / courses), 0.04f}, {base / courses, base / courses},
+                            height / courses);
     kit.Paint(SANDSTONE).Pyramid({-0.3f, 0, -0.3f}, {0.16f, 0.16f}, 0.14f);
     kit.Pyramid({-0.1f, 0, -0.35f}, {0.12f, 0.12f}, 0.1f);
     kit.Door({0.04f, 0.1f, 0.04f - base * 0.5f * (1.0f - 0.1f / height) - 0.004f}, FRONT, {0.04f, 0.05f}, SHADOW);
@@ -404,10 +420,18 @@ void GreatPyramid(ArtKit& kit)
 }
 
 constexpr BuildingRecipe TIERS[] = {
-    {"Mud-Brick House", MudBrickHouse},  {"Nile Farmhouse", NileFarmhouse}, {"Pigeon Tower", PigeonTower},
-    {"Bazaar Shop", BazaarShop},         {"Mashrabiya House", MashrabiyaHouse}, {"Caravanserai", Caravanserai},
-    {"Obelisk", ObeliskSquare},          {"Luxor Temple", LuxorTemple},   {"Cairo Citadel", CairoCitadel},
-    {"Abu Simbel", AbuSimbel},           {"Great Sphinx", GreatSphinx},   {"Pyramid of Djoser", StepPyramid},
+    {"Mud-Brick House", MudBrickHouse},
+    {"Nile Farmhouse", NileFarmhouse},
+    {"Pigeon Tower", PigeonTower},
+    {"Bazaar Shop", BazaarShop},
+    {"Mashrabiya House", MashrabiyaHouse},
+    {"Caravanserai", Caravanserai},
+    {"Obelisk", ObeliskSquare},
+    {"Luxor Temple", LuxorTemple},
+    {"Cairo Citadel", CairoCitadel},
+    {"Abu Simbel", AbuSimbel},
+    {"Great Sphinx", GreatSphinx},
+    {"Pyramid of Djoser", StepPyramid},
     {"Great Pyramid of Giza", GreatPyramid},
 };
 }  // namespace

@@ -41,7 +41,8 @@ void ShutteredWindow(ArtKit& kit, glm::vec3 center, glm::vec3 normal, glm::vec2 
     kit.Window(center, normal, size);
     const glm::vec3 along = glm::cross(glm::vec3(0, 1, 0), normal);
     for (const float side : {-1.0f, 1.0f}) {
-        kit.Door(center + along * (side * size.x * 0.78f) - glm::vec3(0, size.y * 0.5f, 0), normal, {size.x * 0.45f, size.y}, shutter);
+        kit.Door(center + along * (side * size.x * 0.78f) - glm::vec3(0, size.y * 0.5f, 0), normal,
+                 {size.x * 0.45f, size.y}, shutter);
     }
 }
 
@@ -59,8 +60,10 @@ void Mansard(ArtKit& kit, glm::vec3 base, glm::vec2 size, float height, glm::vec
     kit.HipRoof(base + glm::vec3(0, height * 0.7f, 0), size - glm::vec2(height * 0.5f), height * 0.3f);
     for (uint32_t i = 0; i < dormers; ++i) {
         const float x = size.x * ((static_cast<float>(i) + 0.5f) / static_cast<float>(dormers) - 0.5f) * 0.8f;
-        kit.Paint(LIMESTONE).Box(base + glm::vec3(x, height * 0.15f, -size.y * 0.5f + height * 0.2f), {height * 0.28f, height * 0.4f, height * 0.2f});
-        kit.Window(base + glm::vec3(x, height * 0.33f, -size.y * 0.5f + height * 0.099f), FRONT, {height * 0.16f, height * 0.22f});
+        kit.Paint(LIMESTONE).Box(base + glm::vec3(x, height * 0.15f, -size.y * 0.5f + height * 0.2f),
+                                 {height * 0.28f, height * 0.4f, height * 0.2f});
+        kit.Window(base + glm::vec3(x, height * 0.33f, -size.y * 0.5f + height * 0.099f), FRONT,
+                   {height * 0.16f, height * 0.22f});
     }
 }
 
@@ -86,7 +89,9 @@ void ProvencalFarmhouse(ArtKit& kit)
     kit.Paint(TERRACOTTA).GableRoof(at + glm::vec3(0, 0.18f, 0), {0.48f, 0.3f}, 0.07f);
     kit.Paint(OCHRE * 0.95f).Box(at + glm::vec3(-0.24f, 0, 0.02f), {0.14f, 0.13f, 0.2f});
     kit.Paint(TERRACOTTA).GableRoof(at + glm::vec3(-0.24f, 0.13f, 0.02f), {0.16f, 0.22f}, 0.05f);
-    for (int32_t i = 0; i < 3; ++i) ShutteredWindow(kit, at + glm::vec3(-0.12f + 0.12f * static_cast<float>(i), 0.12f, -0.131f), FRONT, {0.04f, 0.05f}, SHUTTER_GREEN);
+    for (int32_t i = 0; i < 3; ++i)
+        ShutteredWindow(kit, at + glm::vec3(-0.12f + 0.12f * static_cast<float>(i), 0.12f, -0.131f), FRONT,
+                        {0.04f, 0.05f}, SHUTTER_GREEN);
     kit.Door(at + glm::vec3(0.06f, 0, -0.131f), FRONT, {0.05f, 0.08f}, SHUTTER_GREEN);
     kit.Paint(LAVENDER);
     for (int32_t i = 0; i < 3; ++i) kit.Box({-0.1f + 0.13f * static_cast<float>(i), 0, -0.28f}, {0.08f, 0.04f, 0.2f});
@@ -102,7 +107,9 @@ void Bakery(ArtKit& kit)
     kit.Paint(GOLD).Box(at + glm::vec3(0, 0.105f, -0.162f), {0.3f, 0.02f, 0.005f});
     kit.Window(at + glm::vec3(-0.08f, 0.05f, -0.161f), FRONT, {0.16f, 0.07f});
     kit.Door(at + glm::vec3(0.12f, 0, -0.161f), FRONT, {0.05f, 0.09f}, SHOP_GREEN * 0.7f);
-    for (int32_t i = 0; i < 3; ++i) ShutteredWindow(kit, at + glm::vec3(-0.13f + 0.13f * static_cast<float>(i), 0.2f, -0.151f), FRONT, {0.04f, 0.06f}, SHUTTER_BLUE);
+    for (int32_t i = 0; i < 3; ++i)
+        ShutteredWindow(kit, at + glm::vec3(-0.13f + 0.13f * static_cast<float>(i), 0.2f, -0.151f), FRONT,
+                        {0.04f, 0.06f}, SHUTTER_BLUE);
     Mansard(kit, at + glm::vec3(0, size.y, 0), {0.42f, 0.3f}, 0.1f, ZINC, 2);
     kit.Push();
     kit.Translate(at + glm::vec3(0, 0.13f, -0.16f)).RotateX(-25.0f);
@@ -123,7 +130,9 @@ void Cafe(ArtKit& kit)
     for (const glm::vec3 n : {FRONT, LEFT}) {
         kit.Push();
         const bool front = n.z < 0.0f;
-        kit.Translate(at + glm::vec3(front ? 0.0f : -0.22f, 0.12f, front ? -0.17f : 0.0f)).RotateY(front ? 0.0f : -90.0f).RotateX(-25.0f);
+        kit.Translate(at + glm::vec3(front ? 0.0f : -0.22f, 0.12f, front ? -0.17f : 0.0f))
+            .RotateY(front ? 0.0f : -90.0f)
+            .RotateX(-25.0f);
         kit.Paint(AWNING_RED).Box({0, 0, -0.04f}, {0.36f, 0.01f, 0.08f});
         kit.Paint(WHITE).Box({0, 0.004f, -0.04f}, {0.04f, 0.01f, 0.08f});
         kit.Pop();
@@ -152,7 +161,8 @@ void HalfTimberedHouse(ArtKit& kit)
         const float x = -0.09f + 0.18f * static_cast<float>(i);
         kit.Window(at + glm::vec3(x, 0.09f, -0.151f), FRONT, {0.06f, 0.05f});
         kit.Window(up + glm::vec3(x, 0.08f, -0.161f), FRONT, {0.06f, 0.05f});
-        kit.Paint(H::Hex(0xE04860)).Box(up + glm::vec3(x, 0.03f, -0.17f), {0.07f, 0.015f, 0.015f});  // window boxes of geraniums
+        kit.Paint(H::Hex(0xE04860))
+            .Box(up + glm::vec3(x, 0.03f, -0.17f), {0.07f, 0.015f, 0.015f});  // window boxes of geraniums
     }
     kit.Window(up + glm::vec3(0, 0.24f, -0.15f), FRONT, {0.05f, 0.04f});
     kit.Window(at + glm::vec3(-0.181f, 0.09f, 0), LEFT, {0.06f, 0.05f});
@@ -174,7 +184,8 @@ void HaussmannBuilding(ArtKit& kit)
     }
     Mansard(kit, at + glm::vec3(0, size.y, 0), {0.6f, 0.44f}, 0.12f, ZINC, 4);
     kit.Paint(TERRACOTTA);
-    for (int32_t i = 0; i < 3; ++i) kit.Box(at + glm::vec3(-0.18f + 0.18f * static_cast<float>(i), size.y + 0.08f, 0.1f), {0.04f, 0.08f, 0.03f});
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Box(at + glm::vec3(-0.18f + 0.18f * static_cast<float>(i), size.y + 0.08f, 0.1f), {0.04f, 0.08f, 0.03f});
 }
 
 void RomanesqueChapel(ArtKit& kit)
@@ -182,9 +193,11 @@ void RomanesqueChapel(ArtKit& kit)
     const glm::vec3 nave(0.06f, 0, 0.08f);
     kit.Paint(FIELDSTONE).Box(nave, {0.26f, 0.2f, 0.42f});
     kit.Paint(TERRACOTTA).GableRoof(nave + glm::vec3(0, 0.2f, 0), {0.3f, 0.44f}, 0.1f);
-    kit.Paint(FIELDSTONE).Lathe(nave + glm::vec3(0, 0, 0.21f), std::vector<glm::vec2>{{0.11f, 0}, {0.11f, 0.16f}}, 10);  // the apse
+    kit.Paint(FIELDSTONE)
+        .Lathe(nave + glm::vec3(0, 0, 0.21f), std::vector<glm::vec2>{{0.11f, 0}, {0.11f, 0.16f}}, 10);  // the apse
     kit.Paint(TERRACOTTA).Cone(nave + glm::vec3(0, 0.16f, 0.21f), 0.12f, 0.07f, 10);
-    for (int32_t i = 0; i < 3; ++i) kit.Window(nave + glm::vec3(-0.131f, 0.12f, -0.1f + 0.12f * static_cast<float>(i)), LEFT, {0.03f, 0.06f});
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Window(nave + glm::vec3(-0.131f, 0.12f, -0.1f + 0.12f * static_cast<float>(i)), LEFT, {0.03f, 0.06f});
     kit.Paint(FIELDSTONE * 0.95f).ArchWall(nave + glm::vec3(0, 0, -0.215f), {0.2f, 0.16f, 0.02f}, 0.07f, 0.07f, 5);
     kit.Window(nave + glm::vec3(0, 0.05f, -0.2f), FRONT, {0.06f, 0.08f});
     // The square bell tower, round-arched openings, a low pyramid roof.
@@ -205,8 +218,10 @@ void LoireChateau(ArtKit& kit)
     kit.BoxWindows(at, size, 2, {0.035f, 0.06f}, 0.08f);
     kit.Paint(SLATE).HipRoof(at + glm::vec3(0, size.y, 0), {0.44f, 0.3f}, 0.16f);
     for (int32_t i = 0; i < 3; ++i) {
-        kit.Paint(LIMESTONE).Box(at + glm::vec3(-0.14f + 0.14f * static_cast<float>(i), size.y, -0.13f), {0.05f, 0.08f, 0.04f});
-        kit.Window(at + glm::vec3(-0.14f + 0.14f * static_cast<float>(i), size.y + 0.04f, -0.151f), FRONT, {0.03f, 0.04f});
+        kit.Paint(LIMESTONE).Box(at + glm::vec3(-0.14f + 0.14f * static_cast<float>(i), size.y, -0.13f),
+                                 {0.05f, 0.08f, 0.04f});
+        kit.Window(at + glm::vec3(-0.14f + 0.14f * static_cast<float>(i), size.y + 0.04f, -0.151f), FRONT,
+                   {0.03f, 0.04f});
     }
     for (const glm::vec2 c : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)}) {
         const glm::vec3 t = at + glm::vec3(c.x * 0.24f, 0, c.y * 0.17f);
@@ -254,7 +269,10 @@ void MontSaintMichel(ArtKit& kit)
     kit.Paint(GRANITE).Lathe({0.04f, 0.02f, 0.04f}, rock, 9, 20.0f);
     kit.Paint(GRANITE * 1.05f).Railing({0.04f, 0.02f, 0.04f}, {0.6f, 0.6f}, 0.07f);  // the ramparts
     // Village houses climbing the rock.
-    const glm::vec3 houses[5] = {{-0.18f, 0.06f, -0.16f}, {-0.06f, 0.12f, -0.2f}, {-0.2f, 0.12f, -0.02f}, {0.12f, 0.1f, -0.18f},
+    const glm::vec3 houses[5] = {{-0.18f, 0.06f, -0.16f},
+                                 {-0.06f, 0.12f, -0.2f},
+                                 {-0.2f, 0.12f, -0.02f},
+                                 {0.12f, 0.1f, -0.18f},
                                  {-0.12f, 0.2f, -0.1f}};
     for (const glm::vec3& p : houses) {
         kit.Paint(FIELDSTONE).Box(p, {0.07f, 0.07f, 0.06f});
@@ -313,7 +331,8 @@ void Louvre(ArtKit& kit)
     struct Wing {
         glm::vec3 at, size;
     };
-    const Wing wings[3] = {{{0, 0.01f, 0.3f}, {0.8f, 0.2f, 0.18f}}, {{-0.31f, 0.01f, -0.06f}, {0.18f, 0.2f, 0.54f}},
+    const Wing wings[3] = {{{0, 0.01f, 0.3f}, {0.8f, 0.2f, 0.18f}},
+                           {{-0.31f, 0.01f, -0.06f}, {0.18f, 0.2f, 0.54f}},
                            {{0.31f, 0.01f, -0.06f}, {0.18f, 0.2f, 0.54f}}};
     for (const Wing& w : wings) {
         kit.Paint(LIMESTONE).Box(w.at, w.size);
@@ -354,9 +373,9 @@ void ArcDeTriomphe(ArtKit& kit)
     kit.Pop();
     kit.Paint(LIMESTONE * 1.03f).Box({0, h * 0.8f, 0}, {0.4f, h * 0.2f, 0.24f});
     kit.Box({0, h, 0}, {0.42f, 0.03f, 0.26f});
-    kit.Box({0, h + 0.03f, 0}, {0.4f, 0.07f, 0.24f});  // the attic
+    kit.Box({0, h + 0.03f, 0}, {0.4f, 0.07f, 0.24f});                                  // the attic
     kit.Paint(LIMESTONE * 0.85f).Box({0, h * 0.5f, -0.121f}, {0.08f, 0.12f, 0.004f});  // the reliefs
-    kit.Lantern({0, 0.04f, 0}, {0.03f, 0.04f, 0.03f}, GOLD);  // the eternal flame
+    kit.Lantern({0, 0.04f, 0}, {0.03f, 0.04f, 0.03f}, GOLD);                           // the eternal flame
     kit.Flag({0, h + 0.1f, 0}, 0.12f, H::Hex(0x3050A0));
     kit.Pop();
     kit.RoundTree({-0.36f, 0, -0.36f}, 0.14f, LEAF);
@@ -395,7 +414,8 @@ void NotreDame(ArtKit& kit)
     kit.SetGlass(H::Hex(0x5A4C8A));
     kit.Window(front + glm::vec3(0, 0.25f, -0.051f), FRONT, {0.1f, 0.1f});
     kit.SetGlass(glass);
-    for (int32_t i = -1; i <= 1; ++i) kit.Door(front + glm::vec3(0.11f * static_cast<float>(i), 0, -0.051f), FRONT, {0.06f, 0.12f}, TIMBER);
+    for (int32_t i = -1; i <= 1; ++i)
+        kit.Door(front + glm::vec3(0.11f * static_cast<float>(i), 0, -0.051f), FRONT, {0.06f, 0.12f}, TIMBER);
     kit.Paint(GOTHIC * 0.9f).Box(front + glm::vec3(0, 0.16f, -0.055f), {0.36f, 0.02f, 0.01f});  // the gallery of kings
     kit.RoundTree({-0.3f, 0, -0.32f}, 0.18f, LEAF);
     kit.Paint(SEA).Box({0.3f, 0, 0}, {0.12f, 0.008f, 0.84f});  // the Seine
@@ -416,12 +436,14 @@ void Versailles(ArtKit& kit)
     for (const float side : {-1.0f, 1.0f}) {
         const glm::vec3 w(side * 0.31f, 0.01f, -0.13f);
         kit.Paint(brick).Box(w, {0.14f, 0.2f, 0.18f});
-        kit.BoxWindows(w, {0.14f, 0.2f, 0.18f}, 3, {0.025f, 0.04f}, 0.055f, side < 0 ? ArtKit::LEFT | ArtKit::FRONT : ArtKit::FRONT);
+        kit.BoxWindows(w, {0.14f, 0.2f, 0.18f}, 3, {0.025f, 0.04f}, 0.055f,
+                       side < 0 ? ArtKit::LEFT | ArtKit::FRONT : ArtKit::FRONT);
         kit.Paint(SLATE).HipRoof(w + glm::vec3(0, 0.2f, 0), {0.14f, 0.18f}, 0.07f);
     }
     kit.Paint(GOLD).Box({0, 0.21f, -0.081f}, {0.2f, 0.012f, 0.005f});
     kit.Paint(GOLD * 0.9f);
-    for (int32_t i = 0; i < 9; ++i) kit.Box({-0.2f + 0.05f * static_cast<float>(i), 0.01f, -0.34f}, {0.008f, 0.07f, 0.008f});  // the golden gate
+    for (int32_t i = 0; i < 9; ++i)
+        kit.Box({-0.2f + 0.05f * static_cast<float>(i), 0.01f, -0.34f}, {0.008f, 0.07f, 0.008f});  // the golden gate
     kit.Box({0, 0.07f, -0.34f}, {0.42f, 0.01f, 0.01f});
     kit.Cone({0, 0.01f, -0.34f}, 0.025f, 0.12f, 4);
     // Gardens behind: parterres and a fountain.
@@ -444,8 +466,10 @@ void EiffelTower(ArtKit& kit)
         kit.RotateY(90.0f * static_cast<float>(j)).Translate({0, 0.01f, -0.29f});
         const int32_t segments = 6;
         for (int32_t i = 0; i < segments; ++i) {
-            const float a0 = std::numbers::pi_v<float> * static_cast<float>(i) / segments, a1 = std::numbers::pi_v<float> * static_cast<float>(i + 1) / segments;
-            kit.Beam({0.19f * std::cos(a0), 0.05f + 0.14f * std::sin(a0), 0}, {0.19f * std::cos(a1), 0.05f + 0.14f * std::sin(a1), 0}, 0.014f);
+            const float a0 = std::numbers::pi_v<float> * static_cast<float>(i) / segments,
+                        a1 = std::numbers::pi_v<float> * static_cast<float>(i + 1) / segments;
+            kit.Beam({0.19f * std::cos(a0), 0.05f + 0.14f * std::sin(a0), 0},
+                     {0.19f * std::cos(a1), 0.05f + 0.14f * std::sin(a1), 0}, 0.014f);
         }
         kit.Pop();
     }

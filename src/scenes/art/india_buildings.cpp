@@ -32,8 +32,13 @@ constexpr glm::vec3 FRONT(0, 0, -1), LEFT(-1, 0, 0);
 
 void OnionDome(ArtKit& kit, glm::vec3 base, float r, int32_t sides)
 {
-    const glm::vec2 profile[7] = {{r, 0}, {r * 1.14f, r * 0.35f}, {r * 1.1f, r * 0.72f}, {r * 0.8f, r * 1.08f},
-                                  {r * 0.38f, r * 1.38f}, {r * 0.1f, r * 1.56f}, {0.0f, r * 1.66f}};
+    const glm::vec2 profile[7] = {{r, 0},
+                                  {r * 1.14f, r * 0.35f},
+                                  {r * 1.1f, r * 0.72f},
+                                  {r * 0.8f, r * 1.08f},
+                                  {r * 0.38f, r * 1.38f},
+                                  {r * 0.1f, r * 1.56f},
+                                  {0.0f, r * 1.66f}};
     kit.Lathe(base, profile, sides);
 }
 
@@ -53,10 +58,15 @@ void Chhatri(ArtKit& kit, glm::vec3 base, float size, glm::vec3 stone, glm::vec3
 void Shikhara(ArtKit& kit, glm::vec3 base, float width, float height, glm::vec3 stone)
 {
     const float r = width * 0.7071f;
-    const glm::vec2 profile[6] = {{r, 0}, {r * 0.98f, height * 0.3f}, {r * 0.88f, height * 0.58f}, {r * 0.68f, height * 0.8f},
-                                  {r * 0.42f, height * 0.93f}, {r * 0.3f, height}};
+    const glm::vec2 profile[6] = {{r, 0},
+                                  {r * 0.98f, height * 0.3f},
+                                  {r * 0.88f, height * 0.58f},
+                                  {r * 0.68f, height * 0.8f},
+                                  {r * 0.42f, height * 0.93f},
+                                  {r * 0.3f, height}};
     kit.Paint(stone).Lathe(base, profile, 4, 45.0f);
-    kit.Paint(stone * 0.92f).Lathe(base, std::vector<glm::vec2>{{r * 1.04f, height * 0.2f}, {r * 0.96f, height * 0.2f + 0.01f}}, 4, 45.0f);
+    kit.Paint(stone * 0.92f)
+        .Lathe(base, std::vector<glm::vec2>{{r * 1.04f, height * 0.2f}, {r * 0.96f, height * 0.2f + 0.01f}}, 4, 45.0f);
     kit.Paint(stone * 1.04f).Cylinder(base + glm::vec3(0, height, 0), width * 0.26f, width * 0.08f, 10);
     kit.Paint(GOLD).Cone(base + glm::vec3(0, height + width * 0.08f, 0), width * 0.08f, width * 0.25f, 6);
 }
@@ -64,7 +74,8 @@ void Shikhara(ArtKit& kit, glm::vec3 base, float width, float height, glm::vec3 
 void Minaret(ArtKit& kit, glm::vec3 base, float radius, float height, glm::vec3 stone)
 {
     kit.Paint(stone).Frustum(base, radius, radius * 0.8f, height * 0.8f, 8);
-    for (const float t : {0.3f, 0.55f, 0.8f}) kit.Cylinder(base + glm::vec3(0, height * t, 0), radius * 1.3f, height * 0.02f, 8);
+    for (const float t : {0.3f, 0.55f, 0.8f})
+        kit.Cylinder(base + glm::vec3(0, height * t, 0), radius * 1.3f, height * 0.02f, 8);
     Chhatri(kit, base + glm::vec3(0, height * 0.82f, 0), radius * 2.0f, stone, stone);
 }
 
@@ -87,7 +98,8 @@ void ThatchedHouse(ArtKit& kit)
     kit.Paint(MUD).Box(at, {0.42f, 0.15f, 0.26f});
     kit.Paint(WHITEWASH).Box(at, {0.425f, 0.025f, 0.265f});
     kit.Paint(THATCH).HipRoof(at + glm::vec3(0, 0.15f, -0.03f), {0.5f, 0.38f}, 0.12f);
-    for (int32_t i = 0; i < 3; ++i) kit.Paint(WOOD).Box(at + glm::vec3(-0.18f + 0.18f * static_cast<float>(i), 0, -0.2f), {0.015f, 0.15f, 0.015f});
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Paint(WOOD).Box(at + glm::vec3(-0.18f + 0.18f * static_cast<float>(i), 0, -0.2f), {0.015f, 0.15f, 0.015f});
     kit.Door(at + glm::vec3(0.06f, 0, -0.131f), FRONT, {0.06f, 0.1f}, INDIGO);
     kit.Window(at + glm::vec3(-0.1f, 0.08f, -0.131f), FRONT, {0.05f, 0.04f});
     kit.Window(at + glm::vec3(-0.211f, 0.08f, 0), LEFT, {0.05f, 0.04f});
@@ -124,7 +136,8 @@ void Stepwell(ArtKit& kit)
     kit.Paint(WATER).Box({0, 0, 0}, {0.3f, 0.01f, 0.3f});
     for (int32_t i = 0; i < 5; ++i) {
         const float w = 0.7f - 0.08f * static_cast<float>(i);
-        kit.Paint(OCHRE * (0.98f - 0.04f * static_cast<float>(i))).Railing({0, 0, 0}, {w, w}, rim - 0.022f * static_cast<float>(i + 1));
+        kit.Paint(OCHRE * (0.98f - 0.04f * static_cast<float>(i)))
+            .Railing({0, 0, 0}, {w, w}, rim - 0.022f * static_cast<float>(i + 1));
     }
     for (const glm::vec2 c : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1)}) {
         Chhatri(kit, {c.x * 0.32f, rim, c.y * 0.32f}, 0.12f, OCHRE, OCHRE * 1.05f);
@@ -165,7 +178,8 @@ void VillageTemple(ArtKit& kit)
     kit.Paint(WHITEWASH).Steps({0, 0, -0.34f}, {0.14f, 0.06f}, 0.05f, 3);
     // The porch hall with its stepped roof, the sanctum under the spire behind.
     const glm::vec3 hall(0, 0.05f, -0.14f);
-    kit.Paint(WHITEWASH).Columns(hall + glm::vec3(-0.12f, 0, -0.1f), hall + glm::vec3(0.12f, 0, -0.1f), 4, 0.012f, 0.12f, 6);
+    kit.Paint(WHITEWASH).Columns(hall + glm::vec3(-0.12f, 0, -0.1f), hall + glm::vec3(0.12f, 0, -0.1f), 4, 0.012f,
+                                 0.12f, 6);
     kit.Box(hall + glm::vec3(0, 0, 0.04f), {0.26f, 0.12f, 0.14f});
     kit.Window(hall + glm::vec3(0, 0.06f, -0.031f), FRONT, {0.06f, 0.08f});
     kit.Paint(SAFFRON * 0.9f).TaperedBox(hall + glm::vec3(0, 0.12f, 0), {0.3f, 0.26f}, {0.1f, 0.1f}, 0.1f);
@@ -197,8 +211,9 @@ void JantarMantar(ArtKit& kit)
         kit.Prism({0, 0, side * 0.14f}, quadrant, 0.06f);
     }
     kit.Pop();
-    kit.Paint(plaster).Lathe({-0.24f, 0.02f, -0.22f}, std::vector<glm::vec2>{{0.12f, 0}, {0.12f, 0.12f}, {0.1f, 0.12f}, {0.1f, 0}}, 12,
-                             0.0f, false);  // a round instrument
+    kit.Paint(plaster).Lathe({-0.24f, 0.02f, -0.22f},
+                             std::vector<glm::vec2>{{0.12f, 0}, {0.12f, 0.12f}, {0.1f, 0.12f}, {0.1f, 0}}, 12, 0.0f,
+                             false);  // a round instrument
     kit.Window({-0.24f, 0.09f, -0.341f}, FRONT, {0.03f, 0.05f});
     kit.Lamp({0.3f, 0.02f, -0.32f}, 0.1f);
     kit.Lamp({-0.32f, 0.02f, 0.3f}, 0.1f);
@@ -224,7 +239,8 @@ void AmberFort(ArtKit& kit)
 
 void QutubMinar(ArtKit& kit)
 {
-    kit.Paint(GREY_STONE).ArchWall({-0.2f, 0, 0.24f}, {0.34f, 0.22f, 0.05f}, 0.14f, 0.12f, 5);  // the ruined mosque screen
+    kit.Paint(GREY_STONE)
+        .ArchWall({-0.2f, 0, 0.24f}, {0.34f, 0.22f, 0.05f}, 0.14f, 0.12f, 5);  // the ruined mosque screen
     kit.Paint(GREY_STONE * 0.9f).Box({0.24f, 0, -0.24f}, {0.05f, 0.12f, 0.05f});
     // Five storeys, each narrower, red sandstone below and marble near the top, a balcony on each.
     const glm::vec3 at(0.04f, 0, -0.02f);
@@ -233,8 +249,8 @@ void QutubMinar(ArtKit& kit)
     const float storeys[5] = {0.3f, 0.22f, 0.18f, 0.12f, 0.1f};
     for (int32_t i = 0; i < 5; ++i) {
         const float h = storeys[i];
-        kit.Paint(i < 3 ? RED_SANDSTONE * (1.0f - 0.04f * static_cast<float>(i % 2)) : MARBLE).Lathe(
-            at + glm::vec3(0, y, 0), std::vector<glm::vec2>{{r, 0}, {r * 0.86f, h}}, 16, 11.25f);
+        kit.Paint(i < 3 ? RED_SANDSTONE * (1.0f - 0.04f * static_cast<float>(i % 2)) : MARBLE)
+            .Lathe(at + glm::vec3(0, y, 0), std::vector<glm::vec2>{{r, 0}, {r * 0.86f, h}}, 16, 11.25f);
         kit.RingWindows(at + glm::vec3(0, y, 0), r * 0.9f, h * 0.6f, 2, {0.02f, 0.03f}, 225.0f);
         y += h;
         r *= 0.86f;
@@ -278,7 +294,7 @@ void HawaMahal(ArtKit& kit)
 void GoldenTemple(ArtKit& kit)
 {
     kit.Paint(MARBLE).Box({0, 0, 0}, {0.84f, 0.03f, 0.84f});
-    kit.Paint(WATER).Box({0, 0.03f, 0}, {0.68f, 0.005f, 0.68f});  // the pool of nectar
+    kit.Paint(WATER).Box({0, 0.03f, 0}, {0.68f, 0.005f, 0.68f});            // the pool of nectar
     kit.Paint(MARBLE).Box({-0.22f, 0.03f, -0.22f}, {0.06f, 0.02f, 0.34f});  // the causeway
     const glm::vec3 t(0.04f, 0.03f, 0.04f);
     kit.Paint(MARBLE).Box(t, {0.26f, 0.06f, 0.26f});
@@ -309,7 +325,8 @@ void RedFort(ArtKit& kit)
         kit.Dome({-0.36f, h, -0.27f + 0.085f * static_cast<float>(i)}, 0.022f, 6, 2);
     }
     for (const glm::vec2 c : {glm::vec2(-0.36f, -0.3f), glm::vec2(0.36f, -0.3f), glm::vec2(-0.36f, 0.36f)}) {
-        kit.Paint(RED_SANDSTONE).Lathe({c.x, 0, c.y}, std::vector<glm::vec2>{{0.06f, 0}, {0.055f, h + 0.04f}}, 8, 22.5f);
+        kit.Paint(RED_SANDSTONE)
+            .Lathe({c.x, 0, c.y}, std::vector<glm::vec2>{{0.06f, 0}, {0.055f, h + 0.04f}}, 8, 22.5f);
         Chhatri(kit, {c.x, h + 0.04f, c.y}, 0.08f, RED_SANDSTONE, MARBLE);
     }
     // The Lahori Gate: a tall block with an arched door and a row of little white domes.
@@ -317,7 +334,8 @@ void RedFort(ArtKit& kit)
     kit.Paint(RED_SANDSTONE).Box(gate, {0.2f, 0.3f, 0.12f});
     kit.Door(gate + glm::vec3(0, 0, -0.061f), FRONT, {0.07f, 0.14f}, SHADOW);
     kit.Window(gate + glm::vec3(0, 0.2f, -0.061f), FRONT, {0.1f, 0.04f});
-    for (int32_t i = 0; i < 5; ++i) kit.Paint(MARBLE).Dome(gate + glm::vec3(-0.08f + 0.04f * static_cast<float>(i), 0.3f, 0), 0.016f, 6, 2);
+    for (int32_t i = 0; i < 5; ++i)
+        kit.Paint(MARBLE).Dome(gate + glm::vec3(-0.08f + 0.04f * static_cast<float>(i), 0.3f, 0), 0.016f, 6, 2);
     Chhatri(kit, gate + glm::vec3(-0.08f, 0.3f, 0), 0.07f, RED_SANDSTONE, MARBLE);
     Chhatri(kit, gate + glm::vec3(0.08f, 0.3f, 0), 0.07f, RED_SANDSTONE, MARBLE);
     kit.Flag(gate + glm::vec3(0, 0.3f, 0.04f), 0.18f, SAFFRON);
@@ -351,7 +369,8 @@ void MysorePalace(ArtKit& kit)
         kit.Paint(dome);
         OnionDome(kit, t + glm::vec3(0, 0.34f, 0), 0.05f, 10);
     }
-    for (int32_t i = 0; i < 4; ++i) Chhatri(kit, at + glm::vec3(-0.22f + 0.147f * static_cast<float>(i), size.y + 0.02f, 0.1f), 0.07f, stone, dome);
+    for (int32_t i = 0; i < 4; ++i)
+        Chhatri(kit, at + glm::vec3(-0.22f + 0.147f * static_cast<float>(i), size.y + 0.02f, 0.1f), 0.07f, stone, dome);
     kit.Lamp({-0.36f, 0, -0.34f}, 0.1f);
     kit.Lamp({0.36f, 0, -0.34f}, 0.1f);
 }
@@ -385,7 +404,8 @@ void GatewayOfIndia(ArtKit& kit)
 void LotusTemple(ArtKit& kit)
 {
     kit.Paint(LEAF).Box({0, 0, 0}, {0.84f, 0.01f, 0.84f});
-    kit.Paint(WATER).Lathe({0, 0.01f, 0}, std::vector<glm::vec2>{{0.4f, 0}, {0.4f, 0.008f}, {0.27f, 0.008f}, {0.27f, 0}}, 9, 0.0f,
+    kit.Paint(WATER).Lathe({0, 0.01f, 0},
+                           std::vector<glm::vec2>{{0.4f, 0}, {0.4f, 0.008f}, {0.27f, 0.008f}, {0.27f, 0}}, 9, 0.0f,
                            false);  // the nine pools
     kit.Paint(MARBLE_SHADE).Cylinder({0, 0.01f, 0}, 0.27f, 0.04f, 18);
     // Three rings of nine marble petals: outer ones open, inner ones closed round the hall.
@@ -393,16 +413,21 @@ void LotusTemple(ArtKit& kit)
         float radius, lean, height, width;
         glm::vec3 color;
     };
-    const Ring rings[3] = {{0.22f, 55.0f, 0.2f, 0.13f, MARBLE_SHADE}, {0.16f, 28.0f, 0.3f, 0.12f, MARBLE},
+    const Ring rings[3] = {{0.22f, 55.0f, 0.2f, 0.13f, MARBLE_SHADE},
+                           {0.16f, 28.0f, 0.3f, 0.12f, MARBLE},
                            {0.08f, 12.0f, 0.36f, 0.1f, MARBLE}};
     for (const Ring& ring : rings) {
         for (int32_t i = 0; i < 9; ++i) {
             const float a = 360.0f * (static_cast<float>(i) + (ring.lean < 20.0f ? 0.5f : 0.0f)) / 9.0f;
             kit.Push();
             kit.Translate({0, 0.05f, 0}).RotateY(a).Translate({0, 0, -ring.radius}).RotateX(-ring.lean);
-            const glm::vec2 petal[5] = {{-ring.width * 0.5f, 0}, {ring.width * 0.5f, 0}, {ring.width * 0.45f, ring.height * 0.45f},
-                                        {ring.width * 0.2f, ring.height * 0.85f}, {0.0f, ring.height}};
-            const glm::vec2 left[3] = {{-ring.width * 0.45f, ring.height * 0.45f}, {-ring.width * 0.5f, 0}, {0.0f, ring.height}};
+            const glm::vec2 petal[5] = {{-ring.width * 0.5f, 0},
+                                        {ring.width * 0.5f, 0},
+                                        {ring.width * 0.45f, ring.height * 0.45f},
+                                        {ring.width * 0.2f, ring.height * 0.85f},
+                                        {0.0f, ring.height}};
+            const glm::vec2 left[3] = {
+                {-ring.width * 0.45f, ring.height * 0.45f}, {-ring.width * 0.5f, 0}, {0.0f, ring.height}};
             kit.Paint(ring.color).Prism({0, 0, 0}, petal, 0.025f);
             kit.Prism({0, 0, 0}, left, 0.025f);
             kit.Pop();
@@ -425,8 +450,9 @@ void TajMahal(ArtKit& kit)
     // The mausoleum: a chamfered block with deep arched porches on every side.
     const float w = 0.3f, h = 0.26f;
     const float c = 0.05f;
-    const glm::vec2 plan[8] = {{w * 0.5f, -w * 0.5f + c}, {w * 0.5f, w * 0.5f - c}, {w * 0.5f - c, w * 0.5f}, {-w * 0.5f + c, w * 0.5f},
-                               {-w * 0.5f, w * 0.5f - c}, {-w * 0.5f, -w * 0.5f + c}, {-w * 0.5f + c, -w * 0.5f}, {w * 0.5f - c, -w * 0.5f}};
+    const glm::vec2 plan[8] = {{w * 0.5f, -w * 0.5f + c},  {w * 0.5f, w * 0.5f - c},  {w * 0.5f - c, w * 0.5f},
+                               {-w * 0.5f + c, w * 0.5f},  {-w * 0.5f, w * 0.5f - c}, {-w * 0.5f, -w * 0.5f + c},
+                               {-w * 0.5f + c, -w * 0.5f}, {w * 0.5f - c, -w * 0.5f}};
     std::vector<glm::vec3> bottom, top;
     for (const glm::vec2 p : plan) {
         bottom.push_back(base + glm::vec3(p.x, 0, p.y));

@@ -31,7 +31,8 @@ void Torii(ArtKit& kit, glm::vec3 base, float height, glm::vec3 color)
 {
     const float w = height * 1.1f;
     kit.Paint(color);
-    for (const float side : {-1.0f, 1.0f}) kit.Cylinder(base + glm::vec3(side * w * 0.36f, 0, 0), height * 0.05f, height, 6);
+    for (const float side : {-1.0f, 1.0f})
+        kit.Cylinder(base + glm::vec3(side * w * 0.36f, 0, 0), height * 0.05f, height, 6);
     kit.Box(base + glm::vec3(0, height * 0.72f, 0), {w * 0.86f, height * 0.06f, height * 0.06f});
     kit.Paint(DARK_WOOD * 0.7f).Box(base + glm::vec3(0, height * 0.94f, 0), {w * 1.1f, height * 0.08f, height * 0.1f});
     kit.Paint(color).Box(base + glm::vec3(0, height * 0.88f, 0), {w, height * 0.07f, height * 0.08f});
@@ -77,7 +78,8 @@ void MachiyaTownhouse(ArtKit& kit)
     kit.Window(at + glm::vec3(0.05f, 0.06f, -0.221f), FRONT, {0.12f, 0.08f});
     kit.Window(at + glm::vec3(0, 0.18f, -0.221f), FRONT, {0.2f, 0.05f});
     kit.Paint(HINOKI);
-    for (int32_t i = 0; i < 7; ++i) kit.Box(at + glm::vec3(-0.09f + 0.03f * static_cast<float>(i), 0.155f, -0.226f), {0.006f, 0.05f, 0.006f});
+    for (int32_t i = 0; i < 7; ++i)
+        kit.Box(at + glm::vec3(-0.09f + 0.03f * static_cast<float>(i), 0.155f, -0.226f), {0.006f, 0.05f, 0.006f});
     kit.Door(at + glm::vec3(-0.08f, 0.04f, -0.222f), FRONT, {0.07f, 0.06f}, INDIGO);
     kit.Window(at + glm::vec3(-0.141f, 0.16f, 0.05f), LEFT, {0.08f, 0.06f});
     kit.Paint(PLASTER).Box({-0.24f, 0, 0.1f}, {0.14f, 0.14f, 0.3f});  // the storehouse next door
@@ -90,8 +92,8 @@ void GasshoHouse(ArtKit& kit)
     const glm::vec3 at(0.02f, 0, 0.08f);
     kit.Paint(DARK_WOOD).Box(at, {0.3f, 0.08f, 0.4f});
     kit.Paint(THATCH).GableRoof(at + glm::vec3(0, 0.08f, 0), {0.36f, 0.44f}, 0.3f);
-    kit.Paint(DARK_WOOD * 1.3f).Prism(at + glm::vec3(0, 0.08f, -0.2f), std::vector<glm::vec2>{{-0.15f, 0}, {0.15f, 0}, {0, 0.26f}},
-                                      0.01f);
+    kit.Paint(DARK_WOOD * 1.3f)
+        .Prism(at + glm::vec3(0, 0.08f, -0.2f), std::vector<glm::vec2>{{-0.15f, 0}, {0.15f, 0}, {0, 0.26f}}, 0.01f);
     kit.Window(at + glm::vec3(0, 0.12f, -0.207f), FRONT, {0.1f, 0.04f});
     kit.Window(at + glm::vec3(0, 0.2f, -0.207f), FRONT, {0.05f, 0.035f});
     kit.Door(at + glm::vec3(-0.06f, 0, -0.201f), FRONT, {0.06f, 0.07f}, PLASTER * 0.9f);
@@ -108,7 +110,8 @@ void SushiShop(ArtKit& kit)
     kit.Paint(KAWARA).GableRoof(at + glm::vec3(0.04f, size.y + 0.12f, 0.04f), {0.38f, 0.28f}, 0.07f);
     kit.Window(at + glm::vec3(0.1f, 0.09f, -0.161f), FRONT, {0.16f, 0.1f});
     for (int32_t i = 0; i < 3; ++i) {
-        kit.Door(at + glm::vec3(-0.16f + 0.05f * static_cast<float>(i), 0.08f, -0.162f), FRONT, {0.045f, 0.08f}, INDIGO);  // the noren
+        kit.Door(at + glm::vec3(-0.16f + 0.05f * static_cast<float>(i), 0.08f, -0.162f), FRONT, {0.045f, 0.08f},
+                 INDIGO);  // the noren
     }
     kit.Paint(WHITE).Box(at + glm::vec3(0, 0.19f, -0.17f), {0.2f, 0.04f, 0.01f});  // the sign board
     kit.Paint(DARK_WOOD).Box(at + glm::vec3(0, 0.2f, -0.176f), {0.12f, 0.015f, 0.002f});
@@ -142,11 +145,13 @@ void ShintoShrine(ArtKit& kit)
     kit.Paint(STONE).Box(hall, {0.4f, 0.06f, 0.34f});
     kit.Paint(STONE).Steps(hall + glm::vec3(0, 0, -0.2f), {0.1f, 0.06f}, 0.06f, 3);
     kit.Paint(PLASTER).Box(hall + glm::vec3(0, 0.06f, 0), {0.28f, 0.18f, 0.22f});
-    kit.Paint(VERMILION).Columns(hall + glm::vec3(-0.14f, 0.06f, -0.13f), hall + glm::vec3(0.14f, 0.06f, -0.13f), 4, 0.01f, 0.18f, 5);
+    kit.Paint(VERMILION).Columns(hall + glm::vec3(-0.14f, 0.06f, -0.13f), hall + glm::vec3(0.14f, 0.06f, -0.13f), 4,
+                                 0.01f, 0.18f, 5);
     kit.Window(hall + glm::vec3(0, 0.14f, -0.111f), FRONT, {0.12f, 0.08f});
     kit.Paint(DARK_WOOD).GableRoof(hall + glm::vec3(0, 0.24f, -0.02f), {0.38f, 0.36f}, 0.21f);
     kit.Paint(GOLD).Box(hall + glm::vec3(0, 0.45f, -0.02f), {0.3f, 0.012f, 0.02f});
-    for (const float side : {-1.0f, 1.0f}) kit.Paint(STONE).Box({side * 0.1f, 0, -0.02f}, {0.05f, 0.06f, 0.07f});  // guardian dogs
+    for (const float side : {-1.0f, 1.0f})
+        kit.Paint(STONE).Box({side * 0.1f, 0, -0.02f}, {0.05f, 0.06f, 0.07f});  // guardian dogs
     kit.Conifer({-0.32f, 0, 0.32f}, 0.32f, HILL);
     kit.Conifer({0.32f, 0, 0.3f}, 0.28f, HILL * 0.9f);
 }
@@ -162,7 +167,10 @@ void TeaHouse(ArtKit& kit)
     kit.Window(at + glm::vec3(-0.111f, 0.06f, 0), LEFT, {0.07f, 0.06f});
     kit.Paint(THATCH).HipRoof(at + glm::vec3(0, 0.13f, 0), {0.3f, 0.28f}, 0.14f);
     kit.Paint(STONE);
-    for (int32_t i = 0; i < 4; ++i) kit.Cylinder({-0.26f + 0.07f * static_cast<float>(i), 0.02f + 0.04f * static_cast<float>(i), -0.26f + 0.07f * static_cast<float>(i)}, 0.03f, 0.02f, 6);
+    for (int32_t i = 0; i < 4; ++i)
+        kit.Cylinder({-0.26f + 0.07f * static_cast<float>(i), 0.02f + 0.04f * static_cast<float>(i),
+                      -0.26f + 0.07f * static_cast<float>(i)},
+                     0.03f, 0.02f, 6);
     kit.RoundTree({-0.24f, 0.06f, 0.22f}, 0.3f, MAPLE);
     StoneLantern(kit, {0.28f, 0.02f, -0.22f}, 0.1f);
 }
@@ -186,7 +194,8 @@ void Itsukushima(ArtKit& kit)
     const glm::vec3 hall(-0.08f, 0.03f, 0.14f);
     kit.Paint(VERMILION).Box(hall - glm::vec3(0, 0.03f, 0), {0.34f, 0.03f, 0.2f});
     kit.Paint(PLASTER).Box(hall, {0.3f, 0.08f, 0.16f});
-    kit.Paint(VERMILION).Columns(hall + glm::vec3(-0.15f, 0, -0.09f), hall + glm::vec3(0.15f, 0, -0.09f), 5, 0.008f, 0.08f, 4);
+    kit.Paint(VERMILION).Columns(hall + glm::vec3(-0.15f, 0, -0.09f), hall + glm::vec3(0.15f, 0, -0.09f), 5, 0.008f,
+                                 0.08f, 4);
     kit.Window(hall + glm::vec3(0, 0.045f, -0.081f), FRONT, {0.14f, 0.05f});
     kit.Paint(HINOKI * 0.8f).CurvedRoof(hall + glm::vec3(0, 0.08f, 0), {0.36f, 0.22f}, 0.06f);
     // The great torii standing in the sea.
@@ -203,7 +212,8 @@ void KinkakuJi(ArtKit& kit)
     const glm::vec3 at(0.12f, 0.03f, 0.12f);
     const glm::vec3 shingle = H::Hex(0x6B5A4C);
     kit.Paint(PLASTER).Box(at, {0.34f, 0.11f, 0.28f});
-    kit.Paint(DARK_WOOD).Columns(at + glm::vec3(-0.17f, 0, -0.14f), at + glm::vec3(0.17f, 0, -0.14f), 5, 0.008f, 0.11f, 4);
+    kit.Paint(DARK_WOOD).Columns(at + glm::vec3(-0.17f, 0, -0.14f), at + glm::vec3(0.17f, 0, -0.14f), 5, 0.008f, 0.11f,
+                                 4);
     kit.Window(at + glm::vec3(0, 0.055f, -0.141f), FRONT, {0.2f, 0.05f});
     kit.Paint(shingle).CurvedRoof(at + glm::vec3(0, 0.11f, 0), {0.4f, 0.33f}, 0.035f);
     // The two gilded upper storeys.
@@ -221,7 +231,7 @@ void KinkakuJi(ArtKit& kit)
 
 void OsakaCastle(ArtKit& kit)
 {
-    kit.Paint(WATER).Box({0, 0, 0}, {0.84f, 0.01f, 0.84f});  // the moat
+    kit.Paint(WATER).Box({0, 0, 0}, {0.84f, 0.01f, 0.84f});                           // the moat
     kit.Paint(STONE).TaperedBox({0, 0.01f, 0}, {0.62f, 0.62f}, {0.5f, 0.5f}, 0.18f);  // the sloping stone base
     float y = 0.19f;
     float w = 0.4f;
@@ -246,14 +256,17 @@ void TodaiJi(ArtKit& kit)
     const glm::vec3 at(0, 0.04f, 0.08f), size(0.6f, 0.2f, 0.44f);
     kit.Paint(PLASTER).Box(at, size);
     kit.Paint(DARK_WOOD);
-    for (int32_t i = 0; i <= 6; ++i) kit.Box(at + glm::vec3(-0.3f + 0.1f * static_cast<float>(i), 0, -0.222f), {0.02f, 0.2f, 0.01f});
+    for (int32_t i = 0; i <= 6; ++i)
+        kit.Box(at + glm::vec3(-0.3f + 0.1f * static_cast<float>(i), 0, -0.222f), {0.02f, 0.2f, 0.01f});
     kit.Box(at + glm::vec3(0, 0.1f, -0.222f), {0.6f, 0.02f, 0.01f});
-    for (int32_t i = 0; i < 6; ++i) kit.Window(at + glm::vec3(-0.25f + 0.1f * static_cast<float>(i), 0.05f, -0.221f), FRONT, {0.06f, 0.06f});
+    for (int32_t i = 0; i < 6; ++i)
+        kit.Window(at + glm::vec3(-0.25f + 0.1f * static_cast<float>(i), 0.05f, -0.221f), FRONT, {0.06f, 0.06f});
     kit.Window(at + glm::vec3(0, 0.16f, -0.222f), FRONT, {0.16f, 0.04f});
     kit.Paint(KAWARA).CurvedRoof(at + glm::vec3(0, 0.12f, -0.02f), {0.76f, 0.6f}, 0.06f);  // the lower roof
     Irimoya(kit, at + glm::vec3(0, size.y, 0), {0.74f, 0.56f}, 0.28f, KAWARA);
     kit.Paint(GOLD);
-    for (const float side : {-1.0f, 1.0f}) kit.Box(at + glm::vec3(side * 0.2f, size.y + 0.27f, 0), {0.02f, 0.05f, 0.03f});  // the ridge horns
+    for (const float side : {-1.0f, 1.0f})
+        kit.Box(at + glm::vec3(side * 0.2f, size.y + 0.27f, 0), {0.02f, 0.05f, 0.03f});  // the ridge horns
     StoneLantern(kit, {0, 0, -0.34f}, 0.12f);
     kit.Paint(HINOKI * 0.9f).Box({-0.28f, 0, -0.32f}, {0.02f, 0.04f, 0.06f});  // a deer
     kit.Box({-0.28f, 0.04f, -0.35f}, {0.015f, 0.025f, 0.02f});
@@ -267,7 +280,8 @@ void TokyoTower(ArtKit& kit)
     const float levels[6] = {0.08f, 0.36f, 0.62f, 0.86f, 1.1f, 1.3f};
     const float halves[6] = {0.23f, 0.15f, 0.1f, 0.065f, 0.04f, 0.025f};
     for (int32_t i = 0; i < 5; ++i) {
-        kit.Paint(i % 2 ? WHITE : TOWER_RED).Lattice({0, levels[i], 0}, halves[i], halves[i + 1], levels[i + 1] - levels[i], 3, 0.012f);
+        kit.Paint(i % 2 ? WHITE : TOWER_RED)
+            .Lattice({0, levels[i], 0}, halves[i], halves[i + 1], levels[i + 1] - levels[i], 3, 0.012f);
     }
     kit.Paint(TOWER_RED).Box({0, 0.36f, 0}, {0.24f, 0.07f, 0.24f});
     kit.BoxWindows({0, 0.36f, 0}, {0.24f, 0.07f, 0.24f}, 1, {0.05f, 0.03f}, 0.07f);
@@ -292,7 +306,8 @@ void HimejiCastle(ArtKit& kit)
         kit.BoxWindows({0.04f, y, 0.04f}, {w, h, w * 0.88f}, 1, {0.025f, 0.03f}, 0.07f);
         kit.Paint(KAWARA).CurvedRoof({0.04f, y + h, 0.04f}, {w * 1.22f, w * 1.1f}, 0.045f);
         if (i < 4) {
-            kit.Paint(WHITE).Prism({0.04f, y + h, 0.04f - w * 0.44f}, std::vector<glm::vec2>{{-w * 0.22f, 0}, {w * 0.22f, 0}, {0, 0.06f}},
+            kit.Paint(WHITE).Prism({0.04f, y + h, 0.04f - w * 0.44f},
+                                   std::vector<glm::vec2>{{-w * 0.22f, 0}, {w * 0.22f, 0}, {0, 0.06f}},
                                    0.02f);  // gables on the front
             kit.Paint(KAWARA).GableRoof({0.04f, y + h + 0.005f, 0.04f - w * 0.4f}, {w * 0.5f, 0.08f}, 0.065f);
         }
@@ -314,7 +329,9 @@ void KiyomizuDera(ArtKit& kit)
     kit.Paint(DARK_WOOD);
     for (int32_t i = 0; i < 4; ++i) {
         for (int32_t j = 0; j < 3; ++j) {
-            kit.Box(glm::vec3(stage.x - 0.15f + 0.1f * static_cast<float>(i), 0, stage.z - 0.1f + 0.1f * static_cast<float>(j)), {0.018f, 0.3f, 0.018f});
+            kit.Box(glm::vec3(stage.x - 0.15f + 0.1f * static_cast<float>(i), 0,
+                              stage.z - 0.1f + 0.1f * static_cast<float>(j)),
+                    {0.018f, 0.3f, 0.018f});
         }
     }
     kit.Box({stage.x, 0.15f, stage.z}, {0.34f, 0.015f, 0.24f});
@@ -335,12 +352,14 @@ void TokyoSkytree(ArtKit& kit)
     kit.Paint(STEEL).Box({0, 0, 0}, {0.6f, 0.06f, 0.6f});
     kit.BoxWindows({0, 0, 0}, {0.6f, 0.06f, 0.6f}, 1, {0.08f, 0.025f}, 0.12f);
     // A three-legged base rounding into a slim concave shaft, two decks, the antenna.
-    const glm::vec2 shaft[6] = {{0.2f, 0}, {0.15f, 0.3f}, {0.11f, 0.6f}, {0.085f, 0.9f}, {0.07f, 1.08f}, {0.06f, 1.16f}};
+    const glm::vec2 shaft[6] = {{0.2f, 0},      {0.15f, 0.3f},  {0.11f, 0.6f},
+                                {0.085f, 0.9f}, {0.07f, 1.08f}, {0.06f, 1.16f}};
     kit.Paint(SKY_WHITE).Lathe({0, 0.06f, 0}, shaft, 9, 10.0f);
     kit.Paint(SKY_WHITE * 0.92f);
     for (int32_t i = 0; i < 3; ++i) {
         const float a = glm::radians(90.0f + 120.0f * static_cast<float>(i));
-        kit.Beam({0.26f * std::cos(a), 0.06f, 0.26f * std::sin(a)}, {0.08f * std::cos(a), 0.7f, 0.08f * std::sin(a)}, 0.025f);
+        kit.Beam({0.26f * std::cos(a), 0.06f, 0.26f * std::sin(a)}, {0.08f * std::cos(a), 0.7f, 0.08f * std::sin(a)},
+                 0.025f);
     }
     kit.Paint(SKY_WHITE).Cylinder({0, 0.86f, 0}, 0.13f, 0.08f, 14);
     kit.RingWindows({0, 0.86f, 0}, 0.13f, 0.04f, 10, {0.06f, 0.05f});

@@ -1,8 +1,8 @@
 #include "scenes/art/korea_buildings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,7 +35,8 @@ void TileRoof(ArtKit& kit, glm::vec3 base, glm::vec2 size, float height)
 {
     kit.Paint(EAVE_GREEN).Box(base - glm::vec3(0, 0.012f, 0), {size.x * 0.82f, 0.014f, size.y * 0.8f});
     kit.Paint(GIWA).CurvedRoof(base, size, height, 0.55f);
-    kit.Paint(WHITE_WALL).Box(base + glm::vec3(0, height * 0.96f, 0), {size.x * 0.5f, height * 0.07f, std::min(size.x, size.y) * 0.06f});
+    kit.Paint(WHITE_WALL)
+        .Box(base + glm::vec3(0, height * 0.96f, 0), {size.x * 0.5f, height * 0.07f, std::min(size.x, size.y) * 0.06f});
 }
 
 // A wooden hall on a stone base: white walls between red pillars, a tiled roof.
@@ -46,8 +47,10 @@ void Hall(ArtKit& kit, glm::vec3 base, glm::vec3 size, float roofHeight)
     kit.Paint(WHITE_WALL).Box(at, {size.x * 0.9f, size.y, size.z * 0.86f});
     kit.BoxWindows(at, {size.x * 0.9f, size.y, size.z * 0.86f}, 1, {size.x * 0.12f, size.y * 0.5f}, size.x * 0.22f,
                    ArtKit::FRONT | ArtKit::LEFT);
-    kit.Paint(PILLAR_RED).Columns(at + glm::vec3(-size.x * 0.46f, 0, -size.z * 0.46f), at + glm::vec3(size.x * 0.46f, 0, -size.z * 0.46f),
-                                 std::max(2, static_cast<int32_t>(size.x / 0.1f)), 0.008f, size.y, 5);
+    kit.Paint(PILLAR_RED)
+        .Columns(at + glm::vec3(-size.x * 0.46f, 0, -size.z * 0.46f),
+                 at + glm::vec3(size.x * 0.46f, 0, -size.z * 0.46f), std::max(2, static_cast<int32_t>(size.x / 0.1f)),
+                 0.008f, size.y, 5);
     TileRoof(kit, at + glm::vec3(0, size.y, 0), {size.x * 1.2f, size.z * 1.25f}, roofHeight);
 }
 
@@ -67,7 +70,8 @@ void StonePagoda(ArtKit& kit, glm::vec3 base, float height)
     float w = height * 0.34f;
     for (int32_t i = 0; i < 3; ++i) {
         kit.Paint(GRANITE).Box(base + glm::vec3(0, y, 0), {w * 0.55f, height * 0.12f, w * 0.55f});
-        kit.Paint(GRANITE_DARK).TaperedBox(base + glm::vec3(0, y + height * 0.12f, 0), {w, w}, {w * 0.7f, w * 0.7f}, height * 0.05f);
+        kit.Paint(GRANITE_DARK)
+            .TaperedBox(base + glm::vec3(0, y + height * 0.12f, 0), {w, w}, {w * 0.7f, w * 0.7f}, height * 0.05f);
         y += height * 0.17f;
         w *= 0.86f;
     }
@@ -100,7 +104,7 @@ void Hanok(ArtKit& kit)
 {
     Hall(kit, {0.04f, 0, 0.14f}, {0.44f, 0.11f, 0.18f}, 0.1f);
     Hall(kit, {-0.22f, 0, -0.08f}, {0.16f, 0.1f, 0.24f}, 0.09f);
-    kit.Paint(WOOD).Box({0.08f, 0.03f, -0.0f}, {0.3f, 0.02f, 0.08f});  // the wooden porch
+    kit.Paint(WOOD).Box({0.08f, 0.03f, -0.0f}, {0.3f, 0.02f, 0.08f});     // the wooden porch
     kit.Paint(GRANITE_DARK).Box({0.2f, 0, -0.3f}, {0.4f, 0.05f, 0.03f});  // the yard wall
     kit.RoundTree({0.3f, 0, -0.14f}, 0.2f, LEAF);
 }
@@ -112,11 +116,14 @@ void WaterMill(ArtKit& kit)
     // The wheel turning in the stream beside the mill.
     kit.Push();
     kit.Translate({0.06f, 0.14f, 0.04f}).RotateZ(90.0f);
-    kit.Paint(WOOD).Lathe({0, -0.02f, 0}, std::vector<glm::vec2>{{0.14f, 0}, {0.14f, 0.04f}, {0.11f, 0.04f}, {0.11f, 0}}, 12, 0.0f, false);
+    kit.Paint(WOOD).Lathe({0, -0.02f, 0},
+                          std::vector<glm::vec2>{{0.14f, 0}, {0.14f, 0.04f}, {0.11f, 0.04f}, {0.11f, 0}}, 12, 0.0f,
+                          false);
     kit.Paint(WOOD * 0.8f);
     for (int32_t i = 0; i < 6; ++i) {
         const float a = glm::radians(30.0f * static_cast<float>(i));
-        kit.Beam({-0.12f * std::cos(a), 0, -0.12f * std::sin(a)}, {0.12f * std::cos(a), 0, 0.12f * std::sin(a)}, 0.012f);
+        kit.Beam({-0.12f * std::cos(a), 0, -0.12f * std::sin(a)}, {0.12f * std::cos(a), 0, 0.12f * std::sin(a)},
+                 0.012f);
     }
     kit.Cylinder({0, -0.03f, 0}, 0.02f, 0.06f, 6);
     kit.Pop();
@@ -130,7 +137,8 @@ void JeongjaPavilion(ArtKit& kit)
     kit.Paint(WATER).Box({0.06f, 0, 0.06f}, {0.66f, 0.01f, 0.66f});
     kit.Rock({-0.3f, 0, 0.28f}, 0.1f, GRANITE);
     kit.Paint(H::Hex(0xF0A0B8));
-    for (int32_t i = 0; i < 3; ++i) kit.Cylinder({-0.2f + 0.1f * static_cast<float>(i), 0.01f, -0.28f}, 0.03f, 0.006f, 6);  // lotus
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Cylinder({-0.2f + 0.1f * static_cast<float>(i), 0.01f, -0.28f}, 0.03f, 0.006f, 6);  // lotus
     const glm::vec3 at(0.08f, 0, 0.08f);
     kit.Paint(GRANITE);
     for (const glm::vec2 c : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)}) {
@@ -160,13 +168,16 @@ void Cheomseongdae(ArtKit& kit)
     kit.Paint(GRANITE_DARK).Box({0, 0, 0}, {0.36f, 0.03f, 0.36f});
     kit.Paint(GRANITE).Box({0, 0.03f, 0}, {0.3f, 0.03f, 0.3f});
     // The bottle-shaped stone tower: 27 courses swelling and narrowing.
-    const glm::vec2 profile[6] = {{0.13f, 0}, {0.13f, 0.1f}, {0.11f, 0.22f}, {0.08f, 0.32f}, {0.07f, 0.4f}, {0.075f, 0.44f}};
+    const glm::vec2 profile[6] = {{0.13f, 0},     {0.13f, 0.1f}, {0.11f, 0.22f},
+                                  {0.08f, 0.32f}, {0.07f, 0.4f}, {0.075f, 0.44f}};
     const int32_t courses = 9;
     for (int32_t i = 0; i < courses; ++i) {
         const float t0 = 0.44f * static_cast<float>(i) / courses, t1 = 0.44f * static_cast<float>(i + 1) / courses;
         const auto radius = [&profile](float y) {
             for (int32_t k = 0; k + 1 < 6; ++k) {
-                if (y <= profile[k + 1].y) return glm::mix(profile[k].x, profile[k + 1].x, (y - profile[k].y) / (profile[k + 1].y - profile[k].y));
+                if (y <= profile[k + 1].y)
+                    return glm::mix(profile[k].x, profile[k + 1].x,
+                                    (y - profile[k].y) / (profile[k + 1].y - profile[k].y));
             }
             return profile[5].x;
         };
@@ -186,7 +197,8 @@ void Bosingak(ArtKit& kit)
     const glm::vec3 at(0, 0.16f, 0.04f);
     kit.Paint(PILLAR_RED);
     for (int32_t i = 0; i < 4; ++i) {
-        for (const float z : {-0.16f, 0.16f}) kit.Cylinder(at + glm::vec3(-0.18f + 0.12f * static_cast<float>(i), 0, z), 0.01f, 0.16f, 5);
+        for (const float z : {-0.16f, 0.16f})
+            kit.Cylinder(at + glm::vec3(-0.18f + 0.12f * static_cast<float>(i), 0, z), 0.01f, 0.16f, 5);
     }
     // The great bronze bell hanging in the open storey.
     const glm::vec2 bell[4] = {{0.07f, 0}, {0.06f, 0.04f}, {0.05f, 0.11f}, {0.0f, 0.12f}};
@@ -205,9 +217,12 @@ void HwaseongFortress(ArtKit& kit)
     kit.Wall({0.2f, 0, 0}, {0.4f, 0, -0.22f}, 0.14f, 0.06f);
     kit.Battlements({0, 0.22f, 0}, {0.4f, 0.16f}, 0.03f);
     const glm::vec3 banners[3] = {H::Hex(0xD84A3A), H::Hex(0xF2C23E), H::Hex(0x3A6EC0)};
-    for (int32_t i = 0; i < 3; ++i) kit.Flag({-0.36f + 0.06f * static_cast<float>(i), 0.14f, 0.16f - 0.055f * static_cast<float>(i)}, 0.16f, banners[i]);
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Flag({-0.36f + 0.06f * static_cast<float>(i), 0.14f, 0.16f - 0.055f * static_cast<float>(i)}, 0.16f,
+                 banners[i]);
     // The rounded outer wall that guards the gate.
-    kit.Paint(GRANITE).Lathe({0, 0, -0.12f}, std::vector<glm::vec2>{{0.16f, 0}, {0.16f, 0.14f}, {0.13f, 0.14f}, {0.13f, 0}}, 10, 0.0f,
+    kit.Paint(GRANITE).Lathe({0, 0, -0.12f},
+                             std::vector<glm::vec2>{{0.16f, 0}, {0.16f, 0.14f}, {0.13f, 0.14f}, {0.13f, 0}}, 10, 0.0f,
                              false);
     Hall(kit, {0, 0.22f, 0}, {0.3f, 0.1f, 0.12f}, 0.06f);
     DoubleRoof(kit, {0, 0.35f, 0}, {0.38f, 0.2f}, 0.24f);
@@ -254,7 +269,8 @@ void Jongmyo(ArtKit& kit)
     kit.Paint(GRANITE).Box({0, 0, 0}, {0.76f, 0.05f, 0.22f});
     kit.Paint(PILLAR_RED).Box({0, 0.05f, 0.02f}, {0.7f, 0.13f, 0.12f});
     kit.Columns({-0.34f, 0.05f, -0.06f}, {0.34f, 0.05f, -0.06f}, 12, 0.008f, 0.13f, 5);
-    for (int32_t i = 0; i < 8; ++i) kit.Window({-0.3f + 0.086f * static_cast<float>(i), 0.11f, -0.041f}, FRONT, {0.05f, 0.07f});
+    for (int32_t i = 0; i < 8; ++i)
+        kit.Window({-0.3f + 0.086f * static_cast<float>(i), 0.11f, -0.041f}, FRONT, {0.05f, 0.07f});
     TileRoof(kit, {0, 0.18f, 0.01f}, {0.76f, 0.22f}, 0.1f);
     kit.Paint(GRANITE).Steps({0, 0.0f, -0.16f}, {0.12f, 0.1f}, 0.05f, 3);
     kit.Pop();
@@ -273,7 +289,8 @@ void SixtyThreeBuilding(ArtKit& kit)
         const float d0 = 0.3f * (1.0f - 0.55f * t0 * t0), d1 = 0.3f * (1.0f - 0.55f * t1 * t1);
         const glm::vec3 at(0, 0.04f + height * t0, 0.12f - d0 * 0.5f);
         kit.Paint(GOLD_GLASS * (i % 2 ? 1.0f : 0.95f)).TaperedBox(at, {0.34f, d0}, {0.34f, d1}, height / steps);
-        kit.Window(at + glm::vec3(0, height / steps * 0.5f, -d0 * 0.5f - 0.004f), FRONT, {0.3f, height / steps * 0.35f});
+        kit.Window(at + glm::vec3(0, height / steps * 0.5f, -d0 * 0.5f - 0.004f), FRONT,
+                   {0.3f, height / steps * 0.35f});
         kit.Window(at + glm::vec3(-0.171f, height / steps * 0.5f, 0), LEFT, {d0 * 0.8f, height / steps * 0.35f});
     }
     kit.Paint(GOLD).Box({0, 0.04f + height, 0.06f}, {0.34f, 0.04f, 0.14f});
@@ -301,7 +318,8 @@ void Gyeongbokgung(ArtKit& kit)
     kit.Paint(GRANITE_DARK).Box({0, 0, -0.04f}, {0.84f, 0.02f, 0.76f});
     for (int32_t i = 0; i < 2; ++i) {
         const float f = static_cast<float>(i);
-        kit.Paint(GRANITE * (1.0f - 0.04f * f)).Box({0, 0.02f + 0.04f * f, 0.02f}, {0.66f - 0.08f * f, 0.04f, 0.5f - 0.06f * f});
+        kit.Paint(GRANITE * (1.0f - 0.04f * f))
+            .Box({0, 0.02f + 0.04f * f, 0.02f}, {0.66f - 0.08f * f, 0.04f, 0.5f - 0.06f * f});
         kit.Paint(GRANITE).Railing({0, 0.06f + 0.04f * f, 0.02f}, {0.66f - 0.08f * f, 0.5f - 0.06f * f}, 0.015f);
     }
     kit.Paint(GRANITE).Steps({0, 0.02f, -0.26f}, {0.1f, 0.1f}, 0.08f, 4);
@@ -324,7 +342,8 @@ void LotteWorldTower(ArtKit& kit)
     kit.Paint(STEEL).Box({0, 0, 0}, {0.56f, 0.05f, 0.56f});
     kit.BoxWindows({0, 0, 0}, {0.56f, 0.05f, 0.56f}, 1, {0.1f, 0.02f}, 0.14f);
     // A smooth taper, square below and nearly round above, crowned by an open lantern.
-    const glm::vec2 profile[6] = {{0.2f, 0}, {0.19f, 0.4f}, {0.165f, 0.8f}, {0.12f, 1.2f}, {0.07f, 1.5f}, {0.04f, 1.62f}};
+    const glm::vec2 profile[6] = {{0.2f, 0},     {0.19f, 0.4f}, {0.165f, 0.8f},
+                                  {0.12f, 1.2f}, {0.07f, 1.5f}, {0.04f, 1.62f}};
     kit.Paint(SILVER_GLASS).Lathe({0, 0.05f, 0}, profile, 8, 22.5f);
     kit.Paint(STEEL * 1.1f);
     for (int32_t i = 0; i < 4; ++i) {
@@ -359,7 +378,8 @@ void NSeoulTower(ArtKit& kit)
     kit.RingWindows({0, 1.27f, 0}, 0.1f, 0.045f, 10, {0.05f, 0.05f});
     kit.Frustum({0, 1.36f, 0}, 0.1f, 0.05f, 0.04f, 14);
     for (int32_t i = 0; i < 5; ++i) {
-        kit.Paint(i % 2 ? TOWER_WHITE : H::Hex(0xE04A3A)).Cylinder({0, 1.4f + 0.09f * static_cast<float>(i), 0}, 0.018f - 0.002f * static_cast<float>(i), 0.09f, 6);
+        kit.Paint(i % 2 ? TOWER_WHITE : H::Hex(0xE04A3A))
+            .Cylinder({0, 1.4f + 0.09f * static_cast<float>(i), 0}, 0.018f - 0.002f * static_cast<float>(i), 0.09f, 6);
     }
     kit.Paint(STEEL).Cone({0, 1.85f, 0}, 0.008f, 0.1f, 4);
 }

@@ -12,8 +12,8 @@ constexpr float EPSILON = 1e-6f;
 // Corners of a rectangle around centre in the plane of e1 and e2, in order of angle from e1 towards e2.
 std::vector<glm::vec3> RectRing(glm::vec3 center, glm::vec3 e1, glm::vec3 e2, glm::vec2 half)
 {
-    return {center + e1 * half.x - e2 * half.y, center + e1 * half.x + e2 * half.y,
-            center - e1 * half.x + e2 * half.y, center - e1 * half.x - e2 * half.y};
+    return {center + e1 * half.x - e2 * half.y, center + e1 * half.x + e2 * half.y, center - e1 * half.x + e2 * half.y,
+            center - e1 * half.x - e2 * half.y};
 }
 
 // Signed area of an outline: positive when it runs counter-clockwise.
@@ -106,7 +106,8 @@ void MeshBuilder::Polygon(std::span<const glm::vec3> corners)
         mesh.normals.push_back(normal);
         mesh.colors.push_back(_color);
     }
-    for (uint32_t i = 1; i + 1 < placed.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i, first + i + 1});
+    for (uint32_t i = 1; i + 1 < placed.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i, first + i + 1});
 }
 
 void MeshBuilder::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d)
@@ -146,9 +147,13 @@ void MeshBuilder::TaperedBox(glm::vec3 base, glm::vec2 bottom, glm::vec2 top, fl
     Loft({RectRing(base, x, z, bottom * 0.5f), RectRing(base + glm::vec3(0, height, 0), x, z, top * 0.5f)}, true, true);
 }
 
-void MeshBuilder::Pyramid(glm::vec3 base, glm::vec2 size, float height) { TaperedBox(base, size, {0.0f, 0.0f}, height); }
+void MeshBuilder::Pyramid(glm::vec3 base, glm::vec2 size, float height)
+{
+    TaperedBox(base, size, {0.0f, 0.0f}, height);
+}
 
-void MeshBuilder::Lathe(glm::vec3 base, std::span<const glm::vec2> profile, int32_t sides, float phaseDegrees, bool caps)
+void MeshBuilder::Lathe(glm::vec3 base, std::span<const glm::vec2> profile, int32_t sides, float phaseDegrees,
+                        bool caps)
 {
     std::vector<std::vector<glm::vec3>> rings;
     for (const glm::vec2& point : profile) {
@@ -173,7 +178,10 @@ void MeshBuilder::Frustum(glm::vec3 base, float bottomRadius, float topRadius, f
     Lathe(base, profile, sides);
 }
 
-void MeshBuilder::Cone(glm::vec3 base, float radius, float height, int32_t sides) { Frustum(base, radius, 0.0f, height, sides); }
+void MeshBuilder::Cone(glm::vec3 base, float radius, float height, int32_t sides)
+{
+    Frustum(base, radius, 0.0f, height, sides);
+}
 
 void MeshBuilder::Dome(glm::vec3 base, float radius, int32_t sides, int32_t rings)
 {
@@ -278,7 +286,8 @@ void MeshBuilder::CurvedRoof(glm::vec3 base, glm::vec2 size, float height, float
     const float horn = std::max(shorter * 0.08f, 0.008f);
     for (const glm::vec3& corner : rings.front()) {
         const glm::vec3 out = corner - base;
-        Beam(base + out * 0.9f + glm::vec3(0, height * 0.06f, 0), base + out * 1.03f + glm::vec3(0, height * 0.1f + horn, 0), horn);
+        Beam(base + out * 0.9f + glm::vec3(0, height * 0.06f, 0),
+             base + out * 1.03f + glm::vec3(0, height * 0.1f + horn, 0), horn);
     }
 }
 

@@ -13,10 +13,10 @@ using engine::GameObject;
 
 namespace {
 using H = ArtKit;
-constexpr float GROUND = -0.42f;      // the island's top, below the plinth
+constexpr float GROUND = -0.42f;  // the island's top, below the plinth
 constexpr float ISLAND_HALF = 9.0f;
 constexpr float ISLAND_DEPTH = 1.6f;
-constexpr float CLEAR = 2.9f;         // nothing tall stands closer than this to the centre (square distance)
+constexpr float CLEAR = 2.9f;  // nothing tall stands closer than this to the centre (square distance)
 constexpr float PLINTH_HALF = 2.25f;
 constexpr glm::vec4 LAMP_ALBEDO(1.0f, 0.86f, 0.6f, 1.0f);
 constexpr glm::vec4 LAMP_GLOW(1.0f, 0.74f, 0.4f, 1.0f);
@@ -84,18 +84,23 @@ void River(ArtKit& kit, const std::vector<glm::vec3>& path, float width, glm::ve
 void Hill(ArtKit& kit, glm::vec3 base, float radius, float height, glm::vec3 color)
 {
     radius = std::min(radius, ISLAND_HALF - std::max(std::abs(base.x), std::abs(base.z)));
-    const glm::vec2 profile[5] = {{radius, -0.02f}, {radius * 0.82f, height * 0.4f}, {radius * 0.5f, height * 0.82f},
-                                  {radius * 0.18f, height * 0.98f}, {0.0f, height}};
+    const glm::vec2 profile[5] = {{radius, -0.02f},
+                                  {radius * 0.82f, height * 0.4f},
+                                  {radius * 0.5f, height * 0.82f},
+                                  {radius * 0.18f, height * 0.98f},
+                                  {0.0f, height}};
     kit.Paint(color).Lathe(base, profile, 8, radius * 37.0f);
 }
 
 // A flat field, in rows of a second colour when rows > 0.
-void Field(ArtKit& kit, glm::vec3 center, glm::vec2 size, glm::vec3 color, int32_t rows, glm::vec3 rowColor, float rowHeight)
+void Field(ArtKit& kit, glm::vec3 center, glm::vec2 size, glm::vec3 color, int32_t rows, glm::vec3 rowColor,
+           float rowHeight)
 {
     kit.Paint(color).Box(center, {size.x, 0.015f, size.y});
     for (int32_t i = 0; i < rows; ++i) {
         const float x = center.x - size.x * 0.5f + size.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(rows);
-        kit.Paint(rowColor).Box({x, center.y + 0.015f, center.z}, {size.x / static_cast<float>(rows) * 0.55f, rowHeight, size.y * 0.92f});
+        kit.Paint(rowColor).Box({x, center.y + 0.015f, center.z},
+                                {size.x / static_cast<float>(rows) * 0.55f, rowHeight, size.y * 0.92f});
     }
 }
 
@@ -120,7 +125,8 @@ void ArchedBridge(ArtKit& kit, glm::vec3 at, float length, float yaw, glm::vec3 
     kit.Paint(color);
     const int32_t pieces = 6;
     for (int32_t i = 0; i < pieces; ++i) {
-        const float a0 = glm::radians(180.0f * static_cast<float>(i) / pieces), a1 = glm::radians(180.0f * static_cast<float>(i + 1) / pieces);
+        const float a0 = glm::radians(180.0f * static_cast<float>(i) / pieces),
+                    a1 = glm::radians(180.0f * static_cast<float>(i + 1) / pieces);
         const glm::vec3 p0(-std::cos(a0) * length * 0.5f, std::sin(a0) * length * 0.22f, 0);
         const glm::vec3 p1(-std::cos(a1) * length * 0.5f, std::sin(a1) * length * 0.22f, 0);
         kit.Beam(p0, p1, 0.12f);
@@ -134,14 +140,15 @@ void ArchedBridge(ArtKit& kit, glm::vec3 at, float length, float yaw, glm::vec3 
 
 void Egypt(ArtKit& kit, Sprinkle& s)
 {
-    const std::vector<glm::vec3> nile = {{-8.6f, GROUND, 4.6f}, {-4.0f, GROUND, 5.2f}, {1.0f, GROUND, 4.3f}, {5.0f, GROUND, 5.6f},
-                                         {8.6f, GROUND, 4.8f}};
+    const std::vector<glm::vec3> nile = {
+        {-8.6f, GROUND, 4.6f}, {-4.0f, GROUND, 5.2f}, {1.0f, GROUND, 4.3f}, {5.0f, GROUND, 5.6f}, {8.6f, GROUND, 4.8f}};
     River(kit, nile, 1.5f, H::Hex(0x4C9CCB), H::Hex(0x8DBF5C));
     kit.Paint(H::Hex(0xF4F0E6)).Box({-1.0f, GROUND + 0.02f, 4.9f}, {0.9f, 0.12f, 0.3f});  // a felucca
     kit.Prism({-1.0f, GROUND + 0.14f, 4.9f}, std::vector<glm::vec2>{{-0.4f, 0}, {0.3f, 0}, {0.2f, 0.9f}}, 0.03f);
     const auto nearNile = [&nile](glm::vec3 p) { return DistanceToPath(p, nile) < 1.3f; };
     for (int32_t i = 0; i < 28; ++i) {
-        glm::vec3 p = s.Spot([&nile](glm::vec3 q) { return DistanceToPath(q, nile) > 2.4f || DistanceToPath(q, nile) < 1.0f; });
+        glm::vec3 p =
+            s.Spot([&nile](glm::vec3 q) { return DistanceToPath(q, nile) > 2.4f || DistanceToPath(q, nile) < 1.0f; });
         kit.PalmTree(p, s.Range(0.50f, 0.77f));
     }
     const glm::vec3 sand[3] = {H::Hex(0xE9CF98), H::Hex(0xE0C286), H::Hex(0xEDD8A8)};
@@ -178,7 +185,8 @@ void Usa(ArtKit& kit, Sprinkle& s)
     }
     Pond(kit, {-5.6f, GROUND, 5.4f}, 1.6f, H::Hex(0x5AA8D6), H::Hex(0xD8C898));
     const auto keep = [](glm::vec3 p) {
-        return std::max(std::abs(p.x), std::abs(p.z)) < 4.3f || glm::distance(glm::vec2(p.x, p.z), glm::vec2(-5.6f, 5.4f)) < 2.2f;
+        return std::max(std::abs(p.x), std::abs(p.z)) < 4.3f ||
+               glm::distance(glm::vec2(p.x, p.z), glm::vec2(-5.6f, 5.4f)) < 2.2f;
     };
     for (int32_t i = 0; i < 40; ++i) {
         const glm::vec3 p = s.Spot(keep, i);
@@ -188,7 +196,9 @@ void Usa(ArtKit& kit, Sprinkle& s)
             kit.RoundTree(p, s.Range(0.44f, 0.72f), H::Hex(0x5FA04E) * s.Range(0.9f, 1.1f));
         }
     }
-    for (int32_t i = 0; i < 3; ++i) Hill(kit, {6.4f + 1.0f * static_cast<float>(i), GROUND, 6.8f - 2.4f * static_cast<float>(i)}, 2.0f, 0.6f, H::Hex(0x78AE5A));
+    for (int32_t i = 0; i < 3; ++i)
+        Hill(kit, {6.4f + 1.0f * static_cast<float>(i), GROUND, 6.8f - 2.4f * static_cast<float>(i)}, 2.0f, 0.6f,
+             H::Hex(0x78AE5A));
     kit.Paint(H::Hex(0xB8402F)).Box({-6.5f, GROUND, -5.0f}, {1.0f, 0.7f, 1.4f});  // a barn on the prairie
     kit.Paint(H::Hex(0x5E6470)).GableRoof({-6.5f, GROUND + 0.7f, -5.0f}, {1.1f, 1.5f}, 0.5f);
 }
@@ -198,19 +208,24 @@ void China(ArtKit& kit, Sprinkle& s)
     // Terraced rice paddies on one side, karst peaks along the far edges, a river between.
     for (int32_t i = 0; i < 4; ++i) {
         for (int32_t j = 0; j < 3; ++j) {
-            const glm::vec3 c(-6.8f + 1.5f * static_cast<float>(j), GROUND + 0.04f * static_cast<float>(i), -6.8f + 1.3f * static_cast<float>(i));
+            const glm::vec3 c(-6.8f + 1.5f * static_cast<float>(j), GROUND + 0.04f * static_cast<float>(i),
+                              -6.8f + 1.3f * static_cast<float>(i));
             kit.Paint(H::Hex(0xA5CC6E)).Box(c, {1.4f, 0.04f + 0.04f * static_cast<float>(i), 1.2f});
-            kit.Paint(H::Hex(0x8CC0C8)).Box(c + glm::vec3(0, 0.04f + 0.04f * static_cast<float>(i), 0), {1.2f, 0.006f, 1.0f});
+            kit.Paint(H::Hex(0x8CC0C8))
+                .Box(c + glm::vec3(0, 0.04f + 0.04f * static_cast<float>(i), 0), {1.2f, 0.006f, 1.0f});
         }
     }
-    const std::vector<glm::vec3> river = {{-8.6f, GROUND, 3.6f}, {-3.0f, GROUND, 4.4f}, {3.5f, GROUND, 3.8f}, {8.6f, GROUND, 5.0f}};
+    const std::vector<glm::vec3> river = {
+        {-8.6f, GROUND, 3.6f}, {-3.0f, GROUND, 4.4f}, {3.5f, GROUND, 3.8f}, {8.6f, GROUND, 5.0f}};
     River(kit, river, 1.2f, H::Hex(0x5CA6C4), H::Hex(0xB8C48A));
     ArchedBridge(kit, {-0.6f, GROUND, 4.1f}, 2.0f, 95.0f, H::Hex(0xEDE6D6));
-    const glm::vec3 peaks[6] = {{6.5f, 0, 7.4f}, {4.2f, 0, 7.8f}, {7.8f, 0, 4.6f}, {1.6f, 0, 7.9f}, {7.9f, 0, 1.8f}, {-2.0f, 0, 8.0f}};
+    const glm::vec3 peaks[6] = {{6.5f, 0, 7.4f}, {4.2f, 0, 7.8f}, {7.8f, 0, 4.6f},
+                                {1.6f, 0, 7.9f}, {7.9f, 0, 1.8f}, {-2.0f, 0, 8.0f}};
     for (int32_t i = 0; i < 6; ++i) {
         const float h = s.Range(2.2f, 3.6f);
         const glm::vec2 profile[5] = {{0.9f, 0}, {0.85f, h * 0.4f}, {0.7f, h * 0.75f}, {0.4f, h * 0.95f}, {0.0f, h}};
-        kit.Paint(H::Hex(0x6E9E5C) * s.Range(0.9f, 1.08f)).Lathe(peaks[i] + glm::vec3(0, GROUND, 0), profile, 8, 13.0f * static_cast<float>(i));
+        kit.Paint(H::Hex(0x6E9E5C) * s.Range(0.9f, 1.08f))
+            .Lathe(peaks[i] + glm::vec3(0, GROUND, 0), profile, 8, 13.0f * static_cast<float>(i));
     }
     const auto keep = [&river](glm::vec3 p) { return DistanceToPath(p, river) < 1.4f || (p.x < -4.5f && p.z < -2.6f); };
     for (int32_t i = 0; i < 34; ++i) {
@@ -221,7 +236,8 @@ void China(ArtKit& kit, Sprinkle& s)
         }
         kit.Paint(H::Hex(0x7AB05A));  // a clump of bamboo
         for (int32_t k = 0; k < 4; ++k) {
-            kit.Cylinder(p + glm::vec3(s.Range(-0.12f, 0.12f), 0, s.Range(-0.12f, 0.12f)), 0.02f, s.Range(0.5f, 0.8f), 4);
+            kit.Cylinder(p + glm::vec3(s.Range(-0.12f, 0.12f), 0, s.Range(-0.12f, 0.12f)), 0.02f, s.Range(0.5f, 0.8f),
+                         4);
         }
         kit.Paint(H::Hex(0x5E9A48)).Sphere(p + glm::vec3(0, 0.62f, 0), 0.18f, 6, 3);
     }
@@ -244,14 +260,17 @@ void Uk(ArtKit& kit, Sprinkle& s)
     }
     kit.Paint(H::Hex(0xB9B2A2));
     kit.Box({-3.3f, GROUND, 0}, {0.2f, 0.22f, 6.0f});  // a dry-stone wall by the lane
-    for (int32_t i = 0; i < 4; ++i) Hill(kit, {3.4f + 1.7f * static_cast<float>(i), GROUND, 8.2f - 1.6f * static_cast<float>(i)}, 2.2f, 0.7f, H::Hex(0x7EB45E));
+    for (int32_t i = 0; i < 4; ++i)
+        Hill(kit, {3.4f + 1.7f * static_cast<float>(i), GROUND, 8.2f - 1.6f * static_cast<float>(i)}, 2.2f, 0.7f,
+             H::Hex(0x7EB45E));
     const auto keep = [&lines](glm::vec3 p) {
         for (const float v : lines) {
             if (std::abs(p.x - v) < 0.4f || std::abs(p.z - v) < 0.4f) return true;
         }
         return false;
     };
-    for (int32_t i = 0; i < 24; ++i) kit.RoundTree(s.Spot(keep, i), s.Range(0.55f, 0.8f), H::Hex(0x4F8E48) * s.Range(0.9f, 1.1f));
+    for (int32_t i = 0; i < 24; ++i)
+        kit.RoundTree(s.Spot(keep, i), s.Range(0.55f, 0.8f), H::Hex(0x4F8E48) * s.Range(0.9f, 1.1f));
     for (int32_t i = 0; i < 12; ++i) {
         kit.Push();
         const glm::vec3 p = s.Spot(keep, i);
@@ -265,11 +284,13 @@ void Uk(ArtKit& kit, Sprinkle& s)
 
 void India(ArtKit& kit, Sprinkle& s)
 {
-    const std::vector<glm::vec3> river = {{-8.6f, GROUND, 5.4f}, {-2.0f, GROUND, 4.6f}, {3.0f, GROUND, 5.3f}, {8.6f, GROUND, 4.5f}};
+    const std::vector<glm::vec3> river = {
+        {-8.6f, GROUND, 5.4f}, {-2.0f, GROUND, 4.6f}, {3.0f, GROUND, 5.3f}, {8.6f, GROUND, 4.5f}};
     River(kit, river, 1.8f, H::Hex(0x5EA2BE), H::Hex(0xD9C496));
     for (int32_t i = 0; i < 5; ++i) {
-        kit.Paint(H::Hex(0xE6D4B0) * (1.0f - 0.03f * static_cast<float>(i))).Box({-1.8f, GROUND + 0.04f * static_cast<float>(i), 3.1f + 0.2f * static_cast<float>(i)},
-                                                                                 {3.2f, 0.04f, 0.2f});  // the ghat steps
+        kit.Paint(H::Hex(0xE6D4B0) * (1.0f - 0.03f * static_cast<float>(i)))
+            .Box({-1.8f, GROUND + 0.04f * static_cast<float>(i), 3.1f + 0.2f * static_cast<float>(i)},
+                 {3.2f, 0.04f, 0.2f});  // the ghat steps
     }
     Field(kit, {-6.0f, GROUND, -6.0f}, {4.0f, 3.0f}, H::Hex(0xB8A05A), 6, H::Hex(0xEDCB3C), 0.12f);  // mustard
     Field(kit, {5.8f, GROUND, -6.2f}, {3.6f, 3.0f}, H::Hex(0x9AAE58), 5, H::Hex(0x7DAA4A), 0.1f);
@@ -285,7 +306,8 @@ void India(ArtKit& kit, Sprinkle& s)
         }
     }
     for (int32_t i = 0; i < 10; ++i) kit.Bush(s.Spot(keep), s.Range(0.1f, 0.16f), H::Hex(0xF0902A));  // marigolds
-    for (int32_t i = 0; i < 3; ++i) Hill(kit, {7.6f - 1.6f * static_cast<float>(i), GROUND, 7.8f}, 1.8f, 0.9f, H::Hex(0xC2A170));
+    for (int32_t i = 0; i < 3; ++i)
+        Hill(kit, {7.6f - 1.6f * static_cast<float>(i), GROUND, 7.8f}, 1.8f, 0.9f, H::Hex(0xC2A170));
 }
 
 void Japan(ArtKit& kit, Sprinkle& s)
@@ -303,7 +325,8 @@ void Japan(ArtKit& kit, Sprinkle& s)
     kit.Rock({5.3f, GROUND, -6.0f}, 0.28f, H::Hex(0x8E8A82));
     const auto keep = [fuji](glm::vec3 p) {
         return glm::distance(glm::vec2(p.x, p.z), glm::vec2(fuji.x, fuji.z)) < 2.3f ||
-               glm::distance(glm::vec2(p.x, p.z), glm::vec2(-5.2f, 4.6f)) < 2.0f || (p.x > 2.8f && p.z < -4.2f && p.z > -7.0f);
+               glm::distance(glm::vec2(p.x, p.z), glm::vec2(-5.2f, 4.6f)) < 2.0f ||
+               (p.x > 2.8f && p.z < -4.2f && p.z > -7.0f);
     };
     for (int32_t i = 0; i < 36; ++i) {
         const glm::vec3 p = s.Spot(keep, i);
@@ -318,12 +341,14 @@ void Japan(ArtKit& kit, Sprinkle& s)
 void France(ArtKit& kit, Sprinkle& s)
 {
     Field(kit, {-6.0f, GROUND, 5.6f}, {4.2f, 3.8f}, H::Hex(0x9AB468), 8, H::Hex(0x9A82CC), 0.18f);   // lavender
-    Field(kit, {5.8f, GROUND, -5.8f}, {4.0f, 4.0f}, H::Hex(0xE6C46A), 0, H::Hex(0xE6C46A), 0.0f);     // wheat
-    Field(kit, {-6.0f, GROUND, -5.8f}, {4.0f, 3.6f}, H::Hex(0xA4B872), 7, H::Hex(0x4E7E42), 0.22f);   // vines
-    const std::vector<glm::vec3> river = {{8.2f, GROUND, -0.6f}, {6.0f, GROUND, 1.0f}, {4.6f, GROUND, 4.5f}, {5.6f, GROUND, 8.6f}};
+    Field(kit, {5.8f, GROUND, -5.8f}, {4.0f, 4.0f}, H::Hex(0xE6C46A), 0, H::Hex(0xE6C46A), 0.0f);    // wheat
+    Field(kit, {-6.0f, GROUND, -5.8f}, {4.0f, 3.6f}, H::Hex(0xA4B872), 7, H::Hex(0x4E7E42), 0.22f);  // vines
+    const std::vector<glm::vec3> river = {
+        {8.2f, GROUND, -0.6f}, {6.0f, GROUND, 1.0f}, {4.6f, GROUND, 4.5f}, {5.6f, GROUND, 8.6f}};
     River(kit, river, 1.2f, H::Hex(0x5CA4C4), H::Hex(0xD8D0BC));
     const auto keep = [&river](glm::vec3 p) {
-        return DistanceToPath(p, river) < 1.3f || (std::abs(p.x) > 3.8f && std::abs(p.z) > 3.6f && std::abs(p.z) < 7.8f && std::abs(p.x) < 8.2f);
+        return DistanceToPath(p, river) < 1.3f ||
+               (std::abs(p.x) > 3.8f && std::abs(p.z) > 3.6f && std::abs(p.z) < 7.8f && std::abs(p.x) < 8.2f);
     };
     for (int32_t i = 0; i < 32; ++i) {
         const glm::vec3 p = s.Spot(keep, i);
@@ -333,7 +358,8 @@ void France(ArtKit& kit, Sprinkle& s)
             kit.RoundTree(p, s.Range(0.55f, 0.77f), H::Hex(0x6AA452));
         }
     }
-    for (int32_t i = 0; i < 3; ++i) Hill(kit, {-1.0f + 2.4f * static_cast<float>(i), GROUND, 8.2f}, 2.0f, 0.9f, H::Hex(0x98C070));
+    for (int32_t i = 0; i < 3; ++i)
+        Hill(kit, {-1.0f + 2.4f * static_cast<float>(i), GROUND, 8.2f}, 2.0f, 0.9f, H::Hex(0x98C070));
 }
 
 void Korea(ArtKit& kit, Sprinkle& s)
@@ -341,19 +367,23 @@ void Korea(ArtKit& kit, Sprinkle& s)
     // Ridges of mountains behind, the nearer ones greener.
     for (int32_t i = 0; i < 5; ++i) {
         const float f = static_cast<float>(i);
-        Hill(kit, {-3.0f + 2.6f * f, GROUND, 7.8f - 0.4f * f}, 2.4f, 2.0f + 0.6f * static_cast<float>(i % 2), H::Hex(0x6A9A74) * (0.92f + 0.04f * f));
-        Hill(kit, {7.8f - 0.3f * f, GROUND, 4.5f - 2.6f * f}, 2.2f, 1.6f + 0.5f * static_cast<float>((i + 1) % 2), H::Hex(0x7AA866));
+        Hill(kit, {-3.0f + 2.6f * f, GROUND, 7.8f - 0.4f * f}, 2.4f, 2.0f + 0.6f * static_cast<float>(i % 2),
+             H::Hex(0x6A9A74) * (0.92f + 0.04f * f));
+        Hill(kit, {7.8f - 0.3f * f, GROUND, 4.5f - 2.6f * f}, 2.2f, 1.6f + 0.5f * static_cast<float>((i + 1) % 2),
+             H::Hex(0x7AA866));
     }
-    const std::vector<glm::vec3> stream = {{-8.6f, GROUND, -3.4f}, {-5.0f, GROUND, -4.2f}, {-3.2f, GROUND, -6.0f}, {-3.8f, GROUND, -8.6f}};
+    const std::vector<glm::vec3> stream = {
+        {-8.6f, GROUND, -3.4f}, {-5.0f, GROUND, -4.2f}, {-3.2f, GROUND, -6.0f}, {-3.8f, GROUND, -8.6f}};
     River(kit, stream, 0.9f, H::Hex(0x5AAACC), H::Hex(0xB8C890));
     for (int32_t i = 0; i < 3; ++i) {
-        Field(kit, {3.6f + 1.7f * static_cast<float>(i), GROUND, -6.6f}, {1.5f, 2.6f}, H::Hex(0x9CCB8C), 0, {}, 0.0f);  // rice
+        Field(kit, {3.6f + 1.7f * static_cast<float>(i), GROUND, -6.6f}, {1.5f, 2.6f}, H::Hex(0x9CCB8C), 0, {},
+              0.0f);  // rice
     }
     kit.Paint(H::Hex(0xB0A898)).Box({-6.0f, GROUND, 3.0f}, {0.24f, 0.4f, 4.0f});  // a stone wall with its tiled cap
     kit.Paint(H::Hex(0x58626E)).GableRoof({-6.0f, GROUND + 0.4f, 3.0f}, {0.4f, 4.0f}, 0.14f);
     const auto keep = [&stream](glm::vec3 p) {
-        return DistanceToPath(p, stream) < 1.1f || (p.x > 2.6f && p.z < -5.0f && p.z > -8.2f) || p.z > 6.0f || p.x > 6.2f ||
-               (std::abs(p.x + 6.0f) < 0.4f && std::abs(p.z - 3.0f) < 2.2f);
+        return DistanceToPath(p, stream) < 1.1f || (p.x > 2.6f && p.z < -5.0f && p.z > -8.2f) || p.z > 6.0f ||
+               p.x > 6.2f || (std::abs(p.x + 6.0f) < 0.4f && std::abs(p.z - 3.0f) < 2.2f);
     };
     for (int32_t i = 0; i < 32; ++i) {
         const glm::vec3 p = s.Spot(keep, i);
@@ -391,15 +421,18 @@ SceneryArt::Meshes BuildMeshes(const Style& style, uint32_t seed)
     kit.Paint(style.soil).TaperedBox({0, GROUND - ISLAND_DEPTH, 0}, {w - 1.6f, w - 1.6f}, {w, w}, ISLAND_DEPTH - 0.14f);
     kit.Paint(style.ground).Box({0, GROUND - 0.14f, 0}, {w, 0.14f, w});
     const float plinthHeight = SceneryArt::PLINTH_TOP - GROUND;
-    kit.Paint(style.plinth).TaperedBox({0, GROUND, 0}, {PLINTH_HALF * 2.0f + 0.2f, PLINTH_HALF * 2.0f + 0.2f},
-                                       {PLINTH_HALF * 2.0f, PLINTH_HALF * 2.0f}, plinthHeight - 0.05f);
-    kit.Paint(style.trim).Box({0, SceneryArt::PLINTH_TOP - 0.05f, 0}, {PLINTH_HALF * 2.0f - 0.04f, 0.05f, PLINTH_HALF * 2.0f - 0.04f});
+    kit.Paint(style.plinth)
+        .TaperedBox({0, GROUND, 0}, {PLINTH_HALF * 2.0f + 0.2f, PLINTH_HALF * 2.0f + 0.2f},
+                    {PLINTH_HALF * 2.0f, PLINTH_HALF * 2.0f}, plinthHeight - 0.05f);
+    kit.Paint(style.trim)
+        .Box({0, SceneryArt::PLINTH_TOP - 0.05f, 0}, {PLINTH_HALF * 2.0f - 0.04f, 0.05f, PLINTH_HALF * 2.0f - 0.04f});
     for (const glm::vec2 c : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)}) {
         kit.Lamp(glm::vec3(c.x, 0, c.y) * (PLINTH_HALF + 0.3f) + glm::vec3(0, GROUND, 0), 0.5f);
     }
     Sprinkle sprinkle{seed};
     for (int32_t i = 0; i < 14; ++i) {
-        kit.Paint(style.ground * sprinkle.Range(0.96f, 1.03f)).Cylinder(sprinkle.Spot(7.0f), sprinkle.Range(0.8f, 1.8f), 0.006f, 7);  // patches
+        kit.Paint(style.ground * sprinkle.Range(0.96f, 1.03f))
+            .Cylinder(sprinkle.Spot(7.0f), sprinkle.Range(0.8f, 1.8f), 0.006f, 7);  // patches
     }
     style.dress(kit, sprinkle);
     return {kit.Build(MeshBuilder::Group::Body), kit.Build(MeshBuilder::Group::Light)};
@@ -423,14 +456,16 @@ GameObject* SceneryArt::BuildScenery(WorldManager::Country country, engine::Tran
     const Meshes& meshes = GetMeshes(country);
     engine::Material ground(glm::vec4(1.0f));
     ground.SetColor("_Albedo", glm::vec4(1.0f));
-    auto* renderer = GameObject::Create("Ground", &root->transform())->AddComponent<engine::MeshRenderer>(meshes.ground, ground);
+    auto* renderer =
+        GameObject::Create("Ground", &root->transform())->AddComponent<engine::MeshRenderer>(meshes.ground, ground);
     renderer->castShadows = false;  // a shadow map that covers the whole island would blur the buildings' shadows
     renderer->isStatic = true;
     GameObject* lights = GameObject::Create("NIGHT_LIGHT", &root->transform());
     engine::Material glow(glm::vec4(1.0f));
     glow.SetColor("_Albedo", LAMP_ALBEDO);
     glow.SetColor("_EmissionColor", LAMP_GLOW);
-    auto* lamps = GameObject::Create("Lamps", &lights->transform())->AddComponent<engine::MeshRenderer>(meshes.lights, glow);
+    auto* lamps =
+        GameObject::Create("Lamps", &lights->transform())->AddComponent<engine::MeshRenderer>(meshes.lights, glow);
     lamps->castShadows = false;
     lamps->isStatic = true;
     lights->SetActive(false);

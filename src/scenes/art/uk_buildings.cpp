@@ -40,7 +40,8 @@ void Chimney(ArtKit& kit, glm::vec3 base, float height)
 void GothicTower(ArtKit& kit, glm::vec3 base, float width, float height, glm::vec3 stone)
 {
     kit.Paint(stone).Box(base, {width, height, width});
-    kit.BoxWindows(base + glm::vec3(0, height * 0.45f, 0), {width, height * 0.4f, width}, 2, {width * 0.22f, height * 0.12f}, width * 0.45f);
+    kit.BoxWindows(base + glm::vec3(0, height * 0.45f, 0), {width, height * 0.4f, width}, 2,
+                   {width * 0.22f, height * 0.12f}, width * 0.45f);
     kit.Paint(stone * 0.95f).Box(base + glm::vec3(0, height, 0), {width * 1.06f, height * 0.03f, width * 1.06f});
     for (const glm::vec2 c : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)}) {
         const glm::vec3 p = base + glm::vec3(c.x * width * 0.42f, height, c.y * width * 0.42f);
@@ -146,7 +147,8 @@ void VillageChurch(ArtKit& kit)
     const glm::vec3 nave(0.08f, 0, 0.08f);
     kit.Paint(COTSWOLD).Box(nave, {0.24f, 0.16f, 0.48f});
     kit.Paint(SLATE).GableRoof(nave + glm::vec3(0, 0.16f, 0), {0.28f, 0.5f}, 0.12f);
-    for (int32_t i = 0; i < 3; ++i) kit.Window(nave + glm::vec3(-0.121f, 0.09f, -0.12f + 0.14f * static_cast<float>(i)), LEFT, {0.04f, 0.08f});
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Window(nave + glm::vec3(-0.121f, 0.09f, -0.12f + 0.14f * static_cast<float>(i)), LEFT, {0.04f, 0.08f});
     // Tower at the west end with its spire.
     const glm::vec3 tower(0.08f, 0, -0.24f);
     kit.Paint(COTSWOLD).Box(tower, {0.16f, 0.3f, 0.16f});
@@ -158,7 +160,9 @@ void VillageChurch(ArtKit& kit)
     kit.Paint(GOLD).Box(tower + glm::vec3(0, 0.6f, 0), {0.008f, 0.04f, 0.008f});
     // Churchyard: headstones and a yew.
     kit.Paint(GRANITE);
-    for (int32_t i = 0; i < 4; ++i) kit.Box({-0.28f + 0.07f * static_cast<float>(i % 2), 0, -0.2f + 0.12f * static_cast<float>(i)}, {0.035f, 0.045f, 0.012f});
+    for (int32_t i = 0; i < 4; ++i)
+        kit.Box({-0.28f + 0.07f * static_cast<float>(i % 2), 0, -0.2f + 0.12f * static_cast<float>(i)},
+                {0.035f, 0.045f, 0.012f});
     kit.Conifer({-0.28f, 0, 0.28f}, 0.3f, HEDGE * 0.85f);
 }
 
@@ -198,9 +202,11 @@ void RailwayStation(ArtKit& kit)
     kit.Pop();
     const glm::vec3 front(0.06f, 0, -0.1f), size(0.6f, 0.26f, 0.16f);
     kit.Paint(BRICK).Box(front, size);
-    kit.BoxWindows(front + glm::vec3(0, 0.05f, 0), {0.6f, 0.2f, 0.16f}, 2, {0.035f, 0.05f}, 0.08f, ArtKit::FRONT | ArtKit::LEFT);
+    kit.BoxWindows(front + glm::vec3(0, 0.05f, 0), {0.6f, 0.2f, 0.16f}, 2, {0.035f, 0.05f}, 0.08f,
+                   ArtKit::FRONT | ArtKit::LEFT);
     kit.Paint(SLATE).HipRoof(front + glm::vec3(0, size.y, 0), {0.62f, 0.18f}, 0.08f);
-    for (int32_t i = 0; i < 3; ++i) kit.Door(front + glm::vec3(-0.16f + 0.16f * static_cast<float>(i), 0, -0.081f), FRONT, {0.06f, 0.08f}, TIMBER);
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Door(front + glm::vec3(-0.16f + 0.16f * static_cast<float>(i), 0, -0.081f), FRONT, {0.06f, 0.08f}, TIMBER);
     const glm::vec3 tower(-0.3f, 0, -0.14f);
     kit.Paint(BRICK).Box(tower, {0.12f, 0.56f, 0.12f});
     for (const glm::vec3 n : {FRONT, LEFT}) kit.Window(tower + glm::vec3(0, 0.48f, 0) + n * 0.061f, n, {0.06f, 0.06f});
@@ -252,7 +258,8 @@ void StPauls(ArtKit& kit)
     }
     kit.Paint(PORTLAND).Columns(at + glm::vec3(-0.1f, 0, -0.32f), at + glm::vec3(0.1f, 0, -0.32f), 6, 0.012f, 0.16f, 6);
     kit.Box(at + glm::vec3(0, 0.16f, -0.31f), {0.24f, 0.03f, 0.06f});
-    kit.Paint(PORTLAND).Columns(at + glm::vec3(-0.1f, 0.19f, -0.3f), at + glm::vec3(0.1f, 0.19f, -0.3f), 4, 0.01f, 0.07f, 6);
+    kit.Paint(PORTLAND).Columns(at + glm::vec3(-0.1f, 0.19f, -0.3f), at + glm::vec3(0.1f, 0.19f, -0.3f), 4, 0.01f,
+                                0.07f, 6);
     kit.Door(at + glm::vec3(0, 0, -0.301f), FRONT, {0.05f, 0.1f}, TIMBER);
     kit.Window(at + glm::vec3(0, 0.2f, -0.281f), FRONT, {0.06f, 0.04f});
     // The dome: a colonnaded drum, the lead dome, the lantern and the golden cross.
@@ -290,7 +297,8 @@ void TowerOfLondon(ArtKit& kit)
     for (const glm::vec2 c : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)}) {
         const glm::vec3 t = keep + glm::vec3(c.x * 0.16f, 0.0f, c.y * 0.14f);
         kit.Paint(H::Hex(0xE9E3D4)).Box(t, {0.07f, 0.4f, 0.07f});
-        kit.Paint(LEAD).Lathe(t + glm::vec3(0, 0.4f, 0), std::vector<glm::vec2>{{0.045f, 0}, {0.05f, 0.03f}, {0.02f, 0.07f}, {0.0f, 0.09f}}, 8);
+        kit.Paint(LEAD).Lathe(t + glm::vec3(0, 0.4f, 0),
+                              std::vector<glm::vec2>{{0.045f, 0}, {0.05f, 0.03f}, {0.02f, 0.07f}, {0.0f, 0.09f}}, 8);
     }
     kit.Flag(keep + glm::vec3(0, 0.32f, 0), 0.2f, POST_RED);
     kit.Lamp({-0.26f, 0.01f, -0.26f}, 0.1f);
@@ -361,7 +369,8 @@ void TowerBridge(ArtKit& kit)
         kit.Paint(LEAD).Pyramid(t + glm::vec3(0, 0.6f, 0), {0.1f, 0.12f}, 0.16f);
         kit.Paint(GOLD).Box(t + glm::vec3(0, 0.76f, 0), {0.006f, 0.03f, 0.006f});
         // The suspension chains down to the bank.
-        kit.Paint(BRIDGE_BLUE).Beam(t + glm::vec3(side * 0.06f, 0.44f, -0.05f), glm::vec3(side * 0.42f, 0.12f, -0.05f), 0.018f);
+        kit.Paint(BRIDGE_BLUE)
+            .Beam(t + glm::vec3(side * 0.06f, 0.44f, -0.05f), glm::vec3(side * 0.42f, 0.12f, -0.05f), 0.018f);
         kit.Beam(t + glm::vec3(side * 0.06f, 0.44f, 0.05f), glm::vec3(side * 0.42f, 0.12f, 0.05f), 0.018f);
         kit.Paint(ASPHALT_GREY).Box(glm::vec3(side * 0.33f, 0.1f, 0), {0.18f, 0.02f, 0.11f});
     }
@@ -383,8 +392,9 @@ void TheShard(ArtKit& kit)
     kit.Paint(GLASS * 1.05f).TaperedBox({0.03f, 0.04f, -0.03f}, {0.36f, 0.34f}, {0.02f, 0.03f}, height + 0.1f);
     for (int32_t i = 0; i < 3; ++i) {
         const float y = 0.04f + height * (0.88f + 0.03f * static_cast<float>(i));
-        kit.Paint(GLASS * 1.08f).Beam({0.02f * static_cast<float>(i) - 0.02f, y, 0.0f},
-                                      {0.03f * static_cast<float>(i) - 0.03f, y + 0.14f, 0.02f}, 0.012f);
+        kit.Paint(GLASS * 1.08f)
+            .Beam({0.02f * static_cast<float>(i) - 0.02f, y, 0.0f},
+                  {0.03f * static_cast<float>(i) - 0.03f, y + 0.14f, 0.02f}, 0.012f);
     }
     // Lit floors on the two faces that the street sees.
     for (int32_t f = 0; f < 16; ++f) {
@@ -414,8 +424,8 @@ void BigBen(ArtKit& kit)
     for (const glm::vec3 n : {FRONT, LEFT, glm::vec3(1, 0, 0), glm::vec3(0, 0, 1)}) {
         kit.Door(t + glm::vec3(0, 1.035f, 0) + n * ((w + 0.03f) * 0.5f), n, {0.18f, 0.19f}, GOLD);
         kit.Window(t + glm::vec3(0, 1.13f, 0) + n * ((w + 0.03f) * 0.5f + 0.002f), n, {0.15f, 0.15f});
-        kit.Paint(TIMBER).Panel(t + glm::vec3(0, 1.13f, 0) + n * ((w + 0.03f) * 0.5f + 0.009f), n, glm::cross(glm::vec3(0, 1, 0), n),
-                                {0.005f, 0.05f});  // the hands
+        kit.Paint(TIMBER).Panel(t + glm::vec3(0, 1.13f, 0) + n * ((w + 0.03f) * 0.5f + 0.009f), n,
+                                glm::cross(glm::vec3(0, 1, 0), n), {0.005f, 0.05f});  // the hands
     }
     kit.SetGlass(glass);
     kit.Paint(GOTHIC).Box(t + glm::vec3(0, 1.24f, 0), {w + 0.01f, 0.12f, w + 0.01f});

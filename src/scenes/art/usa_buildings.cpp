@@ -46,7 +46,8 @@ void FloorBands(ArtKit& kit, glm::vec3 base, glm::vec3 size, float floorHeight, 
             if ((sides & masks[w]) == 0) continue;
             const float across = w % 2 == 0 ? size.x : size.z;
             const float depth = w % 2 == 0 ? size.z : size.x;
-            kit.Window(base + walls[w] * (depth * 0.5f) + glm::vec3(0, y, 0), walls[w], {across * 0.8f, floorHeight * 0.42f});
+            kit.Window(base + walls[w] * (depth * 0.5f) + glm::vec3(0, y, 0), walls[w],
+                       {across * 0.8f, floorHeight * 0.42f});
         }
     }
 }
@@ -73,8 +74,8 @@ void PicketFence(ArtKit& kit, glm::vec3 from, glm::vec3 to, int32_t pickets)
 void Portico(ArtKit& kit, glm::vec3 base, float width, float height, int32_t columns)
 {
     kit.Paint(WHITE).Box(base, {width + 0.02f, 0.015f, 0.08f});
-    kit.Columns(base + glm::vec3(-width * 0.45f, 0.015f, -0.02f), base + glm::vec3(width * 0.45f, 0.015f, -0.02f), columns,
-                width * 0.035f, height);
+    kit.Columns(base + glm::vec3(-width * 0.45f, 0.015f, -0.02f), base + glm::vec3(width * 0.45f, 0.015f, -0.02f),
+                columns, width * 0.035f, height);
     kit.Box(base + glm::vec3(0, height + 0.015f, 0), {width + 0.02f, 0.025f, 0.09f});
     kit.Push();
     kit.Translate(base + glm::vec3(0, height + 0.04f, 0));
@@ -89,7 +90,8 @@ void LogCabin(ArtKit& kit)
 {
     for (int32_t i = 0; i < 5; ++i) {
         const float y = 0.03f * static_cast<float>(i);
-        kit.Paint(i % 2 ? LOG : LOG_DARK).Box({0, y, 0.02f}, {0.36f - 0.006f * static_cast<float>(i % 2), 0.03f, 0.28f});
+        kit.Paint(i % 2 ? LOG : LOG_DARK)
+            .Box({0, y, 0.02f}, {0.36f - 0.006f * static_cast<float>(i % 2), 0.03f, 0.28f});
     }
     kit.Paint(SHINGLE_GREEN).GableRoof({0, 0.15f, 0.02f}, {0.42f, 0.34f}, 0.11f);
     kit.Paint(FIELDSTONE).Box({0.2f, 0, 0.06f}, {0.06f, 0.3f, 0.07f});
@@ -150,7 +152,8 @@ void RoadsideDiner(ArtKit& kit)
     kit.Cylinder(at + glm::vec3(0.22f, 0, 0), 0.12f, 0.15f, 10);
     kit.Paint(RED).Box(at + glm::vec3(0, 0.035f, 0), {0.45f, 0.02f, 0.25f});
     kit.Paint(WHITE).Box(at + glm::vec3(0, 0.15f, 0), {0.72f, 0.02f, 0.28f});
-    for (int32_t i = 0; i < 5; ++i) kit.Window(at + glm::vec3(-0.2f + 0.1f * static_cast<float>(i), 0.095f, -0.121f), FRONT, {0.07f, 0.06f});
+    for (int32_t i = 0; i < 5; ++i)
+        kit.Window(at + glm::vec3(-0.2f + 0.1f * static_cast<float>(i), 0.095f, -0.121f), FRONT, {0.07f, 0.06f});
     kit.Door(at + glm::vec3(0.0f, 0, -0.122f), FRONT, {0.04f, 0.1f}, RED);
     // The sign on its pole.
     kit.Paint(STEEL).Cylinder({-0.32f, 0, -0.3f}, 0.014f, 0.38f, 5);
@@ -176,7 +179,8 @@ void VictorianHouse(ArtKit& kit)
     kit.Paint(GOLD).Sphere(turret + glm::vec3(0, 0.56f, 0), 0.012f, 4, 2);
     // Porch with white trim.
     kit.Paint(WHITE).Box(at + glm::vec3(0.06f, 0, -0.2f), {0.28f, 0.02f, 0.08f});
-    for (int32_t i = 0; i < 3; ++i) kit.Box(at + glm::vec3(-0.06f + 0.12f * static_cast<float>(i), 0.02f, -0.23f), {0.012f, 0.1f, 0.012f});
+    for (int32_t i = 0; i < 3; ++i)
+        kit.Box(at + glm::vec3(-0.06f + 0.12f * static_cast<float>(i), 0.02f, -0.23f), {0.012f, 0.1f, 0.012f});
     kit.Box(at + glm::vec3(0.06f, 0.12f, -0.2f), {0.3f, 0.02f, 0.1f});
     kit.Door(at + glm::vec3(0.06f, 0.02f, -0.161f), FRONT, {0.05f, 0.09f}, NAVY);
     kit.Bush({0.3f, 0, -0.3f}, 0.06f, LEAF);
@@ -232,8 +236,9 @@ void Lighthouse(ArtKit& kit)
     const float height = 0.56f;
     for (int32_t i = 0; i < bands; ++i) {
         const float t0 = static_cast<float>(i) / bands, t1 = static_cast<float>(i + 1) / bands;
-        kit.Paint(i % 2 ? RED : WHITE).Frustum(at + glm::vec3(0, height * t0, 0), glm::mix(0.11f, 0.065f, t0),
-                                               glm::mix(0.11f, 0.065f, t1), height / bands, 10);
+        kit.Paint(i % 2 ? RED : WHITE)
+            .Frustum(at + glm::vec3(0, height * t0, 0), glm::mix(0.11f, 0.065f, t0), glm::mix(0.11f, 0.065f, t1),
+                     height / bands, 10);
     }
     kit.RingWindows(at, 0.09f, 0.24f, 2, {0.025f, 0.04f}, 225.0f);
     kit.Paint(BLACK_STEEL).Cylinder(at + glm::vec3(0, height, 0), 0.09f, 0.015f, 10);  // gallery
@@ -288,7 +293,8 @@ void Capitol(ArtKit& kit)
     kit.Paint(WHITE).Box({0, 0, 0}, {0.26f, 0.2f, 0.3f});
     for (const float side : {-1.0f, 1.0f}) {
         kit.Box({side * 0.25f, 0, 0}, {0.24f, 0.16f, 0.22f});
-        kit.BoxWindows({side * 0.25f, 0, 0}, {0.24f, 0.16f, 0.22f}, 2, {0.03f, 0.045f}, 0.06f, ArtKit::FRONT | ArtKit::BACK);
+        kit.BoxWindows({side * 0.25f, 0, 0}, {0.24f, 0.16f, 0.22f}, 2, {0.03f, 0.045f}, 0.06f,
+                       ArtKit::FRONT | ArtKit::BACK);
         Portico(kit, {side * 0.25f, 0, -0.13f}, 0.1f, 0.12f, 4);
     }
     Portico(kit, {0, 0, -0.17f}, 0.18f, 0.16f, 6);
@@ -330,19 +336,22 @@ void ChryslerBuilding(ArtKit& kit)
     float w = 0.24f;
     for (int32_t i = 0; i < 5; ++i) {
         kit.Paint(i % 2 ? CHROME : CHROME * 0.9f).TaperedBox({0, y, 0}, {w, w}, {w * 0.8f, w * 0.8f}, 0.07f);
-        for (const glm::vec3 n : {FRONT, LEFT}) kit.Window(glm::vec3(0, y + 0.035f, 0) + n * (w * 0.45f), n, {w * 0.35f, 0.03f});
+        for (const glm::vec3 n : {FRONT, LEFT})
+            kit.Window(glm::vec3(0, y + 0.035f, 0) + n * (w * 0.45f), n, {w * 0.35f, 0.03f});
         y += 0.07f;
         w *= 0.78f;
     }
     kit.Paint(CHROME).Cone({0, y, 0}, w * 0.5f, 0.22f, 6);
-    for (const glm::vec2 c : {glm::vec2(0.13f, 0.13f), glm::vec2(-0.13f, 0.13f), glm::vec2(0.13f, -0.13f), glm::vec2(-0.13f, -0.13f)}) {
+    for (const glm::vec2 c :
+         {glm::vec2(0.13f, 0.13f), glm::vec2(-0.13f, 0.13f), glm::vec2(0.13f, -0.13f), glm::vec2(-0.13f, -0.13f)}) {
         kit.Beam({c.x, 0.96f, c.y}, {c.x * 1.35f, 0.95f, c.y * 1.35f}, 0.02f);  // the eagles
     }
 }
 
 void StatueOfLiberty(ArtKit& kit)
 {
-    kit.Paint(GRANITE * 0.95f).Lathe({0, 0, 0}, std::vector<glm::vec2>{{0.4f, 0}, {0.38f, 0.06f}}, 11, 0.0f);  // the star fort
+    kit.Paint(GRANITE * 0.95f)
+        .Lathe({0, 0, 0}, std::vector<glm::vec2>{{0.4f, 0}, {0.38f, 0.06f}}, 11, 0.0f);  // the star fort
     kit.Paint(LAWN).Box({0, 0.06f, 0}, {0.4f, 0.005f, 0.4f});
     kit.Paint(GRANITE).TaperedBox({0, 0.06f, 0}, {0.24f, 0.24f}, {0.2f, 0.2f}, 0.1f);
     kit.Box({0, 0.16f, 0}, {0.18f, 0.2f, 0.18f});
@@ -352,7 +361,8 @@ void StatueOfLiberty(ArtKit& kit)
     kit.Push();
     kit.Translate({0, 0.45f, 0}).RotateY(45.0f);
     // Lady Liberty: robe, head and rays, the torch held high, the tablet at her side.
-    const glm::vec2 robe[6] = {{0.07f, 0}, {0.065f, 0.12f}, {0.055f, 0.28f}, {0.06f, 0.36f}, {0.04f, 0.42f}, {0.02f, 0.44f}};
+    const glm::vec2 robe[6] = {{0.07f, 0},     {0.065f, 0.12f}, {0.055f, 0.28f},
+                               {0.06f, 0.36f}, {0.04f, 0.42f},  {0.02f, 0.44f}};
     kit.Paint(COPPER).Lathe({0, 0, 0}, robe, 8);
     kit.Sphere({0, 0.475f, -0.005f}, 0.035f, 6, 4);
     for (int32_t i = 0; i < 7; ++i) {
@@ -409,7 +419,8 @@ void EmpireStateBuilding(ArtKit& kit)
     kit.Paint(LIMESTONE).Box({0, 1.1f, 0}, {0.22f, 0.1f, 0.2f});
     FloorBands(kit, {0, 1.1f, 0}, {0.22f, 0.1f, 0.2f}, 0.05f);
     kit.Box({0, 1.2f, 0}, {0.16f, 0.08f, 0.14f});
-    kit.Lathe({0, 1.28f, 0}, std::vector<glm::vec2>{{0.07f, 0}, {0.07f, 0.06f}, {0.055f, 0.06f}, {0.055f, 0.11f}}, 8, 22.5f);
+    kit.Lathe({0, 1.28f, 0}, std::vector<glm::vec2>{{0.07f, 0}, {0.07f, 0.06f}, {0.055f, 0.06f}, {0.055f, 0.11f}}, 8,
+              22.5f);
     kit.RingWindows({0, 1.28f, 0}, 0.066f, 0.03f, 8, {0.018f, 0.035f}, 22.5f);
     kit.Paint(CHROME).Frustum({0, 1.39f, 0}, 0.04f, 0.022f, 0.15f, 8);  // the mooring mast
     kit.Paint(STEEL).Cone({0, 1.54f, 0}, 0.012f, 0.32f, 4);

@@ -41,7 +41,8 @@ std::shared_ptr<const engine::Mesh> GlobeMesh()
             const float yaw = next() * 360.0f, pitch = -60.0f + next() * 120.0f;
             kit.Push();
             kit.RotateY(yaw).RotateX(pitch);
-            kit.Paint(i % 4 ? SEA_LIGHT : REEF).Cylinder({0.0f, WorldArt::GLOBE_RADIUS - 0.05f, 0.0f}, 0.3f + 0.7f * next(), 0.06f, 9);
+            kit.Paint(i % 4 ? SEA_LIGHT : REEF)
+                .Cylinder({0.0f, WorldArt::GLOBE_RADIUS - 0.05f, 0.0f}, 0.3f + 0.7f * next(), 0.06f, 9);
             kit.Pop();
         }
         for (int32_t i = 0; i < 26; ++i) {
@@ -80,7 +81,8 @@ std::shared_ptr<const engine::Mesh> MedalMesh(int32_t difficulty)
 GameObject* WorldArt::BuildGlobe(engine::Transform* parent)
 {
     GameObject* globe = GameObject::Create("Globe", parent);
-    auto* sea = GameObject::Create("Sea", &globe->transform())->AddComponent<engine::MeshRenderer>(GlobeMesh(), Plain());
+    auto* sea =
+        GameObject::Create("Sea", &globe->transform())->AddComponent<engine::MeshRenderer>(GlobeMesh(), Plain());
     sea->castShadows = false;
     sea->isStatic = true;
     return globe;

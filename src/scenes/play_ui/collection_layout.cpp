@@ -79,7 +79,8 @@ struct Puff {
     glm::vec2 position;
     glm::vec2 size;
 };
-const Puff CLOUD_PUFFS[] = {{{0.0f, 0.0f}, {170.0f, 52.0f}}, {{-30.0f, 22.0f}, {84.0f, 74.0f}}, {{34.0f, 14.0f}, {70.0f, 58.0f}}};
+const Puff CLOUD_PUFFS[] = {
+    {{0.0f, 0.0f}, {170.0f, 52.0f}}, {{-30.0f, 22.0f}, {84.0f, 74.0f}}, {{34.0f, 14.0f}, {70.0f, 58.0f}}};
 const glm::vec2 CLOUDS[] = {{-150.0f, -150.0f}, {160.0f, -330.0f}, {-40.0f, -520.0f}};
 const glm::vec4 CLOUD_COLOR{0.97f, 0.99f, 1.0f, 1.0f};
 const glm::vec2 SUN_POSITION{230.0f, -110.0f};
@@ -89,7 +90,7 @@ const glm::vec4 SUN_COLOR{1.0f, 0.86f, 0.36f, 1.0f};
 const glm::vec4 SUN_GLOW_COLOR{1.0f, 0.93f, 0.60f, 0.35f};
 
 // --- the 3D backdrop: a sky of bands behind the buildings, in front of the board
-constexpr float UI_SPACE_SCALE = 0.02f;  // the 3D root's units: 600 of them are 12 units before the camera
+constexpr float UI_SPACE_SCALE = 0.02f;        // the 3D root's units: 600 of them are 12 units before the camera
 const glm::vec2 BACKDROP_SIZE{420.0f, 14.0f};  // one band, 3D root units
 constexpr int BACKDROP_BANDS = 30;
 const glm::vec3 SKY_TOP{0.30f, 0.52f, 0.78f};
@@ -112,7 +113,8 @@ RectTransform* Anchored(RectTransform* rect, glm::vec2 anchor, glm::vec2 pivot)
 }
 
 // An opaque piece of the frame, given by its edges in screen units from the centre.
-void FramePiece(const std::string& name, Transform* parent, float left, float bottom, float right, float top, glm::vec4 color)
+void FramePiece(const std::string& name, Transform* parent, float left, float bottom, float right, float top,
+                glm::vec4 color)
 {
     UiKit::Box(name, parent, {0.5f * (left + right), 0.5f * (bottom + top)}, {right - left, top - bottom}, color, 0.0f);
 }
@@ -181,7 +183,8 @@ GameObject* BuildRow(Transform* content)
 
     // The gauge's notch at the row's top, where the gauge's fill ends once this tier is found.
     Anchored(UiKit::Box("Notch", t, {GAUGE_X + 0.5f * ROW_WIDTH, 0.0f}, NOTCH_SIZE, UiTheme::PANEL, 0.5f * NOTCH_SIZE.x)
-                 ->gameObject()->GetComponent<RectTransform>(),
+                 ->gameObject()
+                 ->GetComponent<RectTransform>(),
              {0.0f, 1.0f}, {0.5f, 0.5f});
     // The building's rectangle: the row's height beside the gauge. The 3D view follows it every frame.
     RectTransform* slot = UiKit::Rect("BuildingSlot", t, {0.0f, 0.0f}, {SLOT_WIDTH, 0.0f});
@@ -202,13 +205,14 @@ GameObject* BuildRow(Transform* content)
     item->_levelText->alignment = engine::Label::Alignment::Left;
     item->_levelText->font = DIGITS_FONT;
     Transform* pill =
-        UiKit::Box("NumberPill", card, NUMBER_POSITION, NUMBER_SIZE, UiTheme::TITLE_BAND, 0.5f * NUMBER_SIZE.y)->transform();
+        UiKit::Box("NumberPill", card, NUMBER_POSITION, NUMBER_SIZE, UiTheme::TITLE_BAND, 0.5f * NUMBER_SIZE.y)
+            ->transform();
     item->_multipleText =
         UiKit::Label("_multipleText", pill, UiTheme::TextStyle::Count, {0.0f, 0.0f}, NUMBER_SIZE - NUMBER_INSET);
     item->_multipleText->font = DIGITS_FONT;
     item->_nameText = UiKit::Label("_nameText", card, UiTheme::TextStyle::Body, NAME_POSITION, NAME_SIZE);
-    item->_rewardButton = UiKit::Button("_rewardButton", card, UiTheme::ButtonStyle::Primary, REWARD_POSITION, REWARD_SIZE,
-                                        "BlockInfo_Reward", UiIcon::GIFT);
+    item->_rewardButton = UiKit::Button("_rewardButton", card, UiTheme::ButtonStyle::Primary, REWARD_POSITION,
+                                        REWARD_SIZE, "BlockInfo_Reward", UiIcon::GIFT);
     return row->gameObject();
 }
 }  // namespace
@@ -229,7 +233,8 @@ BlockInfoUIController* CollectionLayout::Build(engine::Camera* camera)
     RectTransform* window = UiKit::Rect("_scrollView", bg->transform(), WINDOW_POSITION, WINDOW_SIZE);
     window->gameObject()->AddComponent<engine::Image>()->color = UiTheme::INVISIBLE;
     auto* scroll = window->gameObject()->AddComponent<engine::ScrollRect>();
-    RectTransform* content = UiKit::Rect("_contentRectTransform", window->transform(), {0.0f, 0.0f}, {0.0f, WINDOW_SIZE.y});
+    RectTransform* content =
+        UiKit::Rect("_contentRectTransform", window->transform(), {0.0f, 0.0f}, {0.0f, WINDOW_SIZE.y});
     content->anchorMin = {0.0f, 1.0f};
     content->anchorMax = {1.0f, 1.0f};
     content->pivot = {0.5f, 1.0f};
@@ -239,7 +244,8 @@ BlockInfoUIController* CollectionLayout::Build(engine::Camera* camera)
     collection->_contentRectTransform = content;
 
     const auto gauge = [content](const char* name, glm::vec4 color) {
-        engine::Image* bar = UiKit::Box(name, content->transform(), {GAUGE_X, 0.0f}, {GAUGE_WIDTH, 0.0f}, color, 0.5f * GAUGE_WIDTH);
+        engine::Image* bar =
+            UiKit::Box(name, content->transform(), {GAUGE_X, 0.0f}, {GAUGE_WIDTH, 0.0f}, color, 0.5f * GAUGE_WIDTH);
         return Anchored(bar->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.0f}, {0.5f, 0.0f});
     };
     collection->_emptyGaugeRectTransform = gauge("_emptyGaugeRectTransform", GAUGE_EMPTY);
@@ -253,16 +259,17 @@ BlockInfoUIController* CollectionLayout::Build(engine::Camera* camera)
     collection->IndiaHeight = collection->JapanHeight = collection->FranceHeight = collection->KoreaHeight = heights;
 
     BuildFrame(bg->transform());
-    Transform* band =
-        UiKit::Box("TitleBand", bg->transform(), TITLE_POSITION, TITLE_SIZE, UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS, true)
-            ->transform()->parent();
+    Transform* band = UiKit::Box("TitleBand", bg->transform(), TITLE_POSITION, TITLE_SIZE, UiTheme::TITLE_BAND,
+                                 UiTheme::BAND_RADIUS, true)
+                          ->transform()
+                          ->parent();
     UiKit::Label("Title", band, UiTheme::TextStyle::Title, {0.0f, 0.0f}, TITLE_SIZE - TITLE_INSET, "BlockInfo_Title");
-    collection->_countryNameText = UiKit::Label("_countryNameText", bg->transform(), UiTheme::TextStyle::Body, COUNTRY_POSITION,
-                                                COUNTRY_SIZE, "Country_0");
+    collection->_countryNameText = UiKit::Label("_countryNameText", bg->transform(), UiTheme::TextStyle::Body,
+                                                COUNTRY_POSITION, COUNTRY_SIZE, "Country_0");
     collection->_countryNameText->fontSize = COUNTRY_FONT_SIZE;
     collection->_countryNameText->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = COUNTRY_FONT_SIZE;
-    collection->_closeButton = UiKit::Button("_closeButton", bg->transform(), UiTheme::ButtonStyle::Secondary, CLOSE_POSITION,
-                                             CLOSE_SIZE, "Button_Close", UiIcon::CLOSE);
+    collection->_closeButton = UiKit::Button("_closeButton", bg->transform(), UiTheme::ButtonStyle::Secondary,
+                                             CLOSE_POSITION, CLOSE_SIZE, "Button_Close", UiIcon::CLOSE);
 
     // The 3D root in front of the camera, in units small enough that the screen's (0, 0, 600) stands 12 units
     // away: behind the buildings, well before the board.

@@ -73,7 +73,7 @@ const glm::vec2 TILE_SIZE{132.0f, 164.0f};
 constexpr float TILE_STEP = 140.0f;  // between tile centres: four items, then the shop
 constexpr float TILE_Y = 120.0f;
 constexpr float TILE_ICON_SIZE = 86.0f;
-constexpr float TILE_ICON_Y = 22.0f;     // from the tile's centre
+constexpr float TILE_ICON_Y = 22.0f;  // from the tile's centre
 constexpr float TILE_CAPTION_Y = -52.0f;
 // Low enough that a caption which fits on one line is not broken onto two (a lone kana on the second).
 const glm::vec2 TILE_CAPTION_SIZE{124.0f, 38.0f};
@@ -175,7 +175,8 @@ void BuildBuildingInfo(PlaySceneUIController* hud, Transform* top)
 // A round two-state button: the on look in the play colour, the off look greyed.
 void BuildNumberToggle(PlaySceneUIController* hud, Transform* top)
 {
-    RectTransform* rect = UiKit::Pin(UiKit::Rect("_toggleNumixButton", top, {}, glm::vec2(ROUND_DIAMETER)), TOP_RIGHT, TOGGLE_POSITION);
+    RectTransform* rect =
+        UiKit::Pin(UiKit::Rect("_toggleNumixButton", top, {}, glm::vec2(ROUND_DIAMETER)), TOP_RIGHT, TOGGLE_POSITION);
     GameObject* root = rect->gameObject();
     auto* touch = root->AddComponent<engine::Image>();
     touch->color = UiTheme::INVISIBLE;
@@ -187,9 +188,11 @@ void BuildNumberToggle(PlaySceneUIController* hud, Transform* top)
         const UiTheme::ButtonColors colors = UiTheme::Colors(style);
         GameObject* state = UiKit::Rect(name, &root->transform(), {}, glm::vec2(ROUND_DIAMETER))->gameObject();
         const float r = 0.5f * ROUND_DIAMETER;
-        UiKit::Box("Lip", &state->transform(), {0.0f, -0.75f * UiTheme::LIP_DEPTH}, glm::vec2(ROUND_DIAMETER), colors.lip, r);
+        UiKit::Box("Lip", &state->transform(), {0.0f, -0.75f * UiTheme::LIP_DEPTH}, glm::vec2(ROUND_DIAMETER),
+                   colors.lip, r);
         UiKit::Box("Face", &state->transform(), {}, glm::vec2(ROUND_DIAMETER), colors.face, r);
-        UiKit::Icon("Icon", &state->transform(), UiIcon::NUMBER_TOGGLE, {}, 0.66f * ROUND_DIAMETER)->color.a = glyphAlpha;
+        UiKit::Icon("Icon", &state->transform(), UiIcon::NUMBER_TOGGLE, {}, 0.66f * ROUND_DIAMETER)->color.a =
+            glyphAlpha;
         return state;
     };
     hud->_toggleOn = look("_toggleOn", Style::Secondary, 1.0f);
@@ -247,19 +250,20 @@ void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
     };
     for (size_t i = 0; i < 4; ++i) {
         const ItemTile& item = ITEM_TILES[i];
-        engine::Button* button = tile(std::string("_itemButtons_") + item.name, static_cast<int>(i), item.icon, item.captionId);
+        engine::Button* button =
+            tile(std::string("_itemButtons_") + item.name, static_cast<int>(i), item.icon, item.captionId);
         Transform* root = button->transform();
         UiKit::Box("CountBadge", root, COUNT_POSITION, glm::vec2(COUNT_SIZE), COUNT_COLOR, 0.5f * COUNT_SIZE);
         hud->_itemButtons[i] = button;
-        hud->_itemCountText[i] = SmallScreensLayout::NumberLabel("_itemCountText", root, COUNT_POSITION + glm::vec2(0.0f, 1.0f),
-                                                                 glm::vec2(COUNT_SIZE - 10.0f));
+        hud->_itemCountText[i] = SmallScreensLayout::NumberLabel(
+            "_itemCountText", root, COUNT_POSITION + glm::vec2(0.0f, 1.0f), glm::vec2(COUNT_SIZE - 10.0f));
     }
     hud->_shopButton = face("_shopButton", Style::Primary, 4, {});
     UiKit::Icon("Icon", hud->_shopButton->transform(), UiIcon::SHOP_BAG, {0.0f, SHOP_ICON_Y}, SHOP_ICON_SIZE);
 
     // The free item of the shop, offered over the shop's tile while it can be taken.
-    hud->_shopButton2 = UiKit::IconButton("_shopButton2", bottom, Style::Primary, FREE_SHOP_POSITION, FREE_SHOP_DIAMETER,
-                                          UiIcon::GIFT);
+    hud->_shopButton2 =
+        UiKit::IconButton("_shopButton2", bottom, Style::Primary, FREE_SHOP_POSITION, FREE_SHOP_DIAMETER, UiIcon::GIFT);
     UiKit::Pin(UiKit::RectOf(hud->_shopButton2), BOTTOM, FREE_SHOP_POSITION);
     hud->_shopButton2->gameObject()->SetActive(false);
 }
@@ -272,7 +276,8 @@ void BuildSkillInfo(PlaySceneUIController* hud, Transform* canvas)
     RectTransform* bar = UiKit::Rect("_skillInfoUIAnchor", area->transform(), {}, HINT_SIZE);
     Transform* root = bar->transform();
     UiKit::Box("Frame", root, {}, HINT_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
-    engine::Label* text = UiKit::Label("_skillInfoText", root, Text::Body, HINT_TEXT_POSITION, HINT_TEXT_SIZE, "Item_Hammer_Use");
+    engine::Label* text =
+        UiKit::Label("_skillInfoText", root, Text::Body, HINT_TEXT_POSITION, HINT_TEXT_SIZE, "Item_Hammer_Use");
     hud->_skillInfoText = text->gameObject()->GetComponent<TextLocalizationController>();
     hud->_skillCancelButton = UiKit::Button("_skillCancelButton", root, Style::Danger, CANCEL_POSITION, CANCEL_SIZE,
                                             "Button_Cancel", UiIcon::CLOSE);

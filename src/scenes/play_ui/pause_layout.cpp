@@ -35,11 +35,12 @@ const glm::vec2 PLAY_SIZE{340.0f, 112.0f};
 // The pause menu: settings, restart and the way back to the world.
 InGamePauseUIController* PauseLayout::BuildInGamePause()
 {
-    const UiKit::PanelParts parts = UiKit::Panel("InGamePauseUI", UiTheme::PANEL_ORDER, MENU_SIZE, std::string("Pause_Title"));
+    const UiKit::PanelParts parts =
+        UiKit::Panel("InGamePauseUI", UiTheme::PANEL_ORDER, MENU_SIZE, std::string("Pause_Title"));
     engine::Transform* box = &parts.popup->transform();
     auto* menu = parts.root->AddComponent<InGamePauseUIController>();
-    menu->_closeButton = UiKit::Button("_closeButton", box, Style::Primary, {0.0f, RESUME_Y}, MENU_BUTTON_SIZE, "Pause_Resume",
-                                       UiIcon::ARROW_RIGHT);
+    menu->_closeButton = UiKit::Button("_closeButton", box, Style::Primary, {0.0f, RESUME_Y}, MENU_BUTTON_SIZE,
+                                       "Pause_Resume", UiIcon::ARROW_RIGHT);
     menu->_restartButton = UiKit::Button("_restartButton", box, Style::Secondary, {0.0f, RESTART_Y}, MENU_BUTTON_SIZE,
                                          "Pause_Restart", UiIcon::UNDO);
     menu->_goToMainButton = UiKit::Button("_goToMainButton", box, Style::Secondary, {0.0f, WORLD_Y}, MENU_BUTTON_SIZE,
@@ -59,8 +60,8 @@ PauseUIController* PauseLayout::BuildPauseOverlay()
     dim->Stretch();
     dim->gameObject()->AddComponent<engine::Image>()->color = UiTheme::DIMMER;
     UiKit::Icon("Icon", root, UiIcon::PAUSE, OVERLAY_ICON_POSITION, OVERLAY_ICON_SIZE);
-    engine::Label* title = UiKit::Label("Title", root, UiTheme::TextStyle::Title, OVERLAY_TITLE_POSITION, OVERLAY_TITLE_SIZE,
-                                        "Pause_Title");
+    engine::Label* title = UiKit::Label("Title", root, UiTheme::TextStyle::Title, OVERLAY_TITLE_POSITION,
+                                        OVERLAY_TITLE_SIZE, "Pause_Title");
     title->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = OVERLAY_TITLE_SIZE_PT;
     auto* overlay = canvas->AddComponent<PauseUIController>();
     overlay->_playButton = UiKit::Button("_playButton", root, Style::Primary, PLAY_POSITION, PLAY_SIZE, "Button_Play",

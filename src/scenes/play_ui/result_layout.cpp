@@ -75,22 +75,24 @@ Transform* Card(const std::string& name, Transform* parent, glm::vec2 position, 
 // The stuck-board screen: its offers are laid out by the controller, which knows which ones apply.
 NoMoreMoveUIController* ResultLayout::BuildNoMoreMove()
 {
-    const UiKit::PanelParts parts = UiKit::Panel("NoMoreMoveUI", UiTheme::PANEL_ORDER, NO_MOVE_BOX, std::string("NoMove_Title"));
+    const UiKit::PanelParts parts =
+        UiKit::Panel("NoMoreMoveUI", UiTheme::PANEL_ORDER, NO_MOVE_BOX, std::string("NoMove_Title"));
     Transform* box = &parts.popup->transform();
     auto* screen = parts.root->AddComponent<NoMoreMoveUIController>();
 
     TutorialLayout::Board(box, STUCK_BOARD_POSITION, STUCK_BOARD_TILE, STUCK_BOARD);
     UiKit::Label("Text", box, UiTheme::TextStyle::Body, NO_MOVE_TEXT_POSITION, NO_MOVE_TEXT_SIZE, "NoMove_Text");
 
-    screen->_adSortButton = UiKit::Button("_adSortButton", box, Style::Primary, {-HALF_BUTTON_X, FIRST_ROW_Y}, HALF_BUTTON, "NoMove_Sort");
-    screen->_goToWorldButton = UiKit::Button("_goToWorldButton", box, Style::Danger, {HALF_BUTTON_X, FIRST_ROW_Y}, HALF_BUTTON,
-                                             "NoMove_GiveUp");
-    screen->_shopButton = UiKit::Button("_shopButton", box, Style::Secondary, {0.0f, SHOP_ROW_Y}, WIDE_BUTTON, "NoMove_Shop",
-                                        UiIcon::SHOP_BAG);
-    screen->_adRewardButton = UiKit::IconButton("_adRewardButton", box, Style::Primary, FREE_ITEM_POSITION, FREE_ITEM_DIAMETER,
-                                                UiIcon::GIFT);
-    screen->_returnToGameButton = UiKit::Button("_returnToGameButton", box, Style::Neutral, {0.0f, RETURN_ROW_Y}, WIDE_BUTTON,
-                                                "NoMove_Return");
+    screen->_adSortButton =
+        UiKit::Button("_adSortButton", box, Style::Primary, {-HALF_BUTTON_X, FIRST_ROW_Y}, HALF_BUTTON, "NoMove_Sort");
+    screen->_goToWorldButton = UiKit::Button("_goToWorldButton", box, Style::Danger, {HALF_BUTTON_X, FIRST_ROW_Y},
+                                             HALF_BUTTON, "NoMove_GiveUp");
+    screen->_shopButton = UiKit::Button("_shopButton", box, Style::Secondary, {0.0f, SHOP_ROW_Y}, WIDE_BUTTON,
+                                        "NoMove_Shop", UiIcon::SHOP_BAG);
+    screen->_adRewardButton =
+        UiKit::IconButton("_adRewardButton", box, Style::Primary, FREE_ITEM_POSITION, FREE_ITEM_DIAMETER, UiIcon::GIFT);
+    screen->_returnToGameButton =
+        UiKit::Button("_returnToGameButton", box, Style::Neutral, {0.0f, RETURN_ROW_Y}, WIDE_BUTTON, "NoMove_Return");
     return screen;
 }
 
@@ -116,20 +118,21 @@ ResultUIController* ResultLayout::BuildResult()
     }
 
     Transform* top = Card("TopCard", popup, TOP_CARD_POSITION, TOP_CARD_SIZE);
-    Transform* band = UiKit::Box("TitleBand", top, TITLE_BAND_POSITION, TITLE_BAND_SIZE, UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS)
-                          ->transform();
+    Transform* band =
+        UiKit::Box("TitleBand", top, TITLE_BAND_POSITION, TITLE_BAND_SIZE, UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS)
+            ->transform();
     result->_titleText = UiKit::Label("_titleText", band, UiTheme::TextStyle::Title, {0.0f, 0.0f},
                                       TITLE_BAND_SIZE - glm::vec2(40.0f, 16.0f), "Finish_Title");
-    result->_subtitleText = UiKit::Label("_subtitleText", top, UiTheme::TextStyle::Body, SUBTITLE_POSITION, SUBTITLE_SIZE,
-                                         "Finish_Text");
+    result->_subtitleText =
+        UiKit::Label("_subtitleText", top, UiTheme::TextStyle::Body, SUBTITLE_POSITION, SUBTITLE_SIZE, "Finish_Text");
 
     Transform* bottom = Card("BottomCard", popup, BOTTOM_CARD_POSITION, BOTTOM_CARD_SIZE);
-    result->_restartButton = UiKit::Button("_restartButton", bottom, Style::Primary, MAIN_BUTTON_POSITION, RESULT_BUTTON,
-                                           "Finish_Restart");
-    result->_continueButton = UiKit::Button("_continueButton", bottom, Style::Primary, MAIN_BUTTON_POSITION, RESULT_BUTTON,
-                                            "Finish_Continue");
-    result->_goToWorldButton = UiKit::Button("_goToWorldButton", bottom, Style::Secondary, WORLD_BUTTON_POSITION, RESULT_BUTTON,
-                                             "Finish_World");
+    result->_restartButton =
+        UiKit::Button("_restartButton", bottom, Style::Primary, MAIN_BUTTON_POSITION, RESULT_BUTTON, "Finish_Restart");
+    result->_continueButton = UiKit::Button("_continueButton", bottom, Style::Primary, MAIN_BUTTON_POSITION,
+                                            RESULT_BUTTON, "Finish_Continue");
+    result->_goToWorldButton = UiKit::Button("_goToWorldButton", bottom, Style::Secondary, WORLD_BUTTON_POSITION,
+                                             RESULT_BUTTON, "Finish_World");
     result->_shareButton = UiKit::Button("_shareButton", bottom, Style::Neutral, SHARE_BUTTON_POSITION, SHARE_BUTTON,
                                          "Button_Share", UiIcon::SHARE);
     result->_shareButtonCanvasGroup = result->_shareButton->gameObject()->AddComponent<engine::CanvasGroup>();

@@ -73,8 +73,10 @@ GameObject* BuildMinimapIcon(Transform* parent)
 {
     GameObject* root = UiKit::Rect("MinimapObject", parent, {}, glm::vec2(ICON_SIZE))->gameObject();
     UiKit::Box("Lip", &root->transform(), {0.0f, -ICON_LIP}, glm::vec2(ICON_SIZE), ICON_LIP_COLOR, 18.0f);
-    engine::Image* picture = UiKit::Box("_iconImage", &root->transform(), {}, glm::vec2(ICON_SIZE), glm::vec4(1.0f), 18.0f);
-    engine::Label* number = SmallScreensLayout::NumberLabel("_iconText", &root->transform(), {0.0f, 1.0f}, ICON_TEXT_SIZE);
+    engine::Image* picture =
+        UiKit::Box("_iconImage", &root->transform(), {}, glm::vec2(ICON_SIZE), glm::vec4(1.0f), 18.0f);
+    engine::Label* number =
+        SmallScreensLayout::NumberLabel("_iconText", &root->transform(), {0.0f, 1.0f}, ICON_TEXT_SIZE);
     number->gameObject()->GetComponent<LabelFitter>()->_minFontSize = ICON_TEXT_MIN_SIZE;
     auto* icon = root->AddComponent<MinimapObject>();
     icon->_iconImage = picture;
@@ -98,7 +100,8 @@ void BuildIconLooks(MinimapUIController* minimap, Transform* parent)
 // The little builder in a hard hat who walks the strip.
 GameObject* BuildCharacter(Transform* parent)
 {
-    GameObject* character = UiKit::Rect("_character", parent, {SLOT_POSITIONS[0].x, 0.0f}, CHARACTER_SIZE)->gameObject();
+    GameObject* character =
+        UiKit::Rect("_character", parent, {SLOT_POSITIONS[0].x, 0.0f}, CHARACTER_SIZE)->gameObject();
     Transform* t = &character->transform();
     UiKit::Box("Legs", t, {0.0f, -26.0f}, {30.0f, 18.0f}, TROUSERS, 6.0f);
     UiKit::Box("Body", t, {0.0f, -8.0f}, {40.0f, 30.0f}, OVERALLS, 12.0f);
@@ -164,7 +167,8 @@ MissionToastUIController* SmallScreensLayout::BuildMissionToast(RectTransform* t
     Transform* box = card->transform();
     UiKit::Box("Frame", box, {}, TOAST_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
     UiKit::Icon("Flag", box, UiIcon::MISSION_FLAG, FLAG_POSITION, FLAG_SIZE);
-    engine::Label* caption = UiKit::Label("Caption", box, Text::Caption, CAPTION_POSITION, CAPTION_SIZE, "Mission_Complete");
+    engine::Label* caption =
+        UiKit::Label("Caption", box, Text::Caption, CAPTION_POSITION, CAPTION_SIZE, "Mission_Complete");
     caption->alignment = engine::Label::Alignment::Left;
     caption->color = CAPTION_COLOR;
     caption->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;

@@ -56,18 +56,20 @@ constexpr float BLOCK_LIP = 0.1f;  // of a block's size
 constexpr float LIGHT_FACE = 0.7f;
 constexpr const char* DIGITS_FONT = "Fonts/Roboto-Regular_0";  // figures in every language
 
-engine::Image* Fill(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, glm::vec4 color, float radius)
+engine::Image* Fill(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, glm::vec4 color,
+                    float radius)
 {
     return UiKit::Box(name, parent, position, size, color, radius);
 }
 
-void Glyph(const std::string& name, Transform* parent, const char* icon, glm::vec2 position, float size, glm::vec4 color)
+void Glyph(const std::string& name, Transform* parent, const char* icon, glm::vec2 position, float size,
+           glm::vec4 color)
 {
     UiKit::Icon(name, parent, icon, position, size)->color = color;
 }
 
-engine::Label* Text(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, const std::string& textId,
-                    UiTheme::TextStyle style = UiTheme::TextStyle::Body)
+engine::Label* Text(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size,
+                    const std::string& textId, UiTheme::TextStyle style = UiTheme::TextStyle::Body)
 {
     return UiKit::Label(name, parent, style, position, size, textId);
 }
@@ -77,11 +79,13 @@ engine::Label* Text(const std::string& name, Transform* parent, glm::vec2 positi
 // A board with buildings sliding left: an arrow, and a finger that has just swiped.
 void SwipePage(Transform* page)
 {
-    TutorialLayout::Board(page, {-60.0f, PICTURE_Y + 10.0f}, 62.0f, {{{2, 1, 0, 0}, {3, 0, 0, 0}, {1, 2, 0, 0}, {0, 0, 0, 0}}});
+    TutorialLayout::Board(page, {-60.0f, PICTURE_Y + 10.0f}, 62.0f,
+                          {{{2, 1, 0, 0}, {3, 0, 0, 0}, {1, 2, 0, 0}, {0, 0, 0, 0}}});
     Glyph("Arrow", page, UiIcon::ARROW_LEFT, {150.0f, PICTURE_Y + 40.0f}, 96.0f, ARROW_COLOR);
     for (int i = 0; i < 3; ++i) {
         const float x = 140.0f + 24.0f * static_cast<float>(i);
-        Fill("Trail" + std::to_string(i), page, {x, PICTURE_Y - 50.0f}, glm::vec2(12.0f + 4.0f * static_cast<float>(i)), TRAIL_COLOR, 10.0f);
+        Fill("Trail" + std::to_string(i), page, {x, PICTURE_Y - 50.0f}, glm::vec2(12.0f + 4.0f * static_cast<float>(i)),
+             TRAIL_COLOR, 10.0f);
     }
     UiKit::Box("Finger", page, {218.0f, PICTURE_Y - 50.0f}, glm::vec2(44.0f), FINGER_COLOR, 22.0f, true);
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text01");
@@ -103,7 +107,8 @@ void MergePage(Transform* page)
     constexpr float rowY = PICTURE_Y - 70.0f;
     Fill("Row", page, {0.0f, rowY}, {300.0f, 84.0f}, BOARD_COLOR, 18.0f);
     for (int x = 0; x < 4; ++x) {
-        Fill("Tile" + std::to_string(x), page, {-108.0f + 72.0f * static_cast<float>(x), rowY}, glm::vec2(64.0f), TILE_COLOR, 12.0f);
+        Fill("Tile" + std::to_string(x), page, {-108.0f + 72.0f * static_cast<float>(x), rowY}, glm::vec2(64.0f),
+             TILE_COLOR, 12.0f);
     }
     TutorialLayout::Block(page, {-108.0f, rowY}, 56.0f, 2);
     Fill("Glow", page, {108.0f, rowY}, glm::vec2(72.0f), GLOW_COLOR, 18.0f);
@@ -120,11 +125,14 @@ void ItemsPage(Transform* page)
         const char* icon;
         const char* textId;
     };
-    const Item items[] = {{UiIcon::UNDO, "Item_Undo"}, {UiIcon::HAMMER, "Item_Hammer"}, {UiIcon::BROOM, "Item_Broom"},
+    const Item items[] = {{UiIcon::UNDO, "Item_Undo"},
+                          {UiIcon::HAMMER, "Item_Hammer"},
+                          {UiIcon::BROOM, "Item_Broom"},
                           {UiIcon::MAGIC_WAND, "Item_Magic"}};
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 at(i % 2 == 0 ? -115.0f : 115.0f, i < 2 ? PICTURE_Y + 65.0f : PICTURE_Y - 95.0f);
-        UiKit::Box("Well" + std::to_string(i), page, at + glm::vec2(0.0f, 12.0f), {200.0f, 148.0f}, UiTheme::PANEL, 24.0f);
+        UiKit::Box("Well" + std::to_string(i), page, at + glm::vec2(0.0f, 12.0f), {200.0f, 148.0f}, UiTheme::PANEL,
+                   24.0f);
         UiKit::Icon("Icon" + std::to_string(i), page, items[i].icon, at + glm::vec2(0.0f, 30.0f), 92.0f);
         Text("Name" + std::to_string(i), page, at + glm::vec2(0.0f, -42.0f), {190.0f, 40.0f}, items[i].textId,
              UiTheme::TextStyle::Caption);
@@ -153,8 +161,8 @@ void LandmarkPage(Transform* page)
     Fill("Top", page, {cx, ground + 184.0f}, {56.0f, 44.0f}, GOLD_DARK, 8.0f);
     Fill("Spire", page, {cx, ground + 228.0f}, {16.0f, 46.0f}, GOLD, 6.0f);
     for (int w = 0; w < 3; ++w) {
-        Fill("Window" + std::to_string(w), page, {cx - 28.0f + 28.0f * static_cast<float>(w), ground + 124.0f}, {14.0f, 36.0f},
-             GOLD_DARK, 6.0f);
+        Fill("Window" + std::to_string(w), page, {cx - 28.0f + 28.0f * static_cast<float>(w), ground + 124.0f},
+             {14.0f, 36.0f}, GOLD_DARK, 6.0f);
     }
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text05");
 }
@@ -167,7 +175,9 @@ void MissionsPage(Transform* page)
     title->fontSize = 44.0f;
     title->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = 44.0f;
     Text("Text", page, {0.0f, -140.0f}, {460.0f, 220.0f}, "Mission_Info", UiTheme::TextStyle::Caption)
-        ->gameObject()->GetComponent<LabelFitter>()->_maxLines = 0;
+        ->gameObject()
+        ->GetComponent<LabelFitter>()
+        ->_maxLines = 0;
 }
 
 using PageBuilder = void (*)(Transform*);
@@ -196,12 +206,14 @@ void TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, in
 }
 
 // A small drawn board of given tiers, the tutorial's picture of a move.
-void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile, const std::array<std::array<int32_t, 4>, 4>& rows)
+void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile,
+                           const std::array<std::array<int32_t, 4>, 4>& rows)
 {
     constexpr float GAP = 0.12f;  // of a tile
     const float pitch = tile * (1.0f + GAP);
     const float side = 4.0f * pitch + tile * GAP;
-    Transform* board = UiKit::Box("Board", parent, position, glm::vec2(side), BOARD_COLOR, tile * 0.3f, true)->transform();
+    Transform* board =
+        UiKit::Box("Board", parent, position, glm::vec2(side), BOARD_COLOR, tile * 0.3f, true)->transform();
     for (int row = 0; row < 4; ++row) {
         for (int x = 0; x < 4; ++x) {
             const glm::vec2 at((static_cast<float>(x) - 1.5f) * pitch, (1.5f - static_cast<float>(row)) * pitch);
@@ -215,7 +227,8 @@ void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile, co
 // The tutorial: pages on a strip inside a clipping window, dots, and next and close buttons.
 TutorialUIController* TutorialLayout::Build()
 {
-    const UiKit::PanelParts parts = UiKit::Panel("TutorialUI", UiTheme::PANEL_ORDER, BOX_SIZE, std::string("Tuto_Title"));
+    const UiKit::PanelParts parts =
+        UiKit::Panel("TutorialUI", UiTheme::PANEL_ORDER, BOX_SIZE, std::string("Tuto_Title"));
     Transform* box = &parts.popup->transform();
     auto* tutorial = parts.root->AddComponent<TutorialUIController>();
 
@@ -226,24 +239,29 @@ TutorialUIController* TutorialLayout::Build()
     strip->gameObject()->AddComponent<engine::PointerHandler>();
     tutorial->_tutorialImageAnchor = strip;
     for (int32_t i = 0; i < PAGE_COUNT; ++i) {
-        engine::RectTransform* page = UiKit::Rect("_tutorialRectTransform" + std::to_string(i), strip->transform(),
-                                                  {static_cast<float>(i) * TutorialUIController::PAGE_WIDTH, 0.0f}, WINDOW_SIZE);
+        engine::RectTransform* page =
+            UiKit::Rect("_tutorialRectTransform" + std::to_string(i), strip->transform(),
+                        {static_cast<float>(i) * TutorialUIController::PAGE_WIDTH, 0.0f}, WINDOW_SIZE);
         // The whole page takes the drag, gaps and pictures alike.
         auto* touch = page->gameObject()->AddComponent<engine::Image>();
         touch->color = UiTheme::INVISIBLE;
-        Transform* card = UiKit::Box("Card", page->transform(), {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL_INSET, CARD_RADIUS)->transform();
+        Transform* card =
+            UiKit::Box("Card", page->transform(), {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL_INSET, CARD_RADIUS)
+                ->transform();
         PAGES[i](card);
         tutorial->_tutorialRectTransform.push_back(page);
     }
 
-    Transform* dots = UiKit::Box("Dots", box, DOTS_POSITION, DOTS_SIZE, UiTheme::TITLE_BAND, 0.5f * DOTS_SIZE.y)->transform();
+    Transform* dots =
+        UiKit::Box("Dots", box, DOTS_POSITION, DOTS_SIZE, UiTheme::TITLE_BAND, 0.5f * DOTS_SIZE.y)->transform();
     for (int32_t i = 0; i < PAGE_COUNT; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(PAGE_COUNT - 1)) * DOT_SPACING;
-        tutorial->_dotImage.push_back(
-            UiKit::Box("_dotImage" + std::to_string(i), dots, {x, 0.0f}, glm::vec2(DOT_SIZE), glm::vec4(1.0f), 0.5f * DOT_SIZE));
+        tutorial->_dotImage.push_back(UiKit::Box("_dotImage" + std::to_string(i), dots, {x, 0.0f}, glm::vec2(DOT_SIZE),
+                                                 glm::vec4(1.0f), 0.5f * DOT_SIZE));
     }
 
-    tutorial->_nextButton = UiKit::Button("_nextButton", box, UiTheme::ButtonStyle::Primary, NEXT_POSITION, NEXT_SIZE, "Tuto_Next");
+    tutorial->_nextButton =
+        UiKit::Button("_nextButton", box, UiTheme::ButtonStyle::Primary, NEXT_POSITION, NEXT_SIZE, "Tuto_Next");
     tutorial->_nextButtonText = tutorial->_nextButton->gameObject()->FindChild("Text")->GetComponent<engine::Label>();
     tutorial->_closeButton = UiKit::IconButton("_closeButton", box, UiTheme::ButtonStyle::Danger, CLOSE_POSITION,
                                                CLOSE_DIAMETER, UiIcon::CLOSE);

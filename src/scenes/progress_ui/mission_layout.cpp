@@ -90,7 +90,8 @@ engine::Label* LeftLabel(const std::string& name, Transform* parent, Text style,
 void BuildBar(MissionItemUIController* row, Transform* parent)
 {
     const float radius = 0.5f * BAR_SIZE.y;
-    Transform* track = UiKit::Box("ProgressBar", parent, BAR_POSITION, BAR_SIZE, UiTheme::PANEL_INSET, radius)->transform();
+    Transform* track =
+        UiKit::Box("ProgressBar", parent, BAR_POSITION, BAR_SIZE, UiTheme::PANEL_INSET, radius)->transform();
     engine::Image* fill = UiKit::Box("_progressGaugeImage", track, {}, {}, BAR_FILL, radius);
     RectTransform* rect = UiKit::RectOf(fill);
     rect->anchorMin = {0.0f, 0.0f};
@@ -112,8 +113,9 @@ MissionItemUIController* BuildRow(int32_t index, Transform* parent)
     auto* row = root->AddComponent<MissionItemUIController>();
     row->_itemIndex = index;
 
-    Transform* well = UiKit::Box("CheckWell", card, CHECK_POSITION, glm::vec2(CHECK_WELL), UiTheme::PANEL_INSET, 0.5f * CHECK_WELL)
-                          ->transform();
+    Transform* well =
+        UiKit::Box("CheckWell", card, CHECK_POSITION, glm::vec2(CHECK_WELL), UiTheme::PANEL_INSET, 0.5f * CHECK_WELL)
+            ->transform();
     engine::Image* check = UiKit::Icon("_clearCheckImage", well, UiIcon::MISSION_FLAG, {}, CHECK_ICON);
     row->_clearCheckImage = check->gameObject()->AddComponent<SpriteChangeController>();
     row->_clearCheckImage->_sprite = {UiIcon::CHECK, UiIcon::MISSION_FLAG};
@@ -121,9 +123,11 @@ MissionItemUIController* BuildRow(int32_t index, Transform* parent)
     // In progress: title, text and bar.
     Transform* mission = Stretched("_missionObj", card)->transform();
     row->_missionObj = mission->gameObject();
-    row->_missionNameText = LeftLabel("_missionNameText", mission, Text::Body, NAME_POSITION, NAME_SIZE, "Mission_Title00", 1);
+    row->_missionNameText =
+        LeftLabel("_missionNameText", mission, Text::Body, NAME_POSITION, NAME_SIZE, "Mission_Title00", 1);
     row->_missionNameText->color = COMPLETE_COLOR;
-    row->_missionContentsText = LeftLabel("_missionContentsText", mission, Text::Caption, CONTENTS_POSITION, CONTENTS_SIZE, {}, 2);
+    row->_missionContentsText =
+        LeftLabel("_missionContentsText", mission, Text::Caption, CONTENTS_POSITION, CONTENTS_SIZE, {}, 2);
     BuildBar(row, mission);
 
     // The reward: the item's picture and its count.
@@ -132,14 +136,16 @@ MissionItemUIController* BuildRow(int32_t index, Transform* parent)
     engine::Image* icon = UiKit::Icon("_rewardIconImage", reward, UiIcon::UNDO, REWARD_ICON_POSITION, REWARD_ICON);
     row->_rewardIconImage = icon->gameObject()->AddComponent<SpriteChangeController>();
     row->_rewardIconImage->_sprite = {UiIcon::UNDO, UiIcon::HAMMER, UiIcon::BROOM, UiIcon::MAGIC_WAND};
-    row->_rewardCountText = SmallScreensLayout::NumberLabel("_rewardCountText", reward, REWARD_COUNT_POSITION, REWARD_COUNT_SIZE);
+    row->_rewardCountText =
+        SmallScreensLayout::NumberLabel("_rewardCountText", reward, REWARD_COUNT_POSITION, REWARD_COUNT_SIZE);
     row->_rewardCountText->color = UiTheme::TEXT_ON_PANEL;
 
-    row->_removeMissionButton = UiKit::IconButton("_removeMissionButton", card, Style::Neutral, REMOVE_POSITION, REMOVE_DIAMETER,
-                                                  UiIcon::CLOSE);
+    row->_removeMissionButton = UiKit::IconButton("_removeMissionButton", card, Style::Neutral, REMOVE_POSITION,
+                                                  REMOVE_DIAMETER, UiIcon::CLOSE);
 
     // Complete: the claim, under a "Mission Complete!" line that shows with it.
-    row->_collectRewardButton = UiKit::Button("_collectRewardButton", card, Style::Primary, CLAIM_POSITION, CLAIM_SIZE, "Mission_Claim");
+    row->_collectRewardButton =
+        UiKit::Button("_collectRewardButton", card, Style::Primary, CLAIM_POSITION, CLAIM_SIZE, "Mission_Claim");
     engine::Label* complete = UiKit::Label("CompleteText", row->_collectRewardButton->transform(), Text::Body,
                                            COMPLETE_CAPTION_POSITION, COMPLETE_CAPTION_SIZE, "Mission_Complete");
     complete->color = COMPLETE_COLOR;
@@ -147,15 +153,18 @@ MissionItemUIController* BuildRow(int32_t index, Transform* parent)
     // Empty: the countdown and the video that fills the slot at once.
     Transform* remain = Stretched("_remainTimeObj", card)->transform();
     row->_remainTimeObj = remain->gameObject();
-    UiKit::Label("NextInText", remain, Text::Caption, NEXT_IN_POSITION, NEXT_IN_SIZE, "Mission_NextIn")->color = COMPLETE_COLOR;
-    row->_remainTimeText = SmallScreensLayout::NumberLabel("_remainTimeText", remain, REMAIN_TIME_POSITION, REMAIN_TIME_SIZE);
+    UiKit::Label("NextInText", remain, Text::Caption, NEXT_IN_POSITION, NEXT_IN_SIZE, "Mission_NextIn")->color =
+        COMPLETE_COLOR;
+    row->_remainTimeText =
+        SmallScreensLayout::NumberLabel("_remainTimeText", remain, REMAIN_TIME_POSITION, REMAIN_TIME_SIZE);
     row->_remainTimeText->color = UiTheme::TEXT_ON_PANEL;
     row->_remainTimeText->fontSize = REMAIN_TIME_FONT_SIZE;
     row->_remainTimeText->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = REMAIN_TIME_FONT_SIZE;
     row->_remainTimeText->text = "00:00:00";
     Transform* refill = Stretched("_refillObj", card)->transform();
     row->_refillObj = refill->gameObject();
-    row->_refillButton = UiKit::Button("_refillButton", refill, Style::Secondary, REFILL_POSITION, REFILL_SIZE, "Mission_Refill");
+    row->_refillButton =
+        UiKit::Button("_refillButton", refill, Style::Secondary, REFILL_POSITION, REFILL_SIZE, "Mission_Refill");
     return row;
 }
 }  // namespace
@@ -163,7 +172,8 @@ MissionItemUIController* BuildRow(int32_t index, Transform* parent)
 // The mission screen: three rows and the info panel.
 MissionUIController* MissionLayout::Build()
 {
-    const UiKit::PanelParts parts = UiKit::Panel("MissionUI", UiTheme::PANEL_ORDER, BOX_SIZE, std::string("Mission_Title"));
+    const UiKit::PanelParts parts =
+        UiKit::Panel("MissionUI", UiTheme::PANEL_ORDER, BOX_SIZE, std::string("Mission_Title"));
     Transform* box = &parts.popup->transform();
     auto* screen = parts.root->AddComponent<MissionUIController>();
 
@@ -171,8 +181,8 @@ MissionUIController* MissionLayout::Build()
         screen->_missionItem[static_cast<size_t>(i)] = BuildRow(i, box);
     }
     screen->_okButton = UiKit::Button("_okButton", box, Style::Primary, OK_POSITION, OK_SIZE, "Button_Ok");
-    screen->_infoButton = UiKit::IconButton("_infoButton", box, Style::Secondary, INFO_BUTTON_POSITION, INFO_BUTTON_DIAMETER,
-                                            UiIcon::QUESTION);
+    screen->_infoButton = UiKit::IconButton("_infoButton", box, Style::Secondary, INFO_BUTTON_POSITION,
+                                            INFO_BUTTON_DIAMETER, UiIcon::QUESTION);
 
     // The explanation: a dark bubble over the first cards; the bubble itself is the button that closes it.
     GameObject* bubble = UiKit::Rect("_missionInfoObj", box, BUBBLE_POSITION, BUBBLE_SIZE)->gameObject();
@@ -180,7 +190,8 @@ MissionUIController* MissionLayout::Build()
     face->color = BUBBLE_COLOR;
     face->cornerRadius = UiTheme::BAND_RADIUS;
     screen->_missionInfoButton = bubble->AddComponent<engine::Button>();
-    UiKit::Label("Text", &bubble->transform(), Text::Body, {}, BUBBLE_TEXT_SIZE, "Mission_Info")->color = UiTheme::TEXT_ON_COLOR;
+    UiKit::Label("Text", &bubble->transform(), Text::Body, {}, BUBBLE_TEXT_SIZE, "Mission_Info")->color =
+        UiTheme::TEXT_ON_COLOR;
     bubble->SetActive(false);
     screen->_missionInfoObj = bubble;
     return screen;

@@ -107,8 +107,9 @@ GameObject* BuildItem(const std::string& name, Transform* parent, const char* ic
     effect->AddComponent<UIParticleEffect>()->_radius = SPARK_RADIUS;
     UiKit::Box("Well", t, {}, glm::vec2(ITEM_WELL), UiTheme::PANEL_INSET, 0.5f * ITEM_WELL)->raycastTarget = false;
     UiKit::Icon("Icon", t, icon, {}, ITEM_ICON)->raycastTarget = false;
-    Transform* pill = UiKit::Box("CountBgImage", t, COUNT_POSITION, COUNT_SIZE, UiTheme::TITLE_BAND, 0.5f * COUNT_SIZE.y)
-                          ->transform();
+    Transform* pill =
+        UiKit::Box("CountBgImage", t, COUNT_POSITION, COUNT_SIZE, UiTheme::TITLE_BAND, 0.5f * COUNT_SIZE.y)
+            ->transform();
     SmallScreensLayout::NumberLabel("Text", pill, {}, COUNT_SIZE - COUNT_INSET)->text = "+1";
     return root->gameObject();
 }
@@ -140,15 +141,17 @@ void BuildReward()
     for (size_t i = 0; i < icons.size(); ++i) {
         GameObject* item = BuildItem("_itemObj" + std::to_string(i), box, icons[i], REWARD_ITEM_POSITION);
         item->FindChild("CountBgImage")->SetActive(false);  // one or two: the buttons say which
-        UiKit::Label("Name", &item->transform(), Text::Body, REWARD_NAME_POSITION - REWARD_ITEM_POSITION, REWARD_NAME_SIZE,
-                     names[i])
-            ->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
+        UiKit::Label("Name", &item->transform(), Text::Body, REWARD_NAME_POSITION - REWARD_ITEM_POSITION,
+                     REWARD_NAME_SIZE, names[i])
+            ->gameObject()
+            ->GetComponent<LabelFitter>()
+            ->_maxLines = 1;
         screen->_itemObj[i] = item;
     }
     screen->_rewardVideoButton = UiKit::Button("_rewardVideoButton", box, Style::Primary, REWARD_VIDEO_POSITION,
                                                REWARD_BUTTON_SIZE, "Reward_Video", UiIcon::GIFT);
-    screen->_rewardButton = UiKit::Button("_rewardButton", box, Style::Secondary, REWARD_FREE_POSITION, REWARD_BUTTON_SIZE,
-                                          "Reward_Get", UiIcon::CHECK);
+    screen->_rewardButton = UiKit::Button("_rewardButton", box, Style::Secondary, REWARD_FREE_POSITION,
+                                          REWARD_BUTTON_SIZE, "Reward_Get", UiIcon::CHECK);
 }
 
 // The gift screen: the gift shelf, its state line and the time until the next gift.
@@ -159,7 +162,8 @@ void BuildGift()
     auto* screen = parts.root->AddComponent<GiftUIController>();
 
     Transform* shelf =
-        UiKit::Box("GiftShelf", box, GIFT_SHELF_POSITION, GIFT_SHELF_SIZE, UiTheme::PANEL_INSET, UiTheme::BAND_RADIUS)->transform();
+        UiKit::Box("GiftShelf", box, GIFT_SHELF_POSITION, GIFT_SHELF_SIZE, UiTheme::PANEL_INSET, UiTheme::BAND_RADIUS)
+            ->transform();
     for (int i = 0; i < GIFT_COUNT; ++i) {
         const float x = static_cast<float>(i - 1) * GIFT_STEP;
         engine::Button* gift =
@@ -170,23 +174,26 @@ void BuildGift()
     }
     screen->_iconImageObj = shelf->gameObject();
 
-    engine::Label* state = UiKit::Label("_giftStateText", box, Text::Body, GIFT_STATE_POSITION, GIFT_STATE_SIZE, "Gift_Text01");
+    engine::Label* state =
+        UiKit::Label("_giftStateText", box, Text::Body, GIFT_STATE_POSITION, GIFT_STATE_SIZE, "Gift_Text01");
     screen->_giftStateText = state->gameObject();
 
-    engine::Image* plate =
-        UiKit::Box("_remainTimeObj", box, GIFT_TIMER_POSITION, GIFT_TIMER_SIZE, UiTheme::PANEL_INSET, UiTheme::BUTTON_RADIUS);
+    engine::Image* plate = UiKit::Box("_remainTimeObj", box, GIFT_TIMER_POSITION, GIFT_TIMER_SIZE, UiTheme::PANEL_INSET,
+                                      UiTheme::BUTTON_RADIUS);
     plate->raycastTarget = false;
     Transform* t = plate->transform();
     UiKit::Label("Caption", t, Text::Caption, TIMER_CAPTION_POSITION, TIMER_CAPTION_SIZE, "Gift_NextIn")
-        ->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
+        ->gameObject()
+        ->GetComponent<LabelFitter>()
+        ->_maxLines = 1;
     screen->_remainTime = SmallScreensLayout::NumberLabel("_remainTime", t, TIMER_TEXT_POSITION, TIMER_TEXT_SIZE);
     screen->_remainTime->color = TIMER_TEXT_COLOR;
     screen->_remainTime->text = "00:00:00";
     screen->_remainTimeObj = plate->gameObject();
     screen->_remainTimeObj->SetActive(false);
 
-    screen->_closeButton = UiKit::IconButton("_closeButton", box, Style::Danger, GIFT_CLOSE_POSITION, GIFT_CLOSE_DIAMETER,
-                                             UiIcon::CLOSE);
+    screen->_closeButton =
+        UiKit::IconButton("_closeButton", box, Style::Danger, GIFT_CLOSE_POSITION, GIFT_CLOSE_DIAMETER, UiIcon::CLOSE);
 }
 
 // The popup that offers an item for a video.
@@ -198,9 +205,10 @@ void BuildItemOffer()
     offer->_titleText = parts.title;
     UiKit::Icon("Icon", box, UiIcon::GIFT, OFFER_ICON_POSITION, OFFER_ICON)->raycastTarget = false;
     offer->_itemScriptText = UiKit::Label("_itemScriptText", box, Text::Body, OFFER_TEXT_POSITION, OFFER_TEXT_SIZE);
-    offer->_okButton = UiKit::Button("_okButton", box, Style::Primary, OFFER_OK_POSITION, OFFER_OK_SIZE, "", UiIcon::GIFT);
-    offer->_closeButton = UiKit::IconButton("_closeButton", box, Style::Danger, OFFER_CLOSE_POSITION, OFFER_CLOSE_DIAMETER,
-                                            UiIcon::CLOSE);
+    offer->_okButton =
+        UiKit::Button("_okButton", box, Style::Primary, OFFER_OK_POSITION, OFFER_OK_SIZE, "", UiIcon::GIFT);
+    offer->_closeButton = UiKit::IconButton("_closeButton", box, Style::Danger, OFFER_CLOSE_POSITION,
+                                            OFFER_CLOSE_DIAMETER, UiIcon::CLOSE);
 }
 }  // namespace
 

@@ -61,12 +61,14 @@ Screen BuildScreen(const std::string& name, engine::Transform* canvas, glm::vec2
     engine::RectTransform* dim = UiKit::Rect("bgImage", &root->gameObject()->transform(), {}, {});
     dim->Stretch();
     dim->gameObject()->AddComponent<engine::Image>()->color = UiTheme::DIMMER;
-    engine::Image* box = UiKit::Box("Popup", &dim->gameObject()->transform(), {}, boxSize, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
+    engine::Image* box =
+        UiKit::Box("Popup", &dim->gameObject()->transform(), {}, boxSize, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
     screen.box = &box->gameObject()->transform();
     screen.top = boxSize.y / 2.0f;
     const glm::vec2 bandSize{boxSize.x - 2.0f * UiTheme::PADDING, BAND_HEIGHT};
-    engine::Image* band = UiKit::Box("TitleBand", screen.box, {0.0f, screen.top - UiTheme::PADDING - BAND_HEIGHT / 2.0f}, bandSize,
-                                     UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS);
+    engine::Image* band =
+        UiKit::Box("TitleBand", screen.box, {0.0f, screen.top - UiTheme::PADDING - BAND_HEIGHT / 2.0f}, bandSize,
+                   UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS);
     // A long welcome wraps onto a second line rather than shrinking to a caption.
     engine::Label* title = UiKit::Label("Title", &band->gameObject()->transform(), Text::Title, {},
                                         bandSize - glm::vec2(2.0f * UiTheme::PADDING, TITLE_INSET), titleId);
@@ -101,7 +103,8 @@ AgreementRow BuildAgreementRow(const std::string& name, engine::Transform* box, 
     AgreementRow row;
     engine::RectTransform* area = UiKit::Rect(name, box, {0.0f, y}, ROW_SIZE);
     engine::GameObject* areaObject = area->gameObject();
-    engine::Image* hit = UiKit::Box("Well", &areaObject->transform(), {}, ROW_SIZE, UiTheme::PANEL_INSET, UiTheme::BUTTON_RADIUS);
+    engine::Image* hit =
+        UiKit::Box("Well", &areaObject->transform(), {}, ROW_SIZE, UiTheme::PANEL_INSET, UiTheme::BUTTON_RADIUS);
     hit->raycastTarget = true;
     row.toggle = hit->gameObject()->AddComponent<engine::Button>();
     engine::Image* tick = UiKit::Box("TickBox", &areaObject->transform(), {TICK_X, 0.0f}, glm::vec2(TICK_SIZE),
@@ -112,7 +115,8 @@ AgreementRow BuildAgreementRow(const std::string& name, engine::Transform* box, 
     row.check->cornerRadius = EMPTY_CHECK_RADIUS;
     row.check->gameObject()->AddComponent<SpriteChangeController>()->_sprite = {"", UiIcon::CHECK};
     UiKit::Label("Text", &areaObject->transform(), Text::Body, ROW_TEXT_POSITION, ROW_TEXT_SIZE, textId);
-    row.link = UiKit::Button(name + "Link", &areaObject->transform(), Style::Secondary, LINK_POSITION, LINK_SIZE, "Term_View");
+    row.link =
+        UiKit::Button(name + "Link", &areaObject->transform(), Style::Secondary, LINK_POSITION, LINK_SIZE, "Term_View");
     return row;
 }
 

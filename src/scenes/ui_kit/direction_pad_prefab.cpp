@@ -21,10 +21,11 @@ constexpr float RING_SIZE = 124.0f;
 const glm::vec4 HANDLE_COLOR{1.0f, 0.965f, 0.905f, 0.85f};
 const glm::vec4 RING_COLOR{1.0f, 0.86f, 0.40f, 0.0f};  // shown while the pad can be moved
 
-engine::Image* Arrow(const char* name, engine::Transform* pad, glm::vec2 position, const char* icon, void (ControllerManager::*press)(),
-                     ControllerManager* manager)
+engine::Image* Arrow(const char* name, engine::Transform* pad, glm::vec2 position, const char* icon,
+                     void (ControllerManager::*press)(), ControllerManager* manager)
 {
-    engine::Button* button = UiKit::IconButton(name, pad, UiTheme::ButtonStyle::Secondary, position, ARROW_DIAMETER, icon);
+    engine::Button* button =
+        UiKit::IconButton(name, pad, UiTheme::ButtonStyle::Secondary, position, ARROW_DIAMETER, icon);
     button->onClickAction = [manager, press] { (manager->*press)(); };
     return button->gameObject()->FindChild("Face")->GetComponent<engine::Image>();
 }
@@ -43,7 +44,8 @@ ControllerManager* DirectionPadPrefab::Build(bool isControllerOn)
     engine::Transform* padTransform = &pad->transform();
     // The pad's whole square takes the hold and the drag; the arrows take their own presses.
     pad->AddComponent<engine::Image>()->color = UiTheme::INVISIBLE;
-    engine::Image* ring = UiKit::Box("MoveRing", padTransform, {0.0f, 0.0f}, glm::vec2(RING_SIZE), RING_COLOR, 0.5f * RING_SIZE);
+    engine::Image* ring =
+        UiKit::Box("MoveRing", padTransform, {0.0f, 0.0f}, glm::vec2(RING_SIZE), RING_COLOR, 0.5f * RING_SIZE);
     UiKit::Box("Handle", padTransform, {0.0f, 0.0f}, glm::vec2(HANDLE_SIZE), HANDLE_COLOR, 0.5f * HANDLE_SIZE);
 
     manager->_upperButtonImage = Arrow("UpperButton", padTransform, {0.0f, ARROW_DISTANCE}, UiIcon::ARROW_UP,

@@ -27,11 +27,12 @@ PopupUIController* PopupUIPrefab::Build()
     engine::Transform* box = &parts.popup->transform();
 
     engine::Label* script = UiKit::Label("ScriptText", box, UiTheme::TextStyle::Body, SCRIPT_POSITION, SCRIPT_SIZE);
-    engine::Button* cancel = UiKit::Button("CancelButton", box, UiTheme::ButtonStyle::Secondary, {-BUTTON_X, BUTTON_Y},
-                                           BUTTON_SIZE, {});
+    engine::Button* cancel =
+        UiKit::Button("CancelButton", box, UiTheme::ButtonStyle::Secondary, {-BUTTON_X, BUTTON_Y}, BUTTON_SIZE, {});
     engine::Button* signIn = UiKit::Button("GoogleLoginButton", box, UiTheme::ButtonStyle::Secondary,
                                            {-BUTTON_X, BUTTON_Y}, BUTTON_SIZE, {});
-    engine::Button* ok = UiKit::Button("OkButton", box, UiTheme::ButtonStyle::Primary, {BUTTON_X, BUTTON_Y}, BUTTON_SIZE, {});
+    engine::Button* ok =
+        UiKit::Button("OkButton", box, UiTheme::ButtonStyle::Primary, {BUTTON_X, BUTTON_Y}, BUTTON_SIZE, {});
     engine::RectTransform* single = UiKit::Rect("SingleButtonAnchor", box, {0.0f, BUTTON_Y}, BUTTON_SIZE);
     engine::Button* close = UiKit::IconButton("CloseButton", box, UiTheme::ButtonStyle::Danger, CLOSE_POSITION,
                                               CLOSE_DIAMETER, UiIcon::CLOSE);

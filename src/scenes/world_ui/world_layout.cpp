@@ -77,7 +77,7 @@ constexpr float NOTICE_SIZE = 48.0f;
 const glm::vec2 LOGO_POSITION{0.0f, 260.0f};
 const glm::vec2 LOGO_PLATE_SIZE{600.0f, 250.0f};
 const glm::vec2 LOGO_TEXT_SIZE{540.0f, 120.0f};
-constexpr float LOGO_LENGTH = 2.6f;   // the clip: pops in, holds, fades out, then hands over
+constexpr float LOGO_LENGTH = 2.6f;  // the clip: pops in, holds, fades out, then hands over
 constexpr float LOGO_IN = 0.6f;
 constexpr float LOGO_OUT = 2.0f;
 
@@ -142,22 +142,25 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     ui->_bottomUIAnchor = bar;
     Transform* t = bar->transform();
 
-    RectTransform* nameGroup = UiKit::Pin(UiKit::Rect("CountryNameGroup", t, {}, NAME_PLATE_SIZE), {0.5f, 0.0f}, NAME_PLATE_POSITION);
+    RectTransform* nameGroup =
+        UiKit::Pin(UiKit::Rect("CountryNameGroup", t, {}, NAME_PLATE_SIZE), {0.5f, 0.0f}, NAME_PLATE_POSITION);
     ui->_countryNameUIGroup = nameGroup->gameObject()->AddComponent<engine::CanvasGroup>();
     ui->_countryNameUIGroup->blocksRaycasts = false;
     UiKit::Box("Plate", nameGroup->transform(), {}, NAME_PLATE_SIZE, PLATE_COLOR, 0.5f * NAME_PLATE_SIZE.y, true);
-    ui->_countryNameText = FittedLabel("_countryNameText", nameGroup->transform(), Text::Title, {0.0f, 2.0f}, NAME_TEXT_SIZE,
-                                       NAME_TEXT_PT, "Country_0");
+    ui->_countryNameText = FittedLabel("_countryNameText", nameGroup->transform(), Text::Title, {0.0f, 2.0f},
+                                       NAME_TEXT_SIZE, NAME_TEXT_PT, "Country_0");
 
     for (int32_t i = 0; i < WorldManager::COUNTRY_COUNT; ++i) {
         const float x = (static_cast<float>(i) - 3.5f) * DOT_STEP;
-        engine::Image* dot = UiKit::Box("Dot_" + std::to_string(i), t, {}, glm::vec2(DOT_SIZE), DOT_COLOR, 0.5f * DOT_SIZE);
+        engine::Image* dot =
+            UiKit::Box("Dot_" + std::to_string(i), t, {}, glm::vec2(DOT_SIZE), DOT_COLOR, 0.5f * DOT_SIZE);
         UiKit::Pin(UiKit::RectOf(dot), {0.5f, 0.0f}, {x, DOTS_Y});
         dot->raycastTarget = false;
         ui->_countryIndexDotImage[static_cast<size_t>(i)] = dot;
     }
 
-    engine::Button* play = UiKit::Button("_countryPlayButton", t, Style::Primary, {}, PLAY_SIZE, "Button_Play", UiIcon::ARROW_RIGHT);
+    engine::Button* play =
+        UiKit::Button("_countryPlayButton", t, Style::Primary, {}, PLAY_SIZE, "Button_Play", UiIcon::ARROW_RIGHT);
     UiKit::Pin(UiKit::RectOf(play), {0.5f, 0.0f}, PLAY_POSITION);
     ui->_countryPlayObject = play->gameObject();
     ui->_countryPlayButton = play;
@@ -175,10 +178,11 @@ void BuildBottomBar(WorldMainUIController* ui, Transform* root)
     // The caption over the country's name, each across the whole face: side by side, a long caption ("Desbloquear :")
     // shrank to half the name's size.
     if (GameObject* text = unlock->gameObject()->FindChild("Text")) text->SetActive(false);
-    ui->_countryUnlockText = FittedLabel("_countryUnlockText", unlock->transform(), Text::Button, UNLOCK_CAPTION_POSITION,
-                                         UNLOCK_CAPTION_SIZE, UNLOCK_CAPTION_PT, "Button_Unlock");
-    ui->_countryUnlockNameText = FittedLabel("_countryUnlockNameText", unlock->transform(), Text::Button, UNLOCK_NAME_POSITION,
-                                             UNLOCK_NAME_SIZE, UNLOCK_NAME_PT, "Country_1");
+    ui->_countryUnlockText =
+        FittedLabel("_countryUnlockText", unlock->transform(), Text::Button, UNLOCK_CAPTION_POSITION,
+                    UNLOCK_CAPTION_SIZE, UNLOCK_CAPTION_PT, "Button_Unlock");
+    ui->_countryUnlockNameText = FittedLabel("_countryUnlockNameText", unlock->transform(), Text::Button,
+                                             UNLOCK_NAME_POSITION, UNLOCK_NAME_SIZE, UNLOCK_NAME_PT, "Country_1");
     for (engine::Label* label : {ui->_countryUnlockText, ui->_countryUnlockNameText}) {
         label->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
     }
@@ -209,17 +213,18 @@ void BuildTopBarButtons(WorldMainUIController* ui, Transform* bar)
 {
     const glm::vec2 left{0.0f, 1.0f};
     const glm::vec2 right{1.0f, 1.0f};
-    ui->_shopButton = CornerButton("_shopButton", bar, Style::Primary, left, {CORNER_X, TITLE_POSITION.y}, CORNER_DIAMETER,
-                                   UiIcon::SHOP_BAG);
-    ui->_shopButton2 = CornerButton("_shopButton2", bar, Style::Primary, left, {CORNER_X, SECOND_ROW_Y}, SECOND_ROW_DIAMETER,
-                                    UiIcon::GIFT);
+    ui->_shopButton = CornerButton("_shopButton", bar, Style::Primary, left, {CORNER_X, TITLE_POSITION.y},
+                                   CORNER_DIAMETER, UiIcon::SHOP_BAG);
+    ui->_shopButton2 = CornerButton("_shopButton2", bar, Style::Primary, left, {CORNER_X, SECOND_ROW_Y},
+                                    SECOND_ROW_DIAMETER, UiIcon::GIFT);
     ui->_shopButton2->gameObject()->SetActive(false);
     ui->_missionButton = CornerButton("_missionButton", bar, Style::Primary, right, {-CORNER_X, TITLE_POSITION.y},
                                       CORNER_DIAMETER, UiIcon::MISSION_FLAG);
-    ui->_giftButton = CornerButton("_giftButton", bar, Style::Secondary, right, {-CORNER_X, SECOND_ROW_Y}, SECOND_ROW_DIAMETER,
-                                   UiIcon::GIFT);
+    ui->_giftButton = CornerButton("_giftButton", bar, Style::Secondary, right, {-CORNER_X, SECOND_ROW_Y},
+                                   SECOND_ROW_DIAMETER, UiIcon::GIFT);
 
-    GameObject* notice = UiKit::Rect("Notice", ui->_missionButton->transform(), NOTICE_POSITION, glm::vec2(NOTICE_SIZE))->gameObject();
+    GameObject* notice =
+        UiKit::Rect("Notice", ui->_missionButton->transform(), NOTICE_POSITION, glm::vec2(NOTICE_SIZE))->gameObject();
     notice->AddComponent<engine::Image>()->raycastTarget = false;
     auto* sprites = notice->AddComponent<SpriteChangeController>();
     sprites->_sprite = {UiIcon::BADGE_COUNT, UiIcon::BADGE_CHECK};
@@ -234,9 +239,11 @@ void BuildTopBar(WorldMainUIController* ui, Transform* root)
 {
     RectTransform* bar = Bar("TopUI", root, true, TOP_BAR_HEIGHT, TOP_BAR_HIDDEN_Y);
     ui->_topUIAnchor = bar;
-    RectTransform* plate = UiKit::Pin(UiKit::Rect("TitlePlate", bar->transform(), {}, TITLE_SIZE), {0.5f, 1.0f}, TITLE_POSITION);
+    RectTransform* plate =
+        UiKit::Pin(UiKit::Rect("TitlePlate", bar->transform(), {}, TITLE_SIZE), {0.5f, 1.0f}, TITLE_POSITION);
     UiKit::Box("Plate", plate->transform(), {}, TITLE_SIZE, PLATE_COLOR, 0.5f * TITLE_SIZE.y, true);
-    engine::Label* title = FittedLabel("Title", plate->transform(), Text::Title, {}, TITLE_SIZE - glm::vec2(60.0f, 16.0f), 44.0f);
+    engine::Label* title =
+        FittedLabel("Title", plate->transform(), Text::Title, {}, TITLE_SIZE - glm::vec2(60.0f, 16.0f), 44.0f);
     title->text = "Brickmere World";
     BuildTopBarButtons(ui, bar->transform());
 }
@@ -252,7 +259,8 @@ void BuildLogo(WorldUIController* root, WorldCamAction* startAction)
     engine::Label* title = FittedLabel("Title", logo->transform(), Text::Title, {0.0f, 30.0f}, LOGO_TEXT_SIZE, 80.0f);
     title->text = "Brickmere";
     title->color = UiTheme::TITLE_BAND;
-    engine::Label* subtitle = FittedLabel("Subtitle", logo->transform(), Text::Title, {0.0f, -62.0f}, {400.0f, 64.0f}, 48.0f);
+    engine::Label* subtitle =
+        FittedLabel("Subtitle", logo->transform(), Text::Title, {0.0f, -62.0f}, {400.0f, 64.0f}, 48.0f);
     subtitle->text = "WORLD";
     subtitle->color = {0.93f, 0.45f, 0.15f, 1.0f};
 
@@ -286,32 +294,38 @@ DifficultySelectItemController* BuildCard(const std::string& name, Transform* st
     Transform* t = card->transform();
     UiKit::Box("Frame", t, {}, CARD_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true)->raycastTarget = false;
     const float top = 0.5f * CARD_SIZE.y;
-    item->_difficultyRibbonSprite =
-        UiKit::Box("Ribbon", t, {0.0f, top - 56.0f}, {CARD_SIZE.x - 40.0f, 84.0f}, UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS);
+    item->_difficultyRibbonSprite = UiKit::Box("Ribbon", t, {0.0f, top - 56.0f}, {CARD_SIZE.x - 40.0f, 84.0f},
+                                               UiTheme::TITLE_BAND, UiTheme::BAND_RADIUS);
     item->_difficultyRibbonSprite->raycastTarget = false;
-    item->_difficultyText = FittedLabel("_difficultyText", t, Text::Title, {0.0f, top - 54.0f}, {CARD_SIZE.x - 80.0f, 70.0f}, 46.0f);
+    item->_difficultyText =
+        FittedLabel("_difficultyText", t, Text::Title, {0.0f, top - 54.0f}, {CARD_SIZE.x - 80.0f, 70.0f}, 46.0f);
     // Navy reads on all three ribbons (white vanished on silver and gold), in the regular weight the other titles use.
     item->_difficultyText->color = UiTheme::TEXT_ON_PANEL;
     GameObject* difficultyText = item->_difficultyText->gameObject();
     auto* localized = difficultyText->GetComponent<TextLocalizationController>();
     if (!localized) localized = difficultyText->AddComponent<TextLocalizationController>();
     localized->_isRegular = true;
-    item->_medalSprite = UiKit::Box("Medal", t, {0.0f, top - 170.0f}, glm::vec2(110.0f), UiTheme::TITLE_BAND, 55.0f, true);
+    item->_medalSprite =
+        UiKit::Box("Medal", t, {0.0f, top - 170.0f}, glm::vec2(110.0f), UiTheme::TITLE_BAND, 55.0f, true);
     item->_medalSprite->raycastTarget = false;
     UiKit::Icon("Star", item->_medalSprite->transform(), UiIcon::REWARD_SPARK, {}, 70.0f)->raycastTarget = false;
-    item->_maxTierText = FittedLabel("_maxTierText", t, Text::Body, {0.0f, top - 256.0f}, {CARD_SIZE.x - 60.0f, 48.0f}, 32.0f);
+    item->_maxTierText =
+        FittedLabel("_maxTierText", t, Text::Body, {0.0f, top - 256.0f}, {CARD_SIZE.x - 60.0f, 48.0f}, 32.0f);
     for (int32_t i = 0; i < 3; ++i) {
-        engine::Label* reward = FittedLabel("_rewardText_" + std::to_string(i), t, Text::Caption,
-                                            {0.0f, top - 312.0f - 44.0f * static_cast<float>(i)}, {CARD_SIZE.x - 60.0f, 40.0f}, 26.0f);
+        engine::Label* reward =
+            FittedLabel("_rewardText_" + std::to_string(i), t, Text::Caption,
+                        {0.0f, top - 312.0f - 44.0f * static_cast<float>(i)}, {CARD_SIZE.x - 60.0f, 40.0f}, 26.0f);
         item->_rewardText[static_cast<size_t>(i)] = reward;
     }
-    item->_playButton = UiKit::Button("_playButton", t, Style::Primary, {0.0f, -top + 70.0f}, {300.0f, 100.0f}, "Button_Play",
-                                      UiIcon::ARROW_RIGHT);
-    engine::Image* locked = UiKit::Box("_lockedRibbon", t, {0.0f, top - 170.0f}, {CARD_SIZE.x - 20.0f, 64.0f}, LOCKED_COLOR, 20.0f);
+    item->_playButton = UiKit::Button("_playButton", t, Style::Primary, {0.0f, -top + 70.0f}, {300.0f, 100.0f},
+                                      "Button_Play", UiIcon::ARROW_RIGHT);
+    engine::Image* locked =
+        UiKit::Box("_lockedRibbon", t, {0.0f, top - 170.0f}, {CARD_SIZE.x - 20.0f, 64.0f}, LOCKED_COLOR, 20.0f);
     locked->raycastTarget = false;
     FittedLabel("Text", locked->transform(), Text::Button, {}, {300.0f, 54.0f}, 34.0f, "Main_Locked");
     item->_lockedRibbon = locked->gameObject();
-    engine::Image* cleared = UiKit::Box("_clearedRibbon", t, {120.0f, top - 130.0f}, {170.0f, 56.0f}, CLEARED_COLOR, 28.0f);
+    engine::Image* cleared =
+        UiKit::Box("_clearedRibbon", t, {120.0f, top - 130.0f}, {170.0f, 56.0f}, CLEARED_COLOR, 28.0f);
     cleared->raycastTarget = false;
     FittedLabel("Text", cleared->transform(), Text::Button, {}, {150.0f, 46.0f}, 28.0f, "Difficulty_Cleared");
     item->_clearedRibbon = cleared->gameObject();
@@ -333,9 +347,18 @@ WorldMainUIController* WorldLayout::BuildCountrySelect()
     auto* ui = canvas->AddComponent<WorldMainUIController>();
     BuildTopBar(ui, root);
     BuildBottomBar(ui, root);
-    handler->onBeginDrag = [ui](const engine::PointerEventData&) { ui->OnBeginDrag(); return true; };
-    handler->onDrag = [ui](const engine::PointerEventData&) { ui->OnDrag(); return true; };
-    handler->onEndDrag = [ui](const engine::PointerEventData&) { ui->OnDragEnd(); return true; };
+    handler->onBeginDrag = [ui](const engine::PointerEventData&) {
+        ui->OnBeginDrag();
+        return true;
+    };
+    handler->onDrag = [ui](const engine::PointerEventData&) {
+        ui->OnDrag();
+        return true;
+    };
+    handler->onEndDrag = [ui](const engine::PointerEventData&) {
+        ui->OnDragEnd();
+        return true;
+    };
     return ui;
 }
 
@@ -358,7 +381,8 @@ DifficultySelectUIController* WorldLayout::BuildDifficultySelect()
     RectTransform* popup = UiKit::Rect("Popup", &bg->transform(), {}, {});
     popup->Stretch();
     popup->transform()->SetLocalScale(glm::vec3(0.0f));
-    bg->GetComponent<RectTransform>()->anchoredPosition = {PanelPanelController::HIDDEN_X, PanelPanelController::HIDDEN_Y};
+    bg->GetComponent<RectTransform>()->anchoredPosition = {PanelPanelController::HIDDEN_X,
+                                                           PanelPanelController::HIDDEN_Y};
     bg->SetActive(false);
     Transform* box = popup->transform();
 
@@ -371,14 +395,27 @@ DifficultySelectUIController* WorldLayout::BuildDifficultySelect()
     auto* screen = canvas->AddComponent<DifficultySelectUIController>();
     screen->_difficultyUIAnchor = strip;
     const char* names[3] = {"Normal", "Expert", "Master"};
-    for (int32_t i = 0; i < 3; ++i) screen->_difficultyItemUI[static_cast<size_t>(i)] = BuildCard(names[i], strip->transform(), i);
-    handler->onBeginDrag = [screen](const engine::PointerEventData&) { screen->StartDrag(); return true; };
-    handler->onDrag = [screen](const engine::PointerEventData&) { screen->OnDrag(); return true; };
-    handler->onEndDrag = [screen](const engine::PointerEventData&) { screen->DragEnd(); return true; };
+    for (int32_t i = 0; i < 3; ++i)
+        screen->_difficultyItemUI[static_cast<size_t>(i)] = BuildCard(names[i], strip->transform(), i);
+    handler->onBeginDrag = [screen](const engine::PointerEventData&) {
+        screen->StartDrag();
+        return true;
+    };
+    handler->onDrag = [screen](const engine::PointerEventData&) {
+        screen->OnDrag();
+        return true;
+    };
+    handler->onEndDrag = [screen](const engine::PointerEventData&) {
+        screen->DragEnd();
+        return true;
+    };
 
-    RectTransform* found = UiKit::Rect("_foundRibbonObj", box, {0.0f, STRIP_Y + 0.5f * CARD_SIZE.y + FOUND_POSITION.y - 60.0f}, FOUND_SIZE);
-    UiKit::Box("Plate", found->transform(), {}, FOUND_SIZE, PLATE_COLOR, 0.5f * FOUND_SIZE.y, true)->raycastTarget = false;
-    screen->_findText = FittedLabel("_findText", found->transform(), Text::Button, {}, FOUND_SIZE - glm::vec2(40.0f, 12.0f), 36.0f);
+    RectTransform* found = UiKit::Rect("_foundRibbonObj", box,
+                                       {0.0f, STRIP_Y + 0.5f * CARD_SIZE.y + FOUND_POSITION.y - 60.0f}, FOUND_SIZE);
+    UiKit::Box("Plate", found->transform(), {}, FOUND_SIZE, PLATE_COLOR, 0.5f * FOUND_SIZE.y, true)->raycastTarget =
+        false;
+    screen->_findText =
+        FittedLabel("_findText", found->transform(), Text::Button, {}, FOUND_SIZE - glm::vec2(40.0f, 12.0f), 36.0f);
     screen->_foundRibbonObj = found->gameObject();
     engine::Button* close = UiKit::IconButton("_closeButton", box, Style::Neutral, {}, CLOSE_DIAMETER, UiIcon::BACK);
     UiKit::Pin(UiKit::RectOf(close), {0.0f, 1.0f}, CLOSE_POSITION);

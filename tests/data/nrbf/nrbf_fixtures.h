@@ -14,11 +14,11 @@
 namespace nrbf_test {
 
 // Fixtures written by the runtime from the game's classes (README of the fixtures) and by its peer tool.
-inline const std::vector<std::string> kPlayerFixtures = {"player_new",       "player_progress",          "player_seven",
-                                                         "player_empty_lists", "player_null_inner",      "player_shared_ref",
-                                                         "extra_shared_consecutive", "extra_tail",       "extra_odd_values",
-                                                         "extra_null_lists"};
-inline const std::vector<std::string> kPrevFixtures = {"prev_empty", "prev_game", "prev_full", "extra_null_runs", "extra_null_snapshots"};
+inline const std::vector<std::string> kPlayerFixtures = {
+    "player_new",        "player_progress",          "player_seven", "player_empty_lists", "player_null_inner",
+    "player_shared_ref", "extra_shared_consecutive", "extra_tail",   "extra_odd_values",   "extra_null_lists"};
+inline const std::vector<std::string> kPrevFixtures = {"prev_empty", "prev_game", "prev_full", "extra_null_runs",
+                                                       "extra_null_snapshots"};
 
 // Fixtures whose content our value-type records cannot hold exactly (shared lists, non-zero tails).
 inline bool IsLossy(const std::string& name)
@@ -55,8 +55,8 @@ inline std::string Difference(const std::vector<uint8_t>& actual, const std::vec
     size_t i = 0;
     while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
     auto at = [i](const std::vector<uint8_t>& v) { return i < v.size() ? std::to_string(v[i]) : std::string("end"); };
-    return "sizes " + std::to_string(actual.size()) + " vs " + std::to_string(expected.size()) + ", first difference at offset " +
-           std::to_string(i) + ": " + at(actual) + " vs " + at(expected);
+    return "sizes " + std::to_string(actual.size()) + " vs " + std::to_string(expected.size()) +
+           ", first difference at offset " + std::to_string(i) + ": " + at(actual) + " vs " + at(expected);
 }
 
 inline nlohmann::ordered_json FixtureJson(const std::string& name)

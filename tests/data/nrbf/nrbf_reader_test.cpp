@@ -136,8 +136,10 @@ TEST(NrbfReader, CorruptedRealStreamsAreRefusedWithAMessage)
     const auto original = FixtureBytes("player_new");
     for (const Patch& p : patches) {
         auto bytes = original;
-        if (p.byte) bytes[p.offset] = static_cast<uint8_t>(p.value);
-        else PutI32(bytes, p.offset, p.value);
+        if (p.byte)
+            bytes[p.offset] = static_cast<uint8_t>(p.value);
+        else
+            PutI32(bytes, p.offset, p.value);
         const std::string graphError = ReadError(bytes);
         const std::string recordError = PlayerError(bytes);
         EXPECT_NE(recordError, "") << p.what;
@@ -166,19 +168,31 @@ TEST(NrbfReader, HandMadeMalformedStreamsAreRefused)
     cases.push_back({"empty", Stream(), "stream ends"});
     cases.push_back({"no MessageEnd", Stream().Header().Library(), "stream ends"});
     cases.push_back({"duplicate library", Stream().Header().Library().Library().End(), "duplicate library id 2"});
-    cases.push_back({"null run in a class member", classC(Stream().Header().Library()).U8(13).U8(2).End(), "null run outside an array"});
-    cases.push_back({"null run longer than the array", Stream().Header().U8(16).I32(1).I32(3).U8(13).U8(4).End(), "null run longer"});
+    cases.push_back({"null run in a class member", classC(Stream().Header().Library()).U8(13).U8(2).End(),
+                     "null run outside an array"});
+    cases.push_back({"null run longer than the array", Stream().Header().U8(16).I32(1).I32(3).U8(13).U8(4).End(),
+                     "null run longer"});
     cases.push_back({"empty null run", Stream().Header().U8(16).I32(1).I32(3).U8(13).U8(0).End(), "empty null run"});
-    cases.push_back({"2^31 - 1 nulls", Stream().Header().U8(16).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).End(), "too many array elements"});
-    cases.push_back({"rectangular array of 2^62 elements",
-                     Stream().Header().U8(7).I32(1).U8(2).I32(2).I32(0x7FFFFFFF).I32(0x7FFFFFFF).U8(2).U8(14).I32(0x7FFFFFFF).End(), "array too large"});
-    cases.push_back({"string length of 2^35", Stream().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F), "bad string length"});
-    cases.push_back({"string longer than the stream", Stream().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0x03).End(), "stream ends"});
+    cases.push_back({"2^31 - 1 nulls", Stream().Header().U8(16).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).End(),
+                     "too many array elements"});
+    cases.push_back(
+        {"rectangular array of 2^62 elements",
+         Stream().Header().U8(7).I32(1).U8(2).I32(2).I32(0x7FFFFFFF).I32(0x7FFFFFFF).U8(2).U8(14).I32(0x7FFFFFFF).End(),
+         "array too large"});
+    cases.push_back({"string length of 2^35",
+                     Stream().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F), "bad string length"});
+    cases.push_back({"string longer than the stream", Stream().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0x03).End(),
+                     "stream ends"});
     cases.push_back({"method call", Stream().Header().U8(21), "not allowed at top level"});
-    cases.push_back({"primitive array of Decimal", Stream().Header().U8(15).I32(1).I32(1).U8(5).U8(1).U8('1').End(), "Decimal"});
-    cases.push_back({"primitive member typed String", Stream().Header().Library().U8(5).I32(1).Str("C").I32(1).Str("m").U8(0).U8(18).I32(2).End(), "bad primitive type"});
-    cases.push_back({"bad UTF-8 Char", classC(Stream().Header().Library()).U8(8).U8(3).U8(0xFF).End(), "bad UTF-8 Char"});
-    cases.push_back({"untyped class without resolver", Stream().Header().Library().U8(3).I32(1).Str("C").I32(1).Str("m").I32(2).U8(10).End(), "untyped"});
+    cases.push_back(
+        {"primitive array of Decimal", Stream().Header().U8(15).I32(1).I32(1).U8(5).U8(1).U8('1').End(), "Decimal"});
+    cases.push_back({"primitive member typed String",
+                     Stream().Header().Library().U8(5).I32(1).Str("C").I32(1).Str("m").U8(0).U8(18).I32(2).End(),
+                     "bad primitive type"});
+    cases.push_back(
+        {"bad UTF-8 Char", classC(Stream().Header().Library()).U8(8).U8(3).U8(0xFF).End(), "bad UTF-8 Char"});
+    cases.push_back({"untyped class without resolver",
+                     Stream().Header().Library().U8(3).I32(1).Str("C").I32(1).Str("m").I32(2).U8(10).End(), "untyped"});
     cases.push_back({"MemberReference at top level", Stream().Header().U8(9).I32(1).End(), "not allowed at top level"});
     {
         // 1000 class records, each written inside the one before.
@@ -202,17 +216,18 @@ TEST(NrbfReader, ReadsTheRecordKindsTheFixturesDoNotShow)
     for (const char* name : {"s", "o", "a", "t", "d", "c", "m", "b"}) s.Str(name);
     s.U8(1).U8(2).U8(5).U8(6).U8(0).U8(0).U8(0).U8(3);
     s.U8(9).U8(3).U8(5).Str("Grid").I32(2);
-    s.U8(6).I32(3).Str("hello");                   // s: inline string
-    s.U8(8).U8(8).I32(-42);                        // o: boxed Int32
-    s.U8(9).I32(4);                                // a: forward reference
-    s.U8(9).I32(5);                                // t: forward reference
-    s.I32(-1).I32(-1);                             // d = -1 (Int64)
-    s.U8(0xC3).U8(0xA9);                           // c = 'é'
-    s.Str("3.25");                                 // m
-    s.U8(9).I32(6);                                // b
+    s.U8(6).I32(3).Str("hello");                                          // s: inline string
+    s.U8(8).U8(8).I32(-42);                                               // o: boxed Int32
+    s.U8(9).I32(4);                                                       // a: forward reference
+    s.U8(9).I32(5);                                                       // t: forward reference
+    s.I32(-1).I32(-1);                                                    // d = -1 (Int64)
+    s.U8(0xC3).U8(0xA9);                                                  // c = 'é'
+    s.Str("3.25");                                                        // m
+    s.U8(9).I32(6);                                                       // b
     s.U8(16).I32(4).I32(4).U8(9).I32(3).U8(8).U8(1).U8(1).U8(10).U8(10);  // a: [ref 3, true, null, null]
-    s.U8(17).I32(5).I32(3).U8(6).I32(7).Str("x").U8(13).U8(2);           // t: ["x", null, null]
-    s.U8(7).I32(6).U8(5).I32(2).I32(2).I32(2).I32(1).I32(-1).U8(0).U8(8).I32(1).I32(2).I32(3).I32(4);  // 2x2 Int32 from [1,-1]
+    s.U8(17).I32(5).I32(3).U8(6).I32(7).Str("x").U8(13).U8(2);            // t: ["x", null, null]
+    s.U8(7).I32(6).U8(5).I32(2).I32(2).I32(2).I32(1).I32(-1).U8(0).U8(8).I32(1).I32(2).I32(3).I32(
+        4);  // 2x2 Int32 from [1,-1]
     s.End();
 
     std::string error;
@@ -256,7 +271,13 @@ TEST(NrbfReader, UntypedClassRecordsAreReadWithTheRecordsOwnTypes)
     s.U8(3).I32(1).Str("PrevData").I32(2).Str("_prevSelectedCountry").Str("_prevScoreList").I32(2);
     s.U8(3).I32(-3).Str("WorldManager+Country").I32(1).Str("value__").I32(2).I32(6);
     s.U8(9).I32(4);
-    s.U8(2).I32(4).Str("System.Collections.Generic.List`1[[System.Int32]]").I32(3).Str("_items").Str("_size").Str("_version");
+    s.U8(2)
+        .I32(4)
+        .Str("System.Collections.Generic.List`1[[System.Int32]]")
+        .I32(3)
+        .Str("_items")
+        .Str("_size")
+        .Str("_version");
     s.U8(9).I32(6).I32(2).I32(7);
     s.U8(15).I32(6).I32(4).U8(8).I32(10).I32(20).I32(0).I32(0);
     s.End();
@@ -337,7 +358,8 @@ TEST(NrbfReader, EnumerationValueThatIsItselfIsRefused)
     std::string error;
     auto bytes = nrbf::NrbfWriter::Write(graph, &error);
     ASSERT_TRUE(bytes) << error;
-    EXPECT_NE(PlayerError(*bytes).find("_selectedCountry.value__: not an Int32"), std::string::npos) << PlayerError(*bytes);
+    EXPECT_NE(PlayerError(*bytes).find("_selectedCountry.value__: not an Int32"), std::string::npos)
+        << PlayerError(*bytes);
 
     // As a boxed value it cannot even be written: it would hold itself inline for ever.
     box.valueType = true;

@@ -81,7 +81,9 @@ TEST(RecordCodec, EncoderWritesTheRuntimesBytesForEveryFixtureItCanHold)
 {
     for (const std::string& name : kPlayerFixtures) {
         if (IsLossy(name)) continue;
-        EXPECT_EQ(Difference(RecordCodec::EncodePlayerStatistics(Expected<PlayerStatistics>(name)), FixtureBytes(name)), "") << name;
+        EXPECT_EQ(Difference(RecordCodec::EncodePlayerStatistics(Expected<PlayerStatistics>(name)), FixtureBytes(name)),
+                  "")
+            << name;
     }
     for (const std::string& name : kPrevFixtures) {
         EXPECT_EQ(Difference(RecordCodec::EncodePrevData(Expected<PrevData>(name)), FixtureBytes(name)), "") << name;
@@ -123,7 +125,8 @@ TEST(RecordCodec, WrittenRecordsReadBackUnchanged)
 {
     const PlayerStatistics player = SamplePlayer();
     EXPECT_EQ(RecordCodec::DecodePlayerStatistics(RecordCodec::EncodePlayerStatistics(player)), player);
-    EXPECT_EQ(RecordCodec::DecodePlayerStatistics(RecordCodec::EncodePlayerStatistics(PlayerStatistics{})), PlayerStatistics{});
+    EXPECT_EQ(RecordCodec::DecodePlayerStatistics(RecordCodec::EncodePlayerStatistics(PlayerStatistics{})),
+              PlayerStatistics{});
 
     PrevData prev;
     prev._prevSelectedCountry = WorldManager::Country::None;
@@ -131,8 +134,7 @@ TEST(RecordCodec, WrittenRecordsReadBackUnchanged)
     for (int s = 0; s < 300; ++s) {
         if (s % 50 == 7) {
             prev._prevRideIndexList.Add(std::nullopt);
-        }
-        else {
+        } else {
             RecordList<int32_t> board;
             for (int t = 0; t < 25; ++t) board.Add(s * t - 100);
             prev._prevRideIndexList.Add(board);

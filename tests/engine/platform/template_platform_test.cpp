@@ -40,7 +40,10 @@ public:
 // Moves its object in LateUpdate, the last hook before the frame is drawn.
 class LateMover : public engine::Behaviour {
 public:
-    void LateUpdate() override { transform()->SetLocalPosition(transform()->localPosition() + glm::vec3(1.0f, 0.0f, 0.0f)); }
+    void LateUpdate() override
+    {
+        transform()->SetLocalPosition(transform()->localPosition() + glm::vec3(1.0f, 0.0f, 0.0f));
+    }
 };
 
 class TemplateBackend : public ::testing::Test {

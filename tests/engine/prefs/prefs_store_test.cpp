@@ -67,10 +67,19 @@ bool SameValue(const PrefValue& a, const PrefValue& b)
 TEST_P(PrefsStoreContract, KeepsEachKindExactly)
 {
     const std::vector<PrefValue> values = {
-        int32_t{0}, int32_t{-1}, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-        0.1f, -0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
-        std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
-        std::string(), std::string("Normal"), std::string(3000, 'Q'),
+        int32_t{0},
+        int32_t{-1},
+        std::numeric_limits<int32_t>::min(),
+        std::numeric_limits<int32_t>::max(),
+        0.1f,
+        -0.0f,
+        std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN(),
+        std::string(),
+        std::string("Normal"),
+        std::string(3000, 'Q'),
     };
     for (size_t i = 0; i < values.size(); ++i) Store().Set("key" + std::to_string(i), values[i]);
 
@@ -119,8 +128,8 @@ TEST_P(PrefsStoreContract, ListsEveryKeySortedByBytes)
         EXPECT_EQ(entry.value, PrefValue(entry.key + "!"));
         keys.push_back(entry.key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"", "B", "MissionType1", "MissionType10", "MissionType2", "b",
-                                              "\xc3\xa4"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"", "B", "MissionType1", "MissionType10", "MissionType2", "b", "\xc3\xa4"}));
 }
 
 TEST_P(PrefsStoreContract, OddKeysAndValuesStayIntact)

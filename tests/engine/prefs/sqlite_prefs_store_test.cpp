@@ -27,10 +27,7 @@ std::string ReadBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 class SqlitePrefsStoreTest : public ::testing::Test {
 protected:
@@ -129,9 +126,7 @@ TEST_P(SqlitePrefsStoreDeath, WritesSurviveTheProcessDyingRightAfter)
 }
 
 INSTANTIATE_TEST_SUITE_P(KillOrExit, SqlitePrefsStoreDeath, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Sigkill" : "Exit";
-                         });
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Sigkill" : "Exit"; });
 
 // Files the store must report and never touch.
 struct BadFile {
@@ -294,9 +289,9 @@ TEST_F(SqlitePrefsStoreTest, WriteRefusedMidRunByALockLandsOnceFree)
         EXPECT_NE(store.Error().find("locked"), std::string::npos) << store.Error();
         store.Set("IsBgmMute", int32_t{1});
         EXPECT_EQ(ErrorLines(), std::vector<std::string>{store.Error()});
-        EXPECT_EQ(store.All(), (std::vector<PrefEntry>{{"EcoLevel", int32_t{2}},
-                                                       {"GameData", std::string("saved")},
-                                                       {"IsBgmMute", int32_t{1}}}));
+        EXPECT_EQ(store.All(),
+                  (std::vector<PrefEntry>{
+                      {"EcoLevel", int32_t{2}}, {"GameData", std::string("saved")}, {"IsBgmMute", int32_t{1}}}));
         other.Exec("INSERT INTO prefs VALUES('ReviewVersion', 'string', '1.2'); COMMIT");
     }
     EXPECT_TRUE(store.Retry()) << store.Error();

@@ -97,9 +97,12 @@ TEST_F(DrawListBuild, MeshesGoByPassInDepthOrderWithTheirMaterialsColours)
         mesh->name = name;
         return std::shared_ptr<const engine::Mesh>(mesh);
     };
-    for (const auto& [name, z, alpha] : std::vector<std::tuple<std::string, float, float>>{
-             {"far", 8.0f, 1.0f}, {"near", 0.0f, 1.0f}, {"middle", 4.0f, 1.0f},
-             {"glass near", 1.0f, 0.5f}, {"glass far", 6.0f, 0.5f}, {"invisible", 2.0f, 0.0f}}) {
+    for (const auto& [name, z, alpha] : std::vector<std::tuple<std::string, float, float>>{{"far", 8.0f, 1.0f},
+                                                                                           {"near", 0.0f, 1.0f},
+                                                                                           {"middle", 4.0f, 1.0f},
+                                                                                           {"glass near", 1.0f, 0.5f},
+                                                                                           {"glass far", 6.0f, 0.5f},
+                                                                                           {"invisible", 2.0f, 0.0f}}) {
         Box(name, {0.0f, 0.0f, z}, glm::vec4(1.0f, 1.0f, 1.0f, alpha))->mesh = named(name);
     }
     Box("hidden", {0.0f, 0.0f, 3.0f})->gameObject()->SetActive(false);
@@ -213,7 +216,8 @@ TEST_F(DrawListBuild, InterfaceInPaintOrderCanvasesBySortingOrder)
 
     const DrawList& list = Built();
     std::vector<std::string> order;
-    for (const DrawList::UiDraw& d : list.ui()) order.push_back(d.kind == DrawList::UiDraw::Kind::Text ? d.text : d.sprite);
+    for (const DrawList::UiDraw& d : list.ui())
+        order.push_back(d.kind == DrawList::UiDraw::Kind::Text ? d.text : d.sprite);
     EXPECT_EQ(order, (std::vector<std::string>{"Sprites/panel", "Hello", "Sprites/after", "Sprites/top"}));
     EXPECT_EQ(list.QuadCount(), 3u);
     EXPECT_EQ(list.TextCount(), 1u);

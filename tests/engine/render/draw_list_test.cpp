@@ -167,10 +167,17 @@ TEST_F(StillFrame, AnUpdateMovingATransformIsNotStillAndATinyDriftRedrawsOnceItA
 TEST_F(StillFrame, InputPostsAndSceneLoadsAreLive)
 {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-        {"a touch going down", [] { engine::Input::QueueEvent({engine::InputEvent::Type::PointerDown, glm::vec2(5.0f)}); }},
-        {"a key going down", [] { engine::Input::QueueEvent({engine::InputEvent::Type::KeyDown, {}, engine::Key::Left}); }},
+        {"a touch going down",
+         [] {
+             engine::Input::QueueEvent({engine::InputEvent::Type::PointerDown, glm::vec2(5.0f)});
+         }},
+        {"a key going down",
+         [] {
+             engine::Input::QueueEvent({engine::InputEvent::Type::KeyDown, {}, engine::Key::Left});
+         }},
         {"a posted answer", [] { Engine::Instance().Post([] {}); }},
-        {"a scene to load", [] {
+        {"a scene to load",
+         [] {
              Engine::Instance().RegisterScene("Next", [] {});
              Engine::Instance().LoadSceneAsync("Next");
          }},
@@ -224,15 +231,21 @@ TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
     };
     const std::vector<Case> cases = {
         {"a box moved", [&] { box->transform().SetLocalPosition(glm::vec3(0.0f, 0.01f, 0.0f)); }, false},
-        {"a box moved by a hair", [&] { box->transform().SetLocalPosition(glm::vec3(0.0f, 0.01f + 5e-4f, 0.0f)); }, true},
+        {"a box moved by a hair", [&] { box->transform().SetLocalPosition(glm::vec3(0.0f, 0.01f + 5e-4f, 0.0f)); },
+         true},
         {"a box turned", [&] { box->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.2f, 0.0f)); }, false},
         {"a box scaled", [&] { box->transform().SetLocalScale(glm::vec3(1.1f)); }, false},
         {"a material tinted", [&] { mesh->material.SetColor("_Color", glm::vec4(0.5f + 2 * level)); }, false},
-        {"a material tinted below a level", [&] { mesh->material.SetColor("_Color", glm::vec4(0.5f + 2.5f * level)); }, true},
-        {"a material given a glow", [&] { mesh->material.SetColor("_EmissionColor", glm::vec4(1.0f, 0.5f, 0.0f, 1.0f)); }, false},
-        {"a material given a colour that changes nothing", [&] { mesh->material.SetColor("_TintColor", glm::vec4(1.0f)); }, true},
-        {"the sun turned less than a degree", [&] { sun->transform().SetLocalEulerAngles(glm::vec3(0.8f, 0.0f, 0.0f)); }, true},
-        {"the sun turned more than a degree", [&] { sun->transform().SetLocalEulerAngles(glm::vec3(1.2f, 0.0f, 0.0f)); }, false},
+        {"a material tinted below a level", [&] { mesh->material.SetColor("_Color", glm::vec4(0.5f + 2.5f * level)); },
+         true},
+        {"a material given a glow",
+         [&] { mesh->material.SetColor("_EmissionColor", glm::vec4(1.0f, 0.5f, 0.0f, 1.0f)); }, false},
+        {"a material given a colour that changes nothing",
+         [&] { mesh->material.SetColor("_TintColor", glm::vec4(1.0f)); }, true},
+        {"the sun turned less than a degree",
+         [&] { sun->transform().SetLocalEulerAngles(glm::vec3(0.8f, 0.0f, 0.0f)); }, true},
+        {"the sun turned more than a degree",
+         [&] { sun->transform().SetLocalEulerAngles(glm::vec3(1.2f, 0.0f, 0.0f)); }, false},
         {"the sun dimmed", [&] { light->intensity = 0.9f; }, false},
         {"the sun's shadows off", [&] { light->shadows = engine::Light::Shadows::None; }, false},
         {"the sky darkened", [&] { camera->backgroundColor = glm::vec4(0.2f, 0.2f, 0.3f, 1.0f); }, false},
@@ -250,9 +263,17 @@ TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
         {"a box hidden", [&] { box->SetActive(false); }, false},
         {"a hidden box tinted", [&] { mesh->material.SetColor("_Color", glm::vec4(0.1f)); }, true},
         {"a new object that draws nothing", [&] { GameObject::Create("new"); }, true},
-        {"a new box", [&] { newBox = GameObject::Create("new box");
-                             newBox->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), engine::Material()); }, false},
-        {"the screen resized", [&] { _platform.SetScreenSize({600, 960}); }, false},
+        {"a new box",
+         [&] {
+             newBox = GameObject::Create("new box");
+             newBox->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), engine::Material());
+         },
+         false},
+        {"the screen resized",
+         [&] {
+             _platform.SetScreenSize({600, 960});
+         },
+         false},
         {"an object destroyed", [&] { GameObject::Destroy(newBox); }, false},
     };
     EXPECT_FALSE(Frame());

@@ -79,7 +79,7 @@ TEST(SceneInstancing, RunsJoinNeighboursThatDrawAlike)
         return d;
     };
     // tile tile tile(other colour) block tile tile(mirrored) tile
-    const std::vector<engine::DrawList::MeshDraw> draws = {draw(1, 0), draw(1, 1), draw(2, 2), draw(3, 3),
+    const std::vector<engine::DrawList::MeshDraw> draws = {draw(1, 0), draw(1, 1),       draw(2, 2), draw(3, 3),
                                                            draw(1, 4), draw(1, 5, true), draw(1, 6)};
     const glm::vec4 white(1.0f), grey(0.5f, 0.5f, 0.5f, 1.0f);
     std::vector<GlSceneRenderer::DrawItem> items;

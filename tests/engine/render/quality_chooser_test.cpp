@@ -98,8 +98,8 @@ TEST(QualityChooser, DecidesOnTheWindowsMedianAfterTheWarmUp)
     const Case cases[] = {
         {"at the budget stays", [](int) { return BUDGET; }, false},
         {"just over the budget steps down", [](int) { return BUDGET + 0.01f; }, true},
-        {"a slow warm-up is not held against it", [](int f) { return f < QualityChooser::WARM_UP_FRAMES ? 200.0f : 9.0f; },
-         false},
+        {"a slow warm-up is not held against it",
+         [](int f) { return f < QualityChooser::WARM_UP_FRAMES ? 200.0f : 9.0f; }, false},
         // Fewer than half the frames of the window spike (a shadow map redrawn, a first upload).
         {"spikes are not held against it", [](int f) { return f % 3 == 0 ? 40.0f : 9.0f; }, false},
         {"a steady slow frame is", [](int f) { return f % 3 == 0 ? 9.0f : 40.0f; }, true},
@@ -118,15 +118,18 @@ TEST(QualityChooser, ClimbsOnlyWithRoomToSpareAndNeverAboveItsTop)
     // From step 2 (0.9) the step above costs Cost(1) / Cost(2) times as much.
     const QualityChooser probe(STEPS, 2, 1);
     const float edge = BUDGET * QualityChooser::CLIMB_MARGIN * probe.Cost(2) / probe.Cost(1);
-    for (const auto& [drawMs, expected] : {std::pair{edge * 0.999f, size_t{1}}, std::pair{edge * 1.01f, size_t{2}}}) {
+    for (const auto& [ms, expected] : {std::pair{edge * 0.999f, size_t{1}}, std::pair{edge * 1.01f, size_t{2}}}) {
+        const float drawMs = ms;  // clang 14 cannot capture a structured binding
         QualityChooser chooser(STEPS, 2, 1);
-        Feed(chooser, [&](size_t) { return drawMs; }, FIRST_DECISION);
+        Feed(
+            chooser, [drawMs](size_t) { return drawMs; }, FIRST_DECISION);
         EXPECT_EQ(chooser.step(), expected) << drawMs << " ms against a climbing edge of " << edge;
     }
     // A software rasteriser's top (1) is never passed however fast it draws; a GPU's (0) is reached.
     for (const size_t top : {size_t{1}, size_t{0}}) {
         QualityChooser chooser(STEPS, 3, top);
-        Feed(chooser, [](size_t) { return 0.5f; }, 3000);
+        Feed(
+            chooser, [](size_t) { return 0.5f; }, 3000);
         EXPECT_EQ(chooser.step(), top);
     }
 }
@@ -137,11 +140,15 @@ TEST(QualityChooser, APinnedOrCheapestStepDoesNotMove)
     pinned.Pin(99);  // out of range: the cheapest
     EXPECT_EQ(pinned.step(), LAST);
     pinned.Pin(0);  // above the top: pinning is the caller's word
-    EXPECT_TRUE(Feed(pinned, [](size_t) { return 100.0f; }, 1000).changes.empty());
+    EXPECT_TRUE(Feed(
+                    pinned, [](size_t) { return 100.0f; }, 1000)
+                    .changes.empty());
     EXPECT_EQ(pinned.step(), 0u);
 
     QualityChooser cheapest(STEPS, LAST, 1);
-    EXPECT_TRUE(Feed(cheapest, [](size_t) { return 100.0f; }, 1000).changes.empty());
+    EXPECT_TRUE(Feed(
+                    cheapest, [](size_t) { return 100.0f; }, 1000)
+                    .changes.empty());
     EXPECT_EQ(cheapest.step(), LAST);
 }
 

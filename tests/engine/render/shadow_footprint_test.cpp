@@ -3,8 +3,8 @@
 #ifdef BRICKMERE_HAVE_SDL
 #include "engine/platform/sdl/shadow_footprint.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(ShadowFootprint, ASlantedSunReachesAsFarAsTheShadowFalls)
     ASSERT_TRUE(rect);
     EXPECT_EQ(rect->x, 56 - PAD);
     EXPECT_EQ(rect->x + rect->width, 120 + PAD);  // 0.125 + 0.75 is pixel 120
-    EXPECT_NEAR(rect->y, 32 - PAD, 1);  // the slanted fall rounds either way
+    EXPECT_NEAR(rect->y, 32 - PAD, 1);            // the slanted fall rounds either way
 }
 
 TEST(ShadowFootprint, ItIsClampedToTheTargetOrNoneOffIt)

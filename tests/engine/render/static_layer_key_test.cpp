@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -28,8 +28,13 @@ struct Frame {
                                   glm::translate(glm::mat4(1.0f), {2, 0, 0}), glm::mat4(1.0f)};
     std::vector<glm::vec4> colors{glm::vec4(0.8f), glm::vec4(0.8f), {0.4f, 0.6f, 0.3f, 1.0f}};
     glm::vec3 emission{0.0f};
-    StaticLayerKey::Lighting lighting{{0.3f, 0.9f, 0.3f}, {0.9f, 0.85f, 0.8f}, {0.2f, 0.3f, 0.4f},
-                                      {0.1f, 0.09f, 0.08f}, {0.5f, 0.5f, 0.45f}, {20.0f, 26.0f, 0.3f}, 1};
+    StaticLayerKey::Lighting lighting{{0.3f, 0.9f, 0.3f},
+                                      {0.9f, 0.85f, 0.8f},
+                                      {0.2f, 0.3f, 0.4f},
+                                      {0.1f, 0.09f, 0.08f},
+                                      {0.5f, 0.5f, 0.45f},
+                                      {20.0f, 26.0f, 0.3f},
+                                      1};
 
     StaticLayerKey Key() const
     {

@@ -46,8 +46,8 @@ void ExpectSamePicture(const Rect& rect, float radius)
                     if (!Inside(v0.position, vertices[q * 4 + 3].position, p)) continue;
                     ++drawn;
                     // The vertex's local and the pixel's differ by their places.
-                    coverage = b.program == Program::Edge ? Coverage(v0.local + (p - v0.position), v0.half, radius)
-                                                          : 1.0f;
+                    coverage =
+                        b.program == Program::Edge ? Coverage(v0.local + (p - v0.position), v0.half, radius) : 1.0f;
                 }
             }
             const float expected = Coverage(p - centre, half, radius);
@@ -67,9 +67,9 @@ TEST(UiBatch, PiecesDrawTheSamePictureAsOneEdgeQuad)
         float radius;
     };
     const Case cases[] = {
-        {{10, 20, 40, 30}, 0},            // whole pixels, square: one fill
+        {{10, 20, 40, 30}, 0},              // whole pixels, square: one fill
         {{10.3f, 20.6f, 40.2f, 30.5f}, 0},  // between pixels: a ring for the soft edge
-        {{10, 20, 60, 40}, 12},           // rounded
+        {{10, 20, 60, 40}, 12},             // rounded
         {{5.5f, 7.25f, 33.3f, 21.7f}, 9.4f},
         {{0, 0, 3, 3}, 1.5f},  // too small for a fill inside: all ring
         {{0, 0, 44, 44}, 22},  // a circle
@@ -101,9 +101,9 @@ TEST(UiBatch, QuadsJoinTheLastBatchOnlyWithItsProgramTextureAndClip)
     panel.max = {100, 100};
     UiBatch batch;
     batch.AddQuad({0, 0, 10, 10}, glm::vec4(1.0f), 0, 0, {});
-    batch.AddQuad({20, 0, 10, 10}, glm::vec4(0.5f), 0, 0, {});  // same: joins
-    batch.AddQuad({40, 0, 10, 10}, glm::vec4(1.0f), 0, 3, {});  // a texture: new
-    batch.AddQuad({60, 0, 10, 10}, glm::vec4(1.0f), 0, 3, {});  // joins
+    batch.AddQuad({20, 0, 10, 10}, glm::vec4(0.5f), 0, 0, {});     // same: joins
+    batch.AddQuad({40, 0, 10, 10}, glm::vec4(1.0f), 0, 3, {});     // a texture: new
+    batch.AddQuad({60, 0, 10, 10}, glm::vec4(1.0f), 0, 3, {});     // joins
     batch.AddQuad({60, 0, 10, 10}, glm::vec4(1.0f), 0, 3, panel);  // a clip: new
     const auto batches = batch.batches();
     ASSERT_EQ(batches.size(), 3u);
@@ -147,10 +147,10 @@ TEST(UiBatch, FootprintCoversEveryPieceBandByBand)
     panel.max = {199.5f, 1e9f};
     UiBatch batch;
     batch.AddQuad({10, 2, 20, 20}, glm::vec4(1.0f), 0, 0, {});      // band 0
-    batch.AddQuad({50.5f, 5, 10, 10}, glm::vec4(1.0f), 3, 0, {});  // band 0, its ring to 61.5: pixel 61
-    batch.AddQuad({-40, 70, 1000, 5}, glm::vec4(1.0f), 0, 0, {});  // band 2, beyond both sides
+    batch.AddQuad({50.5f, 5, 10, 10}, glm::vec4(1.0f), 3, 0, {});   // band 0, its ring to 61.5: pixel 61
+    batch.AddQuad({-40, 70, 1000, 5}, glm::vec4(1.0f), 0, 0, {});   // band 2, beyond both sides
     batch.AddQuad({0, 100, 400, 4}, glm::vec4(1.0f), 0, 0, panel);  // band 3, cut by its clip
-    batch.AddQuad({10, 500, 10, 10}, glm::vec4(1.0f), 0, 0, {});   // below the area: nothing
+    batch.AddQuad({10, 500, 10, 10}, glm::vec4(1.0f), 0, 0, {});    // below the area: nothing
     const std::vector<Rect> footprint = batch.Footprint({300, 128}, 32);
     struct Expected {
         float x, y, width, height;
@@ -169,8 +169,8 @@ TEST(UiBatch, FootprintCoversEveryPieceBandByBand)
 TEST(UiBatch, FootprintOfAPieceOnABandBorderIsBothBands)
 {
     UiBatch batch;
-    batch.AddQuad({0, 31, 8, 2}, glm::vec4(1.0f), 0, 0, {});  // rows 31 and 32
-    batch.AddQuad({0, 64, 8, 0.5f}, glm::vec4(1.0f), 0, 0, {});  // its soft edge reaches row 63
+    batch.AddQuad({0, 31, 8, 2}, glm::vec4(1.0f), 0, 0, {});            // rows 31 and 32
+    batch.AddQuad({0, 64, 8, 0.5f}, glm::vec4(1.0f), 0, 0, {});         // its soft edge reaches row 63
     const std::vector<Rect> footprint = batch.Footprint({8, 100}, 32);  // the last band only 4 rows
     ASSERT_EQ(footprint.size(), 3u);
     EXPECT_EQ(footprint[0].y, 0);

@@ -14,7 +14,7 @@ TEST(Analytics, AnEventWithBrokenTextIsStillWrittenAsOneJsonLine)
     engine::Analytics::Reset();
     engine::Analytics::Open(dir.File("analytics.jsonl"));
     engine::Analytics::LogEvent("play_scene", {{"country", "fr\xC3"}});  // cut in the middle of a character
-    engine::Analytics::Open(dir.File("closed.jsonl"));  // flushes and lets the first file go
+    engine::Analytics::Open(dir.File("closed.jsonl"));                   // flushes and lets the first file go
     std::ifstream file(dir.File("analytics.jsonl"));
     std::string line;
     ASSERT_TRUE(std::getline(file, line));

@@ -197,8 +197,9 @@ TEST_F(HouseAdSdkTest, EventsAreDeliveredInOrderAndThoseOfADestroyedAdAreDropped
     Use(Mode::Instant);
     std::vector<std::pair<int, Kind>> seen;
     const auto make = [&](int name) {
-        return AdSdk::Instance().Create(AdSdk::Format::Interstitial, "unit",
-                                        [&seen, name](const AdSdk::Event& e) { seen.push_back({name, e.kind}); });
+        return AdSdk::Instance().Create(AdSdk::Format::Interstitial, "unit", [&seen, name](const AdSdk::Event& e) {
+            seen.push_back({name, e.kind});
+        });
     };
     const AdSdk::AdId first = make(1);
     const AdSdk::AdId second = make(2);
@@ -424,8 +425,10 @@ TEST_F(HouseAdSdkTest, TheModeComesFromTheBuildSetting)
         const char* value;
         Mode mode;
         bool logged;
-    } cases[] = {{"instant", Mode::Instant, false}, {"nofill", Mode::NoFill, false},
-                 {"notready", Mode::NotReady, false}, {"house", Mode::House, false},
+    } cases[] = {{"instant", Mode::Instant, false},
+                 {"nofill", Mode::NoFill, false},
+                 {"notready", Mode::NotReady, false},
+                 {"house", Mode::House, false},
                  {"Instant!", Mode::House, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

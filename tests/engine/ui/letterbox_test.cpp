@@ -13,14 +13,10 @@ TEST(Letterbox, KeepsTheReferenceAspectCentredWithBars)
         glm::ivec2 drawable, origin, size;
     };
     const Case cases[] = {
-        {{750, 1334}, {0, 0}, {750, 1334}},
-        {{540, 960}, {0, 0}, {540, 960}},      // 9:16 is close enough to fill
-        {{1080, 1920}, {0, 0}, {1080, 1920}},
-        {{1000, 1334}, {125, 0}, {750, 1334}},  // wider: bars left and right
-        {{1280, 960}, {370, 0}, {540, 960}},
-        {{750, 2000}, {0, 333}, {750, 1334}},   // taller: bars above and below
-        {{540, 1200}, {0, 120}, {540, 960}},
-        {{0, 0}, {0, 0}, {0, 0}},
+        {{750, 1334}, {0, 0}, {750, 1334}},   {{540, 960}, {0, 0}, {540, 960}},       // 9:16 is close enough to fill
+        {{1080, 1920}, {0, 0}, {1080, 1920}}, {{1000, 1334}, {125, 0}, {750, 1334}},  // wider: bars left and right
+        {{1280, 960}, {370, 0}, {540, 960}},  {{750, 2000}, {0, 333}, {750, 1334}},   // taller: bars above and below
+        {{540, 1200}, {0, 120}, {540, 960}},  {{0, 0}, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
         const Letterbox::Area area = Letterbox::Fit(c.drawable);
@@ -37,10 +33,10 @@ TEST(Letterbox, PointerPositionsAreGameAreaPixelsFromTheBottomLeft)
         glm::vec2 game;
     };
     const Case cases[] = {
-        {{0, 0}, {540, 960}, {540, 960}, {0, 960}},        // top left of the window
+        {{0, 0}, {540, 960}, {540, 960}, {0, 960}},  // top left of the window
         {{540, 960}, {540, 960}, {540, 960}, {540, 0}},
-        {{270, 480}, {540, 960}, {1080, 1920}, {540, 960}},  // twice the pixels of a high-DPI screen
-        {{125, 1334}, {1000, 1334}, {1000, 1334}, {0, 0}},   // the game area's corner beside a bar
+        {{270, 480}, {540, 960}, {1080, 1920}, {540, 960}},   // twice the pixels of a high-DPI screen
+        {{125, 1334}, {1000, 1334}, {1000, 1334}, {0, 0}},    // the game area's corner beside a bar
         {{100, 1334}, {1000, 1334}, {1000, 1334}, {-25, 0}},  // on the bar: outside the area
     };
     for (const Case& c : cases) {

@@ -62,8 +62,7 @@ TEST(TextLayout, SplitsRunsByScriptWithNeutralsJoiningTheirNeighbours)
         {"สวัสดี 123", {{"สวัสดี 123", Script::Thai}}},
         {"12 नमस्ते", {{"12 नमस्ते", Script::Devanagari}}},
         {"Score: 안녕하세요", {{"Score: ", Script::Latin}, {"안녕하세요", Script::Hangul}}},
-        {"こんにちは世界、ゲーム",
-         {{"こんにちは", Script::Kana}, {"世界、", Script::Han}, {"ゲーム", Script::Kana}}},
+        {"こんにちは世界、ゲーム", {{"こんにちは", Script::Kana}, {"世界、", Script::Han}, {"ゲーム", Script::Kana}}},
         {"Привет, мир", {{"Привет, мир", Script::Cyrillic}}},
         {"مرحبا abc", {{"مرحبا ", Script::Arabic}, {"abc", Script::Latin}}},
         {"Level 5 ระดับ", {{"Level 5 ", Script::Latin}, {"ระดับ", Script::Thai}}},
@@ -82,7 +81,8 @@ TEST(TextLayout, SendsWhatTheFontLacksToTheFallbackFont)
     };
     const auto cuts = [&](const std::string& text, const auto& has) {
         std::vector<Cut> out;
-        for (const TextLayout::Run& run : TextLayout::Split(text, has)) out.push_back({text.substr(run.begin, run.length), run.fallback});
+        for (const TextLayout::Run& run : TextLayout::Split(text, has))
+            out.push_back({text.substr(run.begin, run.length), run.fallback});
         return out;
     };
     EXPECT_EQ(cuts("ราคา 120 บาท!", thaiOnly),
@@ -100,11 +100,10 @@ TEST(TextLayout, ClassifiesTheEdgesOfEachScriptRange)
         Script script;
     };
     const Case cases[] = {
-        {0x0E00, Script::Thai},   {0x0E7F, Script::Thai},       {0x0E80, Script::Common},
-        {0x0900, Script::Devanagari}, {0x097F, Script::Devanagari}, {0xAC00, Script::Hangul},
-        {0xD7A3, Script::Hangul}, {0x3041, Script::Kana},       {0x30FC, Script::Kana},
-        {0x4E00, Script::Han},    {0x9FFF, Script::Han},        {0x3001, Script::Common},
-        {U'0', Script::Common},   {U'z', Script::Latin},        {0x00D7, Script::Common},
+        {0x0E00, Script::Thai},       {0x0E7F, Script::Thai},   {0x0E80, Script::Common}, {0x0900, Script::Devanagari},
+        {0x097F, Script::Devanagari}, {0xAC00, Script::Hangul}, {0xD7A3, Script::Hangul}, {0x3041, Script::Kana},
+        {0x30FC, Script::Kana},       {0x4E00, Script::Han},    {0x9FFF, Script::Han},    {0x3001, Script::Common},
+        {U'0', Script::Common},       {U'z', Script::Latin},    {0x00D7, Script::Common},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextLayout::Classify(c.c), c.script) << std::hex << static_cast<uint32_t>(c.c);
@@ -281,7 +280,8 @@ TEST(TextLayout, WrapsBrokenTextWithoutReadingPastIt)
         for (float width : {0.0f, 10.0f, 20.0f, 50.0f, 1000.0f}) {
             std::string joined;
             for (std::string_view line : TextLayout::Wrap(view, width, Measure)) {
-                EXPECT_TRUE(line.empty() || (line.data() >= view.data() && line.data() + line.size() <= view.data() + view.size()));
+                EXPECT_TRUE(line.empty() ||
+                            (line.data() >= view.data() && line.data() + line.size() <= view.data() + view.size()));
                 joined += line;
             }
             std::string expected;

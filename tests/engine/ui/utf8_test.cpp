@@ -20,11 +20,13 @@ TEST(Utf8, DecodesAndReplacesBrokenBytesOneAtATime)
         {"\xC3\xA9", 0xE9, 2},
         {"\xE0\xB8\xAA", 0x0E2A, 3},
         {"\xF0\x9F\x98\x80", 0x1F600, 4},
-        {"\xEF\xBF\xBD", 0xFFFD, 3},      // a written-out replacement character is text like any other
-        {"\xC3", 0xFFFD, 1},              // cut short at the end
+        {"\xEF\xBF\xBD", 0xFFFD, 3},  // a written-out replacement character is text like any other
+        {"\xC3", 0xFFFD, 1},          // cut short at the end
         {"\xF0\x9F\x98", 0xFFFD, 1},
-        {"\xE0\xB8" "A", 0xFFFD, 1},      // continuation byte missing
-        {"\xC0\x80", 0xFFFD, 1},          // overlong
+        {"\xE0\xB8"
+         "A",
+         0xFFFD, 1},              // continuation byte missing
+        {"\xC0\x80", 0xFFFD, 1},  // overlong
         {"\xE0\x80\xAF", 0xFFFD, 1},
         {"\xED\xA0\x80", 0xFFFD, 1},      // a surrogate
         {"\x80", 0xFFFD, 1},              // a lone continuation byte
@@ -66,7 +68,11 @@ TEST(Utf8, SanitizeReplacesEachBrokenByteAndKeepsValidText)
         {"", "", VALID},
         {"plain", "plain", VALID},
         {"한글 ไทย \xEF\xBF\xBD", "한글 ไทย \xEF\xBF\xBD", VALID},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b", 1},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b",
+         1},
         {"\xE0\xB8", "\xEF\xBF\xBD\xEF\xBF\xBD", 0},
         {"한x\xC0\x80y", "한x\xEF\xBF\xBD\xEF\xBF\xBDy", 4},  // the offset in bytes, after a character of three
         {"ok\xF0\x9F\x98", "ok\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 2},  // cut short at the end
@@ -92,7 +98,7 @@ TEST(Utf8, TruncateNeverCutsACharacterInTwo)
         {"abc", 3, "abc"},
         {"abc", 2, "ab"},
         {"abc", 0, ""},
-        {"a한", 3, "a"},   // 한 takes three bytes: one short of the end keeps only "a"
+        {"a한", 3, "a"},  // 한 takes three bytes: one short of the end keeps only "a"
         {"a한", 4, "a한"},
         {"a한b", 4, "a한"},
         {"\xF0\x9F\x98\x80z", 3, ""},

@@ -56,8 +56,10 @@ void ExpectWellFormed(const engine::Mesh& mesh, const std::string& what)
     for (const uint32_t i : mesh.indices) ASSERT_LT(i, mesh.positions.size()) << what;
     for (const glm::vec3& n : mesh.normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f) << what;
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const glm::vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]], c = mesh.positions[mesh.indices[i + 2]];
-        ASSERT_GT(glm::dot(glm::cross(b - a, c - a), mesh.normals[mesh.indices[i]]), 0.0f) << what << " triangle " << i / 3;
+        const glm::vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                        c = mesh.positions[mesh.indices[i + 2]];
+        ASSERT_GT(glm::dot(glm::cross(b - a, c - a), mesh.normals[mesh.indices[i]]), 0.0f)
+            << what << " triangle " << i / 3;
     }
 }
 
@@ -85,13 +87,15 @@ protected:
 TEST_F(BuildingArtMeshes, EveryTierUpToTheMasterLandmarkIsTheNamedBuilding)
 {
     pugi::xml_document english;
-    ASSERT_TRUE(english.load_file((std::filesystem::path(BRICKMERE_SOURCE_ASSETS) / "Language" / "BKMW_en.xml").c_str()));
+    ASSERT_TRUE(
+        english.load_file((std::filesystem::path(BRICKMERE_SOURCE_ASSETS) / "Language" / "BKMW_en.xml").c_str()));
     const pugi::xml_node table = english.child("text").child("BKMW");
     for (const Country country : Countries()) {
         const int32_t top = LandmarkTier(country, Enums::DifficultyState::Master);
         ASSERT_EQ(BuildingArt::TopTier(country), top) << What(country, top);
         for (int32_t tier = 1; tier <= top; ++tier) {
-            const std::string key = GameText::_buildingKey[static_cast<size_t>(country)] + Utility::GetLeadingZerosNumber(tier);
+            const std::string key =
+                GameText::_buildingKey[static_cast<size_t>(country)] + Utility::GetLeadingZerosNumber(tier);
             EXPECT_STREQ(BuildingArt::BuildingName(country, tier), table.child(key.c_str()).text().get()) << key;
         }
     }
@@ -125,10 +129,13 @@ TEST_F(BuildingArtMeshes, OrdinaryBuildingsGrowWithTheTierAndLandmarksStandAbove
     for (const Country country : Countries()) {
         const int32_t firstLandmark = LandmarkTier(country, Enums::DifficultyState::Normal);
         std::vector<float> heights = {0.0f};
-        for (int32_t tier = 1; tier <= BuildingArt::TopTier(country); ++tier) heights.push_back(Height(*BuildingArt::GetMeshes(country, tier).body));
-        for (int32_t tier = 2; tier < firstLandmark; ++tier) EXPECT_GT(heights[tier], heights[tier - 1]) << What(country, tier);
+        for (int32_t tier = 1; tier <= BuildingArt::TopTier(country); ++tier)
+            heights.push_back(Height(*BuildingArt::GetMeshes(country, tier).body));
+        for (int32_t tier = 2; tier < firstLandmark; ++tier)
+            EXPECT_GT(heights[tier], heights[tier - 1]) << What(country, tier);
         const float houses = *std::max_element(heights.begin() + 1, heights.begin() + 4);
-        for (int32_t tier = firstLandmark; tier <= BuildingArt::TopTier(country); ++tier) EXPECT_GT(heights[tier], houses) << What(country, tier);
+        for (int32_t tier = firstLandmark; tier <= BuildingArt::TopTier(country); ++tier)
+            EXPECT_GT(heights[tier], houses) << What(country, tier);
         EXPECT_EQ(std::min_element(heights.begin() + 1, heights.end()) - heights.begin(), 1) << What(country, 1);
     }
 }

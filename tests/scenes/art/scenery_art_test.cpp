@@ -24,7 +24,8 @@ TEST(SceneryArt, EachCountryHasItsOwnLandThatStaysClearOfTheBoard)
         const SceneryArt::Meshes& meshes = SceneryArt::GetMeshes(country);
         EXPECT_EQ(meshes.ground, SceneryArt::GetMeshes(country).ground) << c;
         if (c > 0) {
-            EXPECT_NE(meshes.ground->positions, SceneryArt::GetMeshes(static_cast<Country>(c - 1)).ground->positions) << c;
+            EXPECT_NE(meshes.ground->positions, SceneryArt::GetMeshes(static_cast<Country>(c - 1)).ground->positions)
+                << c;
         }
         for (const auto* mesh : {meshes.ground.get(), meshes.lights.get()}) {
             ASSERT_FALSE(mesh->indices.empty()) << c;
@@ -46,7 +47,8 @@ TEST(SceneryArt, EachCountryHasItsOwnLandThatStaysClearOfTheBoard)
             const float out = std::max(std::abs(p.x), std::abs(p.z));
             if (out >= SceneryArt::BOARD_HALF + BOARD_MARGIN) continue;
             plinthTop = std::max(plinthTop, p.y);
-            if (p.y > SceneryArt::PLINTH_TOP - 1e-4f) plinthHalf = std::max(plinthHalf, std::min(std::abs(p.x), std::abs(p.z)));
+            if (p.y > SceneryArt::PLINTH_TOP - 1e-4f)
+                plinthHalf = std::max(plinthHalf, std::min(std::abs(p.x), std::abs(p.z)));
         }
         EXPECT_GT(plinthHalf, SceneryArt::BOARD_HALF) << c;
         EXPECT_NEAR(plinthTop, SceneryArt::PLINTH_TOP, 1e-4f) << c;
@@ -63,5 +65,6 @@ TEST_F(SceneryArtTest, SceneryIsTheGroundWithItsLampsHidden)
     engine::GameObject* lights = scenery->FindChild("NIGHT_LIGHT");
     ASSERT_NE(lights, nullptr);
     EXPECT_FALSE(lights->activeSelf());
-    EXPECT_TRUE(lights->FindChild("Lamps")->GetComponent<engine::MeshRenderer>()->material.HasProperty("_EmissionColor"));
+    EXPECT_TRUE(
+        lights->FindChild("Lamps")->GetComponent<engine::MeshRenderer>()->material.HasProperty("_EmissionColor"));
 }

@@ -59,7 +59,8 @@ void FrameStats::EndRender(const std::string& sceneName)
     const Clock::time_point now = Clock::now();
     if (!_scene.empty() && sceneName != _scene) {
         char text[160];
-        std::snprintf(text, sizeof text, "Scene switch to %s: %.0f ms from the frame that asked for it to its first frame shown",
+        std::snprintf(text, sizeof text,
+                      "Scene switch to %s: %.0f ms from the frame that asked for it to its first frame shown",
                       sceneName.c_str(), Ms(now - _shownBefore));
         Log::Info(text);
     }

@@ -11,10 +11,13 @@ GLenum BaseFormat(GLenum internalFormat)
 {
     switch (internalFormat) {
         case GL_R16F:
-        case GL_R8: return GL_RED;
+        case GL_R8:
+            return GL_RED;
         case GL_RGB16F:
-        case GL_R11F_G11F_B10F: return GL_RGB;
-        default: return GL_RGBA;
+        case GL_R11F_G11F_B10F:
+            return GL_RGB;
+        default:
+            return GL_RGBA;
     }
 }
 
@@ -24,8 +27,10 @@ GLenum ComponentType(GLenum internalFormat)
         case GL_RGBA16F:
         case GL_RGB16F:
         case GL_R16F:
-        case GL_R11F_G11F_B10F: return GL_HALF_FLOAT;
-        default: return GL_UNSIGNED_BYTE;
+        case GL_R11F_G11F_B10F:
+            return GL_HALF_FLOAT;
+        default:
+            return GL_UNSIGNED_BYTE;
     }
 }
 

@@ -19,7 +19,8 @@ bool GlRenderer::Init()
     if (!_scene.Init() || !_post.Init() || !_ui.Init()) return false;
     // Multisampling triples the cost of the 3D pass on a software rasteriser: it never uses it.
     const std::string device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = device.find("llvmpipe") != std::string::npos || device.find("softpipe") != std::string::npos ||
+    const bool software = device.find("llvmpipe") != std::string::npos ||
+                          device.find("softpipe") != std::string::npos ||
                           device.find("Software Rasterizer") != std::string::npos;
     const size_t top = _scene.maxSamples() > 0 && !software ? 0 : 1;
     // A software rasteriser starts small and climbs while it keeps time, so that its first frames do not
@@ -92,8 +93,7 @@ bool GlRenderer::Capture(const DrawList& list, glm::ivec2 size, std::vector<uint
     Draw(list, _capture.framebuffer(), glm::ivec2(0), size);
     const size_t row = static_cast<size_t>(size.x) * 4;
     std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
-    while (glGetError() != GL_NO_ERROR) {
-    }  // only the read back's own errors count
+    while (glGetError() != GL_NO_ERROR) {}  // only the read back's own errors count
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _capture.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

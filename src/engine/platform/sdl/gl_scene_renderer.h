@@ -121,14 +121,14 @@ private:
     int _maxSamples = 0;
     int _samples = 0;
 
-    std::vector<DrawItem> _opaque;  // all of them, for the shadow map and the haze
+    std::vector<DrawItem> _opaque;           // all of them, for the shadow map and the haze
     std::vector<DrawItem> _static, _moving;  // the opaque ones in and over the static layer
     std::vector<DrawItem> _transparent;
     std::vector<glm::mat4> _runModels;
     std::vector<DrawItem> _casterItems;
     StaticLayerKey _layerKey, _previousKey;  // what the layer shows; the last frame's static part
     StaticLayerKey _frameKey;                // this frame's, kept for its room
-    glm::mat4 _layerViewProjection{1.0f};     // the view it was drawn with, to the bit
+    glm::mat4 _layerViewProjection{1.0f};    // the view it was drawn with, to the bit
     bool _layerWanted = true, _layerOn = true, _layerFailed = false, _layerUsed = false;
     bool _layerReused = false;  // the layer served a frame after the one it was drawn in
     uint64_t _frame = 0;

@@ -7,7 +7,8 @@ namespace engine {
 GlTexture::~GlTexture() { Release(); }
 
 GlTexture::GlTexture(GlTexture&& other) noexcept
-    : _id(std::exchange(other._id, 0)), _size(std::exchange(other._size, glm::ivec2(0))),
+    : _id(std::exchange(other._id, 0)),
+      _size(std::exchange(other._size, glm::ivec2(0))),
       _samples(std::exchange(other._samples, 0))
 {
 }

@@ -5,8 +5,11 @@
 namespace engine {
 
 QualityChooser::QualityChooser(std::span<const Step> steps, size_t first, size_t top)
-    : _steps(steps), _top(std::min(top, steps.size() - 1)), _step(std::clamp(first, _top, steps.size() - 1)),
-      _blockedFor(steps.size(), 0), _nextBlock(steps.size(), FIRST_BLOCK_WINDOWS)
+    : _steps(steps),
+      _top(std::min(top, steps.size() - 1)),
+      _step(std::clamp(first, _top, steps.size() - 1)),
+      _blockedFor(steps.size(), 0),
+      _nextBlock(steps.size(), FIRST_BLOCK_WINDOWS)
 {
     _window.reserve(MEASURED_FRAMES);
 }
@@ -14,7 +17,8 @@ QualityChooser::QualityChooser(std::span<const Step> steps, size_t first, size_t
 float QualityChooser::Cost(size_t step) const
 {
     const Step& s = _steps[step];
-    return FIXED_SHARE + (1.0f - FIXED_SHARE) * s.sceneScale * s.sceneScale * (s.multisampled ? MULTISAMPLE_COST : 1.0f);
+    return FIXED_SHARE +
+           (1.0f - FIXED_SHARE) * s.sceneScale * s.sceneScale * (s.multisampled ? MULTISAMPLE_COST : 1.0f);
 }
 
 void QualityChooser::Pin(size_t step)

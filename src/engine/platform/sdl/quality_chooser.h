@@ -17,14 +17,14 @@ public:
         float sceneScale;  // of the game area's size
     };
 
-    static constexpr float BUDGET_MS = 13.0f;  // leaves the rest of a 60 Hz frame to logic and the swap
+    static constexpr float BUDGET_MS = 13.0f;    // leaves the rest of a 60 Hz frame to logic and the swap
     static constexpr float CLIMB_MARGIN = 0.8f;  // a step up must be predicted to leave a fifth of the budget
     static constexpr int WARM_UP_FRAMES = 30;    // shader builds, first uploads, new buffers
     static constexpr int SETTLE_FRAMES = 8;      // after a change: buffers of the new size
     static constexpr size_t MEASURED_FRAMES = 30;
-    static constexpr float FIXED_SHARE = 0.25f;     // of a frame's cost that does not shrink with the 3D image
+    static constexpr float FIXED_SHARE = 0.25f;      // of a frame's cost that does not shrink with the 3D image
     static constexpr float MULTISAMPLE_COST = 2.5f;  // what multisampling multiplies the rest by
-    static constexpr int FIRST_BLOCK_WINDOWS = 4;   // a failed climb waits this many windows before the next
+    static constexpr int FIRST_BLOCK_WINDOWS = 4;    // a failed climb waits this many windows before the next
     static constexpr int MAX_BLOCK_WINDOWS = 64;
 
     // top: the best step it may climb to (a software rasteriser never multisamples).
@@ -52,9 +52,9 @@ private:
     int _skip = WARM_UP_FRAMES;  // frames left before measuring
     std::vector<float> _window;
     float _lastMedian = 0;
-    bool _justClimbed = false;           // the window running is the first after a step up
-    std::vector<int> _blockedFor;        // per step: windows before it may be climbed to again
-    std::vector<int> _nextBlock;         // per step: how long the next failed climb blocks it
+    bool _justClimbed = false;     // the window running is the first after a step up
+    std::vector<int> _blockedFor;  // per step: windows before it may be climbed to again
+    std::vector<int> _nextBlock;   // per step: how long the next failed climb blocks it
 };
 
 }  // namespace engine

@@ -33,14 +33,21 @@ constexpr int64_t MAX_IDLE_NS = 100'000'000;
 std::optional<Key> KeyFor(const SDL_Keysym& key)
 {
     switch (key.sym) {
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_e: return Key::E;
-        default: return std::nullopt;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_e:
+            return Key::E;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -86,8 +93,8 @@ struct SdlPlatform::Impl {
     const DrawList* lastList = nullptr;  // the engine's, kept until its next frame
     std::optional<FrameStats> stats;
     FramePacer pacer;
-    int vsyncRate = 0;    // the refresh rate the swap waits for; 0 when it does not (or it is not known)
-    int displayRate = 0;  // the display's refresh; 0 when it does not say
+    int vsyncRate = 0;         // the refresh rate the swap waits for; 0 when it does not (or it is not known)
+    int displayRate = 0;       // the display's refresh; 0 when it does not say
     bool redrawForced = true;  // shown, exposed or resized: the last frame on screen is gone
     glm::ivec2 windowSize{0};
     glm::ivec2 drawable{0};
@@ -139,7 +146,8 @@ void SdlPlatform::Impl::ReleasePointer()
 void SdlPlatform::Impl::WaitForFrameDue()
 {
     // Measuring with vsync off measures uncapped too.
-    pacer.SetTargetFrameRate(FramePacer::CapFor(displayRate, vsyncRate > 0, Application::targetFrameRate(), VsyncWanted()));
+    pacer.SetTargetFrameRate(
+        FramePacer::CapFor(displayRate, vsyncRate > 0, Application::targetFrameRate(), VsyncWanted()));
     std::this_thread::sleep_until(pacer.ShowAt(FramePacer::Clock::now()));
 }
 
@@ -153,7 +161,9 @@ void SdlPlatform::Impl::WaitForChange(std::optional<int64_t> dueNs)
 void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+            quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -196,7 +206,8 @@ void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
                 Input::QueueEvent({type, pointer, *key});
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -244,8 +255,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         error = std::string("GLEW: ") + reinterpret_cast<const char*>(glewGetErrorString(glew));
         return nullptr;
     }
-    while (glGetError() != GL_NO_ERROR) {
-    }  // glewInit leaves an invalid-enum error on core contexts
+    while (glGetError() != GL_NO_ERROR) {}  // glewInit leaves an invalid-enum error on core contexts
     if (SDL_GL_SetSwapInterval(VsyncWanted() ? 1 : 0) != 0 && VsyncWanted()) {
         Log::Info(std::string("No vsync: ") + SDL_GetError());
     } else if (VsyncWanted()) {

@@ -11,10 +11,10 @@ namespace {
 constexpr uint64_t FNV_OFFSET = 0xcbf29ce484222325ull;
 constexpr uint64_t FNV_PRIME = 0x100000001b3ull;
 const float SUN_TURN_COS = std::cos(glm::radians(0.2f));  // as the shadow map's own redraw
-constexpr float COLOR_STEP = 1e-3f;                        // linear light, below a display level where it counts
-constexpr float VIEW_STEP = 1e-4f;  // of each view matrix entry, relative: a twentieth of a pixel; it wobbles by 3e-5
-constexpr float MESH_STEP = 1e-5f;  // of each model matrix entry, relative, and of colours
-constexpr float CAMERA_STEP = 1e-4f;                       // world units
+constexpr float COLOR_STEP = 1e-3f;                       // linear light, below a display level where it counts
+constexpr float VIEW_STEP = 1e-4f;    // of each view matrix entry, relative: a twentieth of a pixel; it wobbles by 3e-5
+constexpr float MESH_STEP = 1e-5f;    // of each model matrix entry, relative, and of colours
+constexpr float CAMERA_STEP = 1e-4f;  // world units
 
 bool Near(glm::vec3 a, glm::vec3 b, float step)
 {
@@ -82,9 +82,9 @@ bool StaticLayerKey::LooksLike(const StaticLayerKey& drawn) const
     for (size_t i = 0; i < _meshes.size(); ++i) {
         const Entry& a = _meshes[i];
         const Entry& b = drawn._meshes[i];
-        if (a.mesh != b.mesh || a.version != b.version || a.place != b.place || !NearMatrix(a.model, b.model, MESH_STEP) ||
-            !Near(glm::vec3(a.color), glm::vec3(b.color), MESH_STEP) || std::abs(a.color.a - b.color.a) > MESH_STEP ||
-            !Near(a.emission, b.emission, MESH_STEP)) {
+        if (a.mesh != b.mesh || a.version != b.version || a.place != b.place ||
+            !NearMatrix(a.model, b.model, MESH_STEP) || !Near(glm::vec3(a.color), glm::vec3(b.color), MESH_STEP) ||
+            std::abs(a.color.a - b.color.a) > MESH_STEP || !Near(a.emission, b.emission, MESH_STEP)) {
             return false;
         }
     }

@@ -54,7 +54,7 @@ private:
     glm::vec3 _camera{0.0f};
     uint64_t _hash = 0;
     std::vector<Entry> _meshes;  // sorted by Before
-    bool _begun = false;  // a default key matches nothing
+    bool _begun = false;         // a default key matches nothing
 };
 
 }  // namespace engine

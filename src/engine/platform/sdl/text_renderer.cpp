@@ -49,7 +49,8 @@ std::vector<std::pair<TextLayout::Run, TTF_Font*>> Pieces(TTF_Font* main, TTF_Fo
         return !canFallBack || TTF_GlyphIsProvided32(main, static_cast<Uint32>(c)) != 0;
     };
     std::vector<std::pair<TextLayout::Run, TTF_Font*>> pieces;
-    for (const TextLayout::Run& run : TextLayout::Split(line, has)) pieces.emplace_back(run, run.fallback ? fallback : main);
+    for (const TextLayout::Run& run : TextLayout::Split(line, has))
+        pieces.emplace_back(run, run.fallback ? fallback : main);
     return pieces;
 }
 

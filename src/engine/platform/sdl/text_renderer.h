@@ -78,7 +78,7 @@ private:
 
     std::unordered_map<std::string, FontFile> _fontFiles;  // by resource
     std::optional<nlohmann::json> _faces;
-    std::unordered_map<std::string, TTF_Font*> _fonts;     // "file#face@size"
+    std::unordered_map<std::string, TTF_Font*> _fonts;  // "file#face@size"
     std::unordered_map<Key, Cached, KeyHash> _texts;
     std::list<Key> _ages;  // most recently used first
     size_t _bytes = 0;

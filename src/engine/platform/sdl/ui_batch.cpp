@@ -23,12 +23,12 @@ void UiBatch::Clear()
 // The quad's pixels of full cover, as its fill piece draws them; none when it is all edge. Square and on whole
 // pixels, the distance gives every pixel inside full cover and every one outside none: all of it. Otherwise
 // half a pixel inside the corner's reach the coverage is one; a whole pixel keeps the sum clear of rounding.
-std::optional<UiBatch::Span> UiBatch::FillOf(const Rect& rect, float radius)
+std::optional<UiBatch::Box> UiBatch::FillOf(const Rect& rect, float radius)
 {
     const glm::vec2 lo(rect.x, rect.y), hi = lo + glm::vec2(rect.width, rect.height);
-    if (radius <= 0 && OnWholePixels(rect)) return Span{lo, hi};
+    if (radius <= 0 && OnWholePixels(rect)) return Box{lo, hi};
     const float inset = std::max(radius, 0.0f) + 1.0f;
-    const Span fill{lo + inset, hi - inset};
+    const Box fill{lo + inset, hi - inset};
     if (fill.lo.x >= fill.hi.x || fill.lo.y >= fill.hi.y) return std::nullopt;
     return fill;
 }
@@ -37,7 +37,7 @@ std::optional<UiBatch::Span> UiBatch::FillOf(const Rect& rect, float radius)
 void UiBatch::AddQuad(const Rect& rect, glm::vec4 color, float radius, uint32_t texture, const DrawList::Clip& clip)
 {
     if (rect.width <= 0 || rect.height <= 0) return;
-    const std::optional<Span> fill = FillOf(rect, radius);
+    const std::optional<Box> fill = FillOf(rect, radius);
     // Corners, not sizes: the pieces share these very numbers along their edges, so no pixel is drawn
     // twice or left out.
     const glm::vec2 lo(rect.x, rect.y), hi = lo + glm::vec2(rect.width, rect.height);
@@ -96,8 +96,8 @@ std::vector<Rect> UiBatch::Footprint(glm::ivec2 area, int band) const
         const glm::ivec2 span = spans[static_cast<size_t>(i)];
         if (span.x >= span.y) continue;
         const int top = std::min((i + 1) * band, area.y);
-        footprint.push_back({static_cast<float>(span.x), static_cast<float>(i * band), static_cast<float>(span.y - span.x),
-                             static_cast<float>(top - i * band)});
+        footprint.push_back({static_cast<float>(span.x), static_cast<float>(i * band),
+                             static_cast<float>(span.y - span.x), static_cast<float>(top - i * band)});
     }
     return footprint;
 }

@@ -57,11 +57,11 @@ public:
     size_t quadCount() const { return _vertices.size() / 4; }
 
 private:
-    struct Span {
+    struct Box {
         glm::vec2 lo, hi;
     };
 
-    static std::optional<Span> FillOf(const Rect& rect, float radius);
+    static std::optional<Box> FillOf(const Rect& rect, float radius);
     void AddPiece(Program program, glm::vec2 lo, glm::vec2 hi, const Rect& quad, glm::vec4 color, float radius,
                   uint32_t texture, const DrawList::Clip& clip);
 
