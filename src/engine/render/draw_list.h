@@ -96,6 +96,7 @@ public:
 
     // --- reading
     glm::ivec2 screen{0};
+    uint64_t frame = 0;  // the engine frame it shows: a backend that draws it again (a screenshot) can tell
     View view;
     Sun sun;
     Switches switches;

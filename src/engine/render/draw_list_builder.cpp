@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -83,6 +84,7 @@ void DrawListBuilder::Build(const std::vector<std::unique_ptr<GameObject>>& obje
 {
     out.Clear();
     out.screen = screen;
+    out.frame = Time::frameCount();
     out.switches.shadows = RenderSettings::shadows();
     out.switches.bloom = RenderSettings::postEffect(RenderSettings::PostEffect::Bloom);
     out.switches.grading = RenderSettings::postEffect(RenderSettings::PostEffect::ColorGrading);

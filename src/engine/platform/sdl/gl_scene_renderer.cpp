@@ -220,9 +220,9 @@ void GlSceneRenderer::Collect(const DrawList& list)
     for (const DrawItem& item : _opaque) (item.draw->isStatic ? _static : _moving).push_back(item);
 }
 
-// The map covers its casters only (every caster, or the static ones for the static layer): a wide ground
-// that casts nothing must not thin out its texels.
-bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly)
+// The map covers its casters only: a wide ground that casts nothing must not thin out its texels. The static
+// layer's map takes the full map's box, so that the static casters' shadows fall on the same texels in both.
+bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly, const ShadowMap* grid)
 {
     _casterItems.clear();
     glm::vec3 lo(1e30f), hi(-1e30f);
@@ -248,14 +248,37 @@ bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, 
         if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
         return std::memcmp(&a.model, &b.model, sizeof a.model) < 0;
     });
-    if (glm::dot(sunForward, map.sun) >= SUN_TURN_COS && casters == map.casters) return true;
-    map.sun = sunForward;
+    if (grid) {
+        if (casters == map.casters && grid->matrix == map.matrix) return true;
+        map.sun = grid->sun;
+        map.light = grid->light;
+        map.matrix = grid->matrix;
+        map.texelWorld = grid->texelWorld;
+    } else if (glm::dot(sunForward, map.sun) >= SUN_TURN_COS && casters == map.casters) {
+        return true;
+    }
     map.casters = std::move(casters);
     ++map.version;
+    if (!grid) FitShadowBox(map, sunForward, lo, hi);
 
-    // An orthographic box around the casters' bounding sphere, its size rounded and its centre
-    // snapped to whole texels of a view that only rotates, so that shadow edges do not shimmer while
-    // blocks move and grow.
+    map.target.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glDisable(GL_CULL_FACE);
+    DrawDepth(_casterItems, map.light);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+}
+
+// An orthographic box around the casters' bounding sphere, its size rounded and its centre
+// snapped to whole texels of a view that only rotates, so that shadow edges do not shimmer while
+// blocks move and grow.
+void GlSceneRenderer::FitShadowBox(ShadowMap& map, glm::vec3 sunForward, glm::vec3 lo, glm::vec3 hi)
+{
+    map.sun = sunForward;
     const glm::vec3 dir = glm::normalize(sunForward);
     const float radius = std::ceil(std::max(glm::length(hi - lo) * 0.5f, 0.5f) * 2.0f) * 0.5f;
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -268,19 +291,9 @@ bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, 
     const glm::mat4 lightMatrix = projection * view;
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    map.light = lightMatrix;
     map.matrix = toTexture * lightMatrix;
     map.texelWorld = texel;
-
-    map.target.Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    glDisable(GL_CULL_FACE);
-    DrawDepth(_casterItems, lightMatrix);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    return true;
 }
 
 GlSceneRenderer::Backdrop GlSceneRenderer::BackdropFor(glm::vec4 background)
@@ -445,16 +458,31 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
                                       const StaticLayerKey::Lighting& lighting, bool shadowed)
 {
     if (!_layerOn || _static.empty()) return false;
-    // The layer is lit by the static casters alone, so that a moving block does not draw it again.
-    const bool staticShadowed = shadowed && RenderShadowMap(_staticShadow, list.sun, true);
+    // While the blocks stand, which is most of a puzzle, their shadows are in the layer too and nothing is
+    // shaded again. While they move the layer is lit by the static casters alone, so that a moving block
+    // does not draw it again, and the moving shadows are shaded over it.
+    // Decided once per frame, so that a screenshot drawing the frame again sees what the screen did.
+    if (list.frame != _castersFrame) {
+        _castersFrame = list.frame;
+        _castersStill = _shadow.casters == _previousCasters;
+        _previousCasters = _shadow.casters;
+    }
+    const bool castersStill = shadowed && _castersStill;
+    const ShadowMap* layerMap = nullptr;
+    if (castersStill) {
+        layerMap = &_shadow;
+    } else if (shadowed && RenderShadowMap(_staticShadow, list.sun, true, &_shadow)) {
+        layerMap = &_staticShadow;
+    }
     StaticLayerKey& key = _frameKey;
+    // The lowest bit tells the two maps apart: their versions count separately.
     key.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position,
-              staticShadowed ? _staticShadow.version : 0);
+              layerMap ? layerMap->version << 1 | (castersStill ? 1u : 0u) : 0);
     for (const DrawItem& item : _static) {
         key.Add(item.mesh, item.mesh->version, item.draw->model, item.baseColor, item.emission);
     }
     key.lighting = lighting;
-    if (!staticShadowed) key.lighting.shadowTaps = 0;
+    if (!layerMap) key.lighting.shadowTaps = 0;
     const bool settled = key.LooksLike(_previousKey);
     _previousKey = key;
     if (!key.LooksLike(_layerKey)) {
@@ -469,7 +497,7 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
         _layer.Bind();
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        UseShadowMap(staticShadowed ? &_staticShadow : nullptr, lighting.shadowTaps);
+        UseShadowMap(layerMap, lighting.shadowTaps);
         DrawOpaque(_static, viewProjection);
         _layerKey = key;
         _layerViewProjection = viewProjection;
@@ -478,7 +506,7 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
         _layerReused = true;
     }
     CopyStaticLayer();
-    if (shadowed) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
+    if (shadowed && !castersStill) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
     return true;
 }
 

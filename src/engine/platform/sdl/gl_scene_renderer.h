@@ -90,11 +90,14 @@ private:
         GlRenderTarget target;
         std::vector<ShadowCaster> casters;  // what it was drawn from
         glm::vec3 sun{0.0f};
+        glm::mat4 light{1.0f};   // world to the map's clip space
         glm::mat4 matrix{1.0f};  // world to the map's texture space
         float texelWorld = 0;
         uint64_t version = 0;  // counts its redraws
     };
-    bool RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly);
+    // grid, when given, lends its box: two maps on one texel grid shadow the same casters alike.
+    void FitShadowBox(ShadowMap& map, glm::vec3 sunForward, glm::vec3 lo, glm::vec3 hi);
+    bool RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly, const ShadowMap* grid = nullptr);
     StaticLayerKey::Lighting FrameLighting(const DrawList& list, bool shadowed) const;
     void SetFrameUniforms(const StaticLayerKey::Lighting& lighting, const glm::mat4& viewProjection, glm::vec3 camera);
     void UseShadowMap(const ShadowMap* map, int taps);  // null: unshadowed
@@ -115,7 +118,10 @@ private:
     Uniforms _u;
     GLint _depthModels = -1, _depthViewProjection = -1;
     ShadowMap _shadow;        // of every caster
-    ShadowMap _staticShadow;  // of the static casters alone, that the static layer is lit with
+    ShadowMap _staticShadow;  // of the static casters alone, that the static layer is lit with while blocks move
+    std::vector<ShadowCaster> _previousCasters;  // of the full map last frame: the blocks stood when equal
+    uint64_t _castersFrame = ~uint64_t{0};
+    bool _castersStill = false;
     GlRenderTarget _target, _layer;
     GlRenderTarget::Format _targetFormat;
     int _maxSamples = 0;
