@@ -1,5 +1,5 @@
 #pragma once
-// The engine on its headless backend for a test: a 540 x 960 screen, a quiet log, and a clean shutdown.
+// The engine on a backend for a test (the headless one: a 540 x 960 screen), a quiet log, and a clean shutdown.
 // An exception that the frame loop caught fails the test: the catch keeps a player's game going, not a bug hidden.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/headless/headless_platform.h"
 
-class HeadlessEngine : public ::testing::Test {
+template <class Backend>
+class EngineOn : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -27,5 +28,7 @@ protected:
         for (int i = 0; i < frames; ++i) engine::Engine::Instance().Tick();
     }
 
-    engine::HeadlessPlatform _platform;
+    Backend _platform;
 };
+
+using HeadlessEngine = EngineOn<engine::HeadlessPlatform>;

@@ -6,9 +6,9 @@
 namespace engine {
 
 namespace {
-constexpr float PLACE_STEP = 1e-3f;                                // world units or pixels: a tenth of a pixel at most
-constexpr float COLOUR_STEP = 1.0f / 255.0f;                       // one display level
-const float SUN_STEP_COS = std::cos(1.0f * 3.14159265f / 180.0f);  // a degree
+constexpr float PLACE_STEP = 1e-3f;           // world units or pixels: a tenth of a pixel at most
+constexpr float COLOUR_STEP = 1.0f / 255.0f;  // one display level
+const float SUN_STEP_COS = std::cos(DrawList::SUN_STEP_DEGREES * 3.14159265f / 180.0f);
 
 // NaN is never near anything, so a broken value keeps drawing rather than freezing.
 bool Near(float a, float b, float step) { return std::abs(a - b) <= step; }

@@ -25,6 +25,9 @@ namespace engine {
 
 class DrawList {
 public:
+    // The sun's smallest turn that a frame shows; the day's clip turns it a little every frame.
+    static constexpr float SUN_STEP_DEGREES = 1.0f;
+
     // --- the frame
     struct View {
         bool present = false;  // no main camera: no 3D part, the interface over a plain backdrop

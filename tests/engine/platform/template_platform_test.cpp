@@ -8,15 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/fault_guard.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "support/headless_engine.h"
 
 namespace {
 // Records the calls and what each Render was given.
@@ -46,22 +45,7 @@ public:
     }
 };
 
-class TemplateBackend : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        engine::Log::SetEcho(false);
-        engine::FaultGuard::ResetFaultCount();
-        engine::Engine::Instance().SetPlatform(&_platform);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(engine::FaultGuard::FaultCount(), 0u);
-        engine::Engine::Instance().Shutdown();
-        engine::Engine::Instance().SetPlatform(nullptr);
-    }
-    RecordingPlatform _platform;
-};
+using TemplateBackend = EngineOn<RecordingPlatform>;
 }  // namespace
 
 TEST_F(TemplateBackend, AScenePlaysThroughItInTheContractsOrder)

@@ -148,7 +148,8 @@ const glm::vec3 LUMINANCE(0.3f, 0.5f, 0.2f);
 const glm::vec3 NIGHT_AMBIENT(0.03f, 0.04f, 0.065f);
 const glm::vec3 SET_AMBIENT_GROUND(0.62f, 0.56f, 0.48f);  // of a set ambient colour, from below
 constexpr uint64_t SWEEP_INTERVAL = 600;                  // frames between releases of freed meshes
-const float SUN_TURN_COS = std::cos(glm::radians(0.2f));  // the sun's turn that redraws the shadow map
+// The shadow map follows the sun in the picture's own steps: a screen left alone shows no finer ones.
+const float SUN_TURN_COS = std::cos(glm::radians(DrawList::SUN_STEP_DEGREES));
 
 std::string Instanced(const char* body)
 {

@@ -5,13 +5,15 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/render/draw_list.h"
+
 namespace engine {
 
 namespace {
 constexpr uint64_t FNV_OFFSET = 0xcbf29ce484222325ull;
 constexpr uint64_t FNV_PRIME = 0x100000001b3ull;
-const float SUN_TURN_COS = std::cos(glm::radians(0.2f));  // as the shadow map's own redraw
-constexpr float COLOR_STEP = 1e-3f;                       // linear light, below a display level where it counts
+const float SUN_TURN_COS = std::cos(glm::radians(DrawList::SUN_STEP_DEGREES));  // as the shadow map's own redraw
+constexpr float COLOR_STEP = 1e-3f;   // linear light, below a display level where it counts
 constexpr float VIEW_STEP = 1e-4f;    // of each view matrix entry, relative: a twentieth of a pixel; it wobbles by 3e-5
 constexpr float MESH_STEP = 1e-5f;    // of each model matrix entry, relative, and of colours
 constexpr float CAMERA_STEP = 1e-4f;  // world units
