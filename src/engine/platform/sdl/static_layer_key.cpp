@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 constexpr uint64_t FNV_OFFSET = 0xcbf29ce484222325ull;
 constexpr uint64_t FNV_PRIME = 0x100000001b3ull;
-const float SUN_TURN_COS = std::cos(glm::radians(DrawList::SUN_STEP_DEGREES));  // as the shadow map's own redraw
+// How far the layer's light may lag the frame's: a fifth of the picture's step keeps it within a display level.
+const float SUN_TURN_COS = std::cos(glm::radians(DrawList::SUN_STEP_DEGREES * 0.2f));
 constexpr float COLOR_STEP = 1e-3f;   // linear light, below a display level where it counts
 constexpr float VIEW_STEP = 1e-4f;    // of each view matrix entry, relative: a twentieth of a pixel; it wobbles by 3e-5
 constexpr float MESH_STEP = 1e-5f;    // of each model matrix entry, relative, and of colours
