@@ -43,7 +43,7 @@ protected:
     const DrawList& Built()
     {
         Step();
-        return _platform.lastList();
+        return *_platform.lastList();
     }
     static engine::MeshRenderer* Box(const std::string& name, glm::vec3 at, glm::vec4 color = glm::vec4(1.0f))
     {

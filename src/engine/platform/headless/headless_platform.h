@@ -1,6 +1,6 @@
 #pragma once
 // A backend with no window and no devices: a fixed screen size, a frame counter and the last draw list it
-// was given, kept for tests and the state dump to read what would have been drawn.
+// was given, for tests to read what would have been drawn. The list is the engine's, valid until its next frame.
 #include <cstdint>
 
 #include "engine/platform/platform.h"
@@ -17,18 +17,18 @@ public:
     void PollEvents() override {}
     void Render(const DrawList& list) override
     {
-        _last = list;
+        _last = &list;
         ++_framesRendered;
     }
     bool QuitRequested() const override { return false; }
     bool IsHeadless() const override { return true; }
     uint64_t framesRendered() const { return _framesRendered; }
-    const DrawList& lastList() const { return _last; }
+    const DrawList* lastList() const { return _last; }  // null before the first frame
 
 private:
     glm::ivec2 _screen;
     uint64_t _framesRendered = 0;
-    DrawList _last;  // copied into the same room every frame
+    const DrawList* _last = nullptr;
 };
 
 }  // namespace engine
