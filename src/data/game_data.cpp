@@ -344,6 +344,19 @@ void GameData::SaveData(bool isCloud)
     if (isCloud && BackupUserName()) Log::Info("GameData SaveData: no cloud backup in this build; saved locally");
 }
 
+// Until the backup client lands: nothing is sent, and a download fails on the spot.
+void GameData::PostGameData(const std::string&, const std::string&, const std::string&, const std::string&,
+                            VoidCallback, VoidCallback failedCallback)
+{
+    if (failedCallback) failedCallback();
+}
+
+void GameData::LoadGameDataFromServer(const std::string&, const std::string&, ByteCallback, VoidCallback failedCallback)
+{
+    Log::Info("GameData LoadGameDataFromServer: no cloud backup in this build");
+    if (failedCallback) failedCallback();
+}
+
 bool GameData::IsRunKeptAside() { return _recordHome == RecordHome::Aside || _recordHome == RecordHome::Nowhere; }
 
 // While the store is still locked by another run, writes wait in memory rather than replacing a record not yet seen.

@@ -3,6 +3,7 @@
 // preference store, and typed accessors for every preference the game keeps. All of it is static; the store's
 // scene object only hosts the cloud-backup routines.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -44,6 +45,14 @@ public:
     // that player stays as stored, and this run's records go under "GameData.lockedrun" and "PrevData.lockedrun"
     // (numbered), or nowhere once MAX_KEPT_COPIES of those are taken.
     static bool IsRunKeptAside();
+
+    // --- cloud backup: requests run as routines on the store's object; the caller never waits
+    using VoidCallback = std::function<void()>;
+    using ByteCallback = std::function<void(std::vector<uint8_t>)>;
+    static void PostGameData(const std::string& endpoint, const std::string& appKey, const std::string& userName,
+                             const std::string& gameData, VoidCallback successCallback, VoidCallback failedCallback);
+    static void LoadGameDataFromServer(const std::string& endpoint, const std::string& appKey,
+                                       ByteCallback successCallback, VoidCallback failedCallback);
 
     // --- items (the wrappers save)
     static int32_t GetItemCount(Enums::ItemType type);
