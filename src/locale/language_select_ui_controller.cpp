@@ -54,9 +54,14 @@ void LanguageSelectUIController::SetOnUI()
             _selectedImage->anchoredPosition = button->anchoredPosition;
         }
     }
+    ScreenProtocol::PushBackKey(this);
 }
 
-void LanguageSelectUIController::CloseUI() { gameObject()->SetActive(false); }
+void LanguageSelectUIController::CloseUI()
+{
+    gameObject()->SetActive(false);
+    ScreenProtocol::RemoveBackKey(this);
+}
 
 void LanguageSelectUIController::BackButtonEvent() { CloseUI(); }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -11,6 +12,7 @@
 #include "locale/language_select_ui_controller.h"
 #include "locale/locale_fixture.h"
 #include "locale/text_localization_controller.h"
+#include "ui/android_back_button_manager.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -104,8 +106,11 @@ TEST_F(LanguageList, OpeningMarksTheCurrentLanguageAndTheBackKeyCloses)
     EXPECT_TRUE(List().gameObject()->activeSelf());
     EXPECT_EQ(List()._selectedImage->anchoredPosition, glm::vec2(0, -180));
 
-    List().BackButtonEvent();
+    // The real back key: the list put its entry on the stack when it opened and takes it away when it closes.
+    engine::Input::QueueEvent({engine::InputEvent::Type::KeyDown, {}, engine::Key::Escape});
+    Frame();
     EXPECT_FALSE(List().gameObject()->activeSelf());
+    EXPECT_TRUE(AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList.empty());
 }
 
 TEST_F(LanguageList, LanguageThatIsNotOfferedMarksEnglish)
