@@ -13,6 +13,7 @@
 #include "locale/localization_manager.h"
 #include "play/play_scene_manager.h"
 #include "play_ui/minimap_ui_controller.h"
+#include "settings/setting_ui_controller.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/screen_protocol.h"
@@ -81,7 +82,11 @@ void InGamePauseUIController::OnClickCloseButton()
 void InGamePauseUIController::OnClickSettingButton()
 {
     CloseUI();
-    engine::Log::Warning("SettingUIController is not in this scene");
+    if (SettingUIController* settings = SettingUIController::Instance) {
+        settings->SetOnUI();
+    } else {
+        engine::Log::Warning("SettingUIController is not in this scene");
+    }
 }
 
 void InGamePauseUIController::OnClickRestartButton()

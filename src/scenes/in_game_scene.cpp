@@ -37,6 +37,8 @@
 #include "scenes/play_ui/tutorial_layout.h"
 #include "scenes/progress_ui/mission_layout.h"
 #include "scenes/progress_ui/reward_layout.h"
+#include "scenes/settings_ui/credit_layout.h"
+#include "scenes/settings_ui/setting_layout.h"
 #include "scenes/ui_kit/direction_pad_prefab.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
@@ -235,6 +237,8 @@ void BuildScreens(engine::Camera* camera)
     AdsLayout::BuildShop();
     MissionLayout::Build();
     RewardLayout::Build(true);
+    SettingLayout::Build(nullptr);
+    CreditLayout::Build();
     SmallScreensLayout::BuildMissionToast(hud->_missionButton->gameObject()->GetComponent<engine::RectTransform>());
     SmallScreensLayout::BuildFlash();
     DirectionPadPrefab::Build(engine::BuildSettings::Get("ShowDirectionPad") == "true");

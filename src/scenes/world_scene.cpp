@@ -19,6 +19,8 @@
 #include "scenes/art/world_art.h"
 #include "scenes/progress_ui/mission_layout.h"
 #include "scenes/progress_ui/reward_layout.h"
+#include "scenes/settings_ui/credit_layout.h"
+#include "scenes/settings_ui/setting_layout.h"
 #include "scenes/settings_ui/sign_in_layout.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
@@ -136,7 +138,8 @@ void WorldScene::Build()
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform().SetLocalEulerAngles(SUN_EULER);
     // The player's graphics level holds here too, else the world would keep whatever the last scene left.
-    BackgroundManager::ApplyEcoLevel(GameData::GetEcoLevel(), sun->AddComponent<engine::Light>());
+    auto* sunLight = sun->AddComponent<engine::Light>();
+    BackgroundManager::ApplyEcoLevel(GameData::GetEcoLevel(), sunLight);
     // A soft daylight fill: the islands' shaded sides stay sunny, not grey.
     sun->AddComponent<AmbientLightController>()->_ambientLightColor = glm::vec4(0.58f, 0.60f, 0.66f, 1.0f);
 
@@ -172,6 +175,8 @@ void WorldScene::Build()
     AdsLayout::BuildShop();
     MissionLayout::Build();
     RewardLayout::Build(false);
+    SettingLayout::Build(sunLight);
+    CreditLayout::Build();
     PopupUIPrefab::Build();
     LoadingUIPrefab::Build();
 }

@@ -29,6 +29,7 @@
 #include "progress/game_manager.h"
 #include "progress/gift_ui_controller.h"
 #include "progress/mission_ui_controller.h"
+#include "settings/setting_ui_controller.h"
 #include "ui/flick.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
@@ -84,6 +85,7 @@ void WorldMainUIController::Start()
 {
     ScreenProtocol::Bind(_countryUnlockButton, this, &WorldMainUIController::CountryUnlock);
     ScreenProtocol::Bind(_countryPlayButton, this, &WorldMainUIController::OnClickPlayButton);
+    ScreenProtocol::Bind(_settingButton, this, &WorldMainUIController::OnClickSettingButton);
     ScreenProtocol::Bind(_shopButton, this, &WorldMainUIController::OnClickShopButton);
     ScreenProtocol::Bind(_shopButton2, this, &WorldMainUIController::OnClickShopButton);
     ScreenProtocol::Bind(_missionButton, this, &WorldMainUIController::OnClickMissionButton);
@@ -264,6 +266,15 @@ void WorldMainUIController::SetMissionNotiUIState()
     if (active == 0) return;
     if (_notiImage) _notiImage->SetSprite(rewardReady ? 1 : 0, true);
     if (_notiCountText) _notiCountText->text = rewardReady ? std::string() : std::to_string(active);
+}
+
+void WorldMainUIController::OnClickSettingButton()
+{
+    if (SettingUIController* settings = SettingUIController::Instance) {
+        settings->SetOnUI();
+    } else {
+        engine::Log::Warning("SettingUIController is not in this scene");
+    }
 }
 
 void WorldMainUIController::OnClickShopButton()

@@ -46,6 +46,7 @@ public:
     glm::vec4 _dotDisabledColor{1.0f, 1.0f, 1.0f, 0.3764706f};
     engine::GameObject* _swipeImage = nullptr;
     // --- the top bar
+    engine::Button* _settingButton = nullptr;
     engine::Button* _shopButton = nullptr;
     engine::Button* _shopButton2 = nullptr;        // the free-item shortcut, shown while the free item is ready
     engine::Button* _missionButton = nullptr;      // with the badge child "Notice"
@@ -84,6 +85,7 @@ public:
     // --- the top bar
     void SetMissionNotiUIState();
     bool CheckAdReward() const;  // the free item can be taken now
+    void OnClickSettingButton();
     void OnClickShopButton();
     void OnClickMissionButton();
     void OnClickGiftButton();

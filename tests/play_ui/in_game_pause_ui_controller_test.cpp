@@ -15,6 +15,7 @@
 #include "play_ui/minimap_ui_controller.h"
 #include "play_ui/pause_ui_controller.h"
 #include "play_ui/play_ui_scene.h"
+#include "settings/setting_ui_controller.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
@@ -126,12 +127,14 @@ TEST_F(PauseMenu, LeavingDropsTheSavedBoardAndLoadsTheWorld)
                 engine::Log::Contains(std::string("Scene not registered: ") + SceneNames::WORLD_SCENE));
 }
 
-TEST_F(PauseMenu, SettingsButtonClosesTheMenu)
+TEST_F(PauseMenu, SettingsButtonSwapsTheMenuForTheSettings)
 {
     OpenMenu();
     Tap(Menu()._settingButton);
     EXPECT_FALSE(Shown(&Menu()));
-    EXPECT_EQ(BackEntries(), 1u);
+    ASSERT_NE(SettingUIController::Instance, nullptr);
+    EXPECT_TRUE(Shown(SettingUIController::Instance));
+    EXPECT_EQ(BackEntries(), 2u);  // the scene's own, then the settings' in place of the menu's
 }
 
 // --- the one-button overlay

@@ -62,13 +62,15 @@ const glm::vec2 SWIPE_SIZE{520.0f, 48.0f};
 
 // --- the top bar, from the screen's top edge; it hides above the screen
 constexpr float TOP_BAR_HEIGHT = 200.0f;
-constexpr float TOP_BAR_HIDDEN_Y = 260.0f;
+constexpr float TOP_BAR_HIDDEN_Y = 360.0f;  // clears the third row too
 const glm::vec2 TITLE_POSITION{0.0f, -92.0f};
 const glm::vec2 TITLE_SIZE{520.0f, 96.0f};
-// the corner buttons: the shop and the missions beside the title, the free item and the gifts below them
+// the corner buttons: the settings and the missions beside the title, the shop and the gifts below them, and the
+// free item under the shop while it is ready
 constexpr float CORNER_X = 62.0f;
 constexpr float CORNER_DIAMETER = 92.0f;
 constexpr float SECOND_ROW_Y = -196.0f;
+constexpr float THIRD_ROW_Y = -290.0f;
 constexpr float SECOND_ROW_DIAMETER = 80.0f;
 const glm::vec2 NOTICE_POSITION{34.0f, 34.0f};  // the mission badge, from the button's centre
 constexpr float NOTICE_SIZE = 48.0f;
@@ -208,14 +210,16 @@ engine::Button* CornerButton(const std::string& name, Transform* bar, Style styl
     return button;
 }
 
-// The top bar's shop, free-item, mission and gift buttons with their badges.
+// The top bar's settings, shop, free-item, mission and gift buttons with their badges.
 void BuildTopBarButtons(WorldMainUIController* ui, Transform* bar)
 {
     const glm::vec2 left{0.0f, 1.0f};
     const glm::vec2 right{1.0f, 1.0f};
-    ui->_shopButton = CornerButton("_shopButton", bar, Style::Primary, left, {CORNER_X, TITLE_POSITION.y},
-                                   CORNER_DIAMETER, UiIcon::SHOP_BAG);
-    ui->_shopButton2 = CornerButton("_shopButton2", bar, Style::Primary, left, {CORNER_X, SECOND_ROW_Y},
+    ui->_settingButton = CornerButton("_settingButton", bar, Style::Neutral, left, {CORNER_X, TITLE_POSITION.y},
+                                      CORNER_DIAMETER, UiIcon::SETTINGS);
+    ui->_shopButton = CornerButton("_shopButton", bar, Style::Primary, left, {CORNER_X, SECOND_ROW_Y},
+                                   SECOND_ROW_DIAMETER, UiIcon::SHOP_BAG);
+    ui->_shopButton2 = CornerButton("_shopButton2", bar, Style::Primary, left, {CORNER_X, THIRD_ROW_Y},
                                     SECOND_ROW_DIAMETER, UiIcon::GIFT);
     ui->_shopButton2->gameObject()->SetActive(false);
     ui->_missionButton = CornerButton("_missionButton", bar, Style::Primary, right, {-CORNER_X, TITLE_POSITION.y},
