@@ -46,7 +46,6 @@ void LanguageSelectUIController::SelectLanguage(int32_t index)
 void LanguageSelectUIController::SetOnUI()
 {
     gameObject()->SetActive(true);
-    ScreenProtocol::RaiseBackKey(this);
     const LocalizationManager* localization = LocalizationManager::GetSharedInstance();
     const auto index =
         static_cast<size_t>(localization->LanguageToLocalIndex(localization->GetCurrentSystemLanguage()));
