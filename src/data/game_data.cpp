@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "data/nrbf/base64.h"
 #include "data/nrbf/record_codec.h"
 #include "data/utility.h"
@@ -14,9 +16,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/device.h"
 #include "engine/services/game_service.h"
+#include "engine/services/http_client.h"
 
 using engine::Log;
 using engine::PlayerPrefs;
@@ -321,6 +325,19 @@ bool GameData::RepairUnlocks(PlayerStatistics& stat)
     return changed;
 }
 
+// The identity a backup is kept under: the platform's account on phones, the device everywhere else.
+std::string GameData::CloudUserId()
+{
+    switch (engine::Application::platform()) {
+        case engine::Application::RuntimePlatform::Android:
+        case engine::Application::RuntimePlatform::IPhonePlayer:
+            return engine::GameService::UserId();
+        case engine::Application::RuntimePlatform::Desktop:
+            break;
+    }
+    return engine::Device::UniqueIdentifier();
+}
+
 // The cloud backup is keyed by the platform's account; on desktop, by the device once the player signed in.
 std::optional<std::string> GameData::BackupUserName()
 {
@@ -328,33 +345,154 @@ std::optional<std::string> GameData::BackupUserName()
         case engine::Application::RuntimePlatform::Android:
         case engine::Application::RuntimePlatform::IPhonePlayer:
             if (!engine::GameService::IsAuthenticated()) return std::nullopt;
-            return engine::GameService::UserId();
+            return CloudUserId();
         case engine::Application::RuntimePlatform::Desktop:
             break;
     }
     if (!_instance || GetLogInType() != Enums::LogInType::SocialLogIn) return std::nullopt;
-    return engine::Device::UniqueIdentifier();
+    return CloudUserId();
 }
 
-// Every save is local; asked for a cloud backup, this build says so in the log instead of failing.
+// Every save is local first; with cloud mirroring a signed-in player's record is then sent, and the save never
+// waits for it.
 void GameData::SaveData(bool isCloud)
 {
     if (!_playerStat) return;
-    WriteRecord(GAME_DATA_KEY, nrbf::Base64::Encode(ObjectToByteArray(*_playerStat)));
-    if (isCloud && BackupUserName()) Log::Info("GameData SaveData: no cloud backup in this build; saved locally");
+    const std::string text = nrbf::Base64::Encode(ObjectToByteArray(*_playerStat));
+    WriteRecord(GAME_DATA_KEY, text);
+    if (!isCloud) return;
+    if (const std::optional<std::string> userName = BackupUserName()) {
+        PostGameData(World_Constans::_gameDataServerUrl, World_Constans::_gameDataServerAppKey, *userName, text,
+                     nullptr, nullptr);
+    }
 }
 
-// Until the backup client lands: nothing is sent, and a download fails on the spot.
-void GameData::PostGameData(const std::string&, const std::string&, const std::string&, const std::string&,
-                            VoidCallback, VoidCallback failedCallback)
+// The seconds of the clock vary the address between requests, as the service expects.
+std::string GameData::CloudRequestUrl(const std::string& endpoint)
 {
-    if (failedCallback) failedCallback();
+    return endpoint + "?dnl=" + std::to_string(engine::Clock::Now().second());
 }
 
-void GameData::LoadGameDataFromServer(const std::string&, const std::string&, ByteCallback, VoidCallback failedCallback)
+// Nothing leaves the game for an address that is not a proper https one, nor without the object that runs it.
+bool GameData::CanSendTo(const char* who, const std::string& endpoint)
 {
-    Log::Info("GameData LoadGameDataFromServer: no cloud backup in this build");
-    if (failedCallback) failedCallback();
+    const std::string head = std::string("GameData ") + who + ": ";
+    if (endpoint.empty()) {
+        Log::Warning(head + "no backup server is set (GameDataServerUrl); nothing sent");
+        return false;
+    }
+    if (!engine::HttpClient::IsAllowedUrl(endpoint)) {
+        Log::Warning(head + "the backup server address is not an https address; nothing sent");
+        return false;
+    }
+    if (!_instance) {
+        Log::Warning(head + "the store's object is gone; nothing sent");
+        return false;
+    }
+    return true;
+}
+
+void GameData::PostGameData(const std::string& endpoint, const std::string& appKey, const std::string& userName,
+                            const std::string& gameData, VoidCallback successCallback, VoidCallback failedCallback)
+{
+    if (!CanSendTo("PostGameData", endpoint)) {
+        if (failedCallback) failedCallback();
+        return;
+    }
+    nlohmann::ordered_json body;
+    body["appkey"] = appKey;
+    body["username"] = userName;
+    body["order"] = 0;
+    body["data"] = gameData;
+    // A platform's user id is outside text: a byte that is not UTF-8 is replaced rather than thrown on.
+    _instance->StartRoutine(_instance->AsyncProtocol(
+        CloudRequestUrl(endpoint), body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+        std::move(successCallback), std::move(failedCallback)));
+}
+
+void GameData::LoadGameDataFromServer(const std::string& endpoint, const std::string& appKey,
+                                      ByteCallback successCallback, VoidCallback failedCallback)
+{
+    if (!CanSendTo("LoadGameDataFromServer", endpoint)) {
+        if (failedCallback) failedCallback();
+        return;
+    }
+    nlohmann::ordered_json body;
+    body["appkey"] = appKey;
+    body["username"] = CloudUserId();
+    body["order"] = 1;
+    _instance->StartRoutine(_instance->LoadAsyncProtocol(
+        CloudRequestUrl(endpoint), body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+        std::move(successCallback), std::move(failedCallback)));
+}
+
+// The upload: its answer is not read; a failure only logs, the record being safe in the store already.
+engine::Routine GameData::AsyncProtocol(std::string connectUrl, std::string body, VoidCallback successCallback,
+                                        VoidCallback failedCallback)
+{
+    const std::string host = engine::HttpClient::HostOf(connectUrl);
+    std::unique_ptr<engine::HttpExchange> request = engine::HttpClient::Send(
+        {engine::HttpRequest::Method::Post, std::move(connectUrl), std::move(body), {}, {}, UPLOAD_LIMIT_SECONDS});
+    const int64_t started = engine::Time::UnscaledTimeNs();
+    const int64_t limit = engine::Time::SecondsToNs(UPLOAD_LIMIT_SECONDS);
+    while (!request->IsDone() && engine::Time::UnscaledTimeNs() - started < limit) co_await engine::NextFrame{};
+    if (!request->IsDone() || !request->Response().error.empty()) {
+        const std::string why = request->IsDone() ? request->Response().error : "no answer within 5 s";
+        request.reset();
+        Log::Warning("GameData AsyncProtocol: the backup to " + host + " failed (" + why + "); kept locally");
+        if (failedCallback) failedCallback();
+        co_return;
+    }
+    request.reset();
+    Log::Info("GameData AsyncProtocol: backed up to " + host);
+    if (successCallback) successCallback();
+}
+
+// The download: a quoted Base64 text is the record, "error" is the service's "none"; anything else that cannot be
+// a record is a failure too, so the caller never replaces the local record with it.
+engine::Routine GameData::LoadAsyncProtocol(std::string connectUrl, std::string body, ByteCallback successCallback,
+                                            VoidCallback failedCallback)
+{
+    const std::string host = engine::HttpClient::HostOf(connectUrl);
+    std::unique_ptr<engine::HttpExchange> request = engine::HttpClient::Send(
+        {engine::HttpRequest::Method::Post, std::move(connectUrl), std::move(body), {}, {}, DOWNLOAD_LIMIT_SECONDS});
+    const int64_t started = engine::Time::UnscaledTimeNs();
+    const int64_t limit = engine::Time::SecondsToNs(DOWNLOAD_LIMIT_SECONDS);
+    bool failed = false;
+    while (!request->IsDone()) {
+        if (engine::Time::UnscaledTimeNs() - started > limit) {
+            failed = true;
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+    std::string why = failed ? "no answer within 10 s" : request->Response().error;
+    std::string text = failed ? std::string() : request->Response().body;
+    request.reset();  // a late answer has nowhere to go
+    std::optional<std::vector<uint8_t>> bytes;
+    if (why.empty()) {
+        std::erase(text, '"');
+        if (text == "error") why = "the server holds no backup for this player";
+    }
+    if (why.empty() && successCallback) {
+        // The runtime's decoder skips white space; ours is strict, so it goes first.
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+        std::string decodeError;
+        bytes = nrbf::Base64::Decode(text, &decodeError);
+        if (!bytes) {
+            why = "the answer is not Base64";
+        } else if (!ByteArrayToPlayerStatistics(*bytes, &decodeError)) {
+            why = "the answer is no player record (" + decodeError + ")";
+        }
+    }
+    if (!why.empty()) {
+        Log::Warning("GameData LoadAsyncProtocol: the download from " + host + " failed (" + why +
+                     "); the local record stays");
+        if (failedCallback) failedCallback();
+        co_return;
+    }
+    Log::Info("GameData LoadAsyncProtocol: downloaded the backup from " + host);
+    if (successCallback) successCallback(std::move(*bytes));
 }
 
 bool GameData::IsRunKeptAside() { return _recordHome == RecordHome::Aside || _recordHome == RecordHome::Nowhere; }

@@ -16,6 +16,7 @@
 #include "data/prev_data.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/date_time.h"
+#include "engine/core/routine.h"
 
 class GameData : public engine::Behaviour {
 public:
@@ -53,6 +54,13 @@ public:
                              const std::string& gameData, VoidCallback successCallback, VoidCallback failedCallback);
     static void LoadGameDataFromServer(const std::string& endpoint, const std::string& appKey,
                                        ByteCallback successCallback, VoidCallback failedCallback);
+    // The routines of the two requests; each gives up after its limit, and its request goes with it.
+    engine::Routine AsyncProtocol(std::string connectUrl, std::string body, VoidCallback successCallback,
+                                  VoidCallback failedCallback);
+    engine::Routine LoadAsyncProtocol(std::string connectUrl, std::string body, ByteCallback successCallback,
+                                      VoidCallback failedCallback);
+    static constexpr float UPLOAD_LIMIT_SECONDS = 5.0f;
+    static constexpr float DOWNLOAD_LIMIT_SECONDS = 10.0f;
 
     // --- items (the wrappers save)
     static int32_t GetItemCount(Enums::ItemType type);
@@ -116,6 +124,9 @@ private:
     // "lockedrun" keys), or Nowhere once every such key is taken.
     enum class RecordHome { Own, Held, Aside, Nowhere };
 
+    static std::string CloudUserId();
+    static std::string CloudRequestUrl(const std::string& endpoint);
+    static bool CanSendTo(const char* who, const std::string& endpoint);
     static void CreateNewPlayer();
     static bool RepairCountries(PlayerStatistics& stat);
     static bool RepairUnlocks(PlayerStatistics& stat);

@@ -1,5 +1,7 @@
 #include "data/world_constans.h"
 
+#include "engine/core/build_settings.h"
+
 namespace {
 std::array<int32_t, 21> PowersOfTwo()
 {
@@ -15,13 +17,14 @@ const std::string World_Constans::_gameDataServerAppKey = "brickworld";
 std::vector<std::vector<int32_t>> World_Constans::_countryLandmarkTier;
 std::string World_Constans::_gameDataServerUrl;
 
-// The landmark tier of each country at Normal, Expert and Master.
+// The landmark tier of each country at Normal, Expert and Master, and the backup server of the build.
 void World_Constans::InitConstant()
 {
     static const int32_t table[COUNTRY_MAX_COUNT][3] = {
         {8, 11, 13}, {9, 12, 14}, {10, 13, 15}, {11, 14, 16}, {10, 14, 16}, {10, 14, 16}, {10, 14, 16}, {10, 14, 16},
     };
     for (const auto& row : table) _countryLandmarkTier.push_back({row[0], row[1], row[2]});
+    _gameDataServerUrl = engine::BuildSettings::Get("GameDataServerUrl");
 }
 
 int32_t World_Constans::GetCountryLandmarkTier(WorldManager::Country country, Enums::DifficultyState clearState)

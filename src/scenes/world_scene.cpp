@@ -127,6 +127,8 @@ void WorldScene::Register() { engine::Engine::Instance().RegisterScene(SceneName
 void WorldScene::Build()
 {
     if (World_Constans::_countryLandmarkTier.empty()) World_Constans::InitConstant();
+    // The store's object hosts the cloud backup's routines and outlives the scene; a second copy removes itself.
+    GameObject::Create("GameData")->AddComponent<GameData>();
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetLocalPosition(START_POSITION);

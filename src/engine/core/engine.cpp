@@ -11,6 +11,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/services/ad_sdk.h"
 #include "engine/services/house_ad_sdk.h"
+#include "engine/services/http_client.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void Engine::Tick(int64_t stepNs)
     Input::DispatchQueuedEvents();
     RunPosted();
     AdSdk::DeliverEvents();
+    HttpClient::Poll();  // answers land before the updates and routines that wait for them
     RunUpdates(false);
     ResumeRoutines(false);
     Tween::AdvanceAll();
@@ -50,6 +52,7 @@ void Engine::Shutdown()
     for (const auto& object : _objects) all.push_back(object.get());
     DestroyNow(all);
     _routines.clear();
+    HttpClient::Shutdown();  // whatever is still in flight is dropped, so a dead server never holds the quit
     _posted.clear();
     _behaviours.clear();
     _awaitingAwake.clear();

@@ -1,0 +1,7 @@
+#include "net/cookie.h"
+
+Cookie* Cookie::GetSharedInstance()
+{
+    static Cookie shared;
+    return &shared;
+}
