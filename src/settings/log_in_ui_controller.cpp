@@ -1,6 +1,9 @@
 #include "settings/log_in_ui_controller.h"
 
+#include <vector>
+
 #include "data/game_data.h"
+#include "data/world_constans.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -89,10 +92,20 @@ void LogInUIController::SocialLoginButtonCallback()
             return;
         }
         GameData::SetLogInType(Enums::LogInType::SocialLogIn);
-        // The cloud backup is not built yet: go on as after a failed download, with local progress.
-        engine::Log::Info("LogInUIController: signed in; no cloud backup to download, continuing with local progress");
-        ShowLoading(false);
-        FinishLogIn();
+        // A backup found is taken without a question: this is the first sign-in on this device.
+        GameData::LoadGameDataFromServer(
+            World_Constans::_gameDataServerUrl, World_Constans::_gameDataServerAppKey,
+            [this](std::vector<uint8_t> bytes) {
+                if (Instance != this) return;
+                GameData::OverwriteData(bytes);
+                ShowLoading(false);
+                FinishLogIn();
+            },
+            [this] {
+                if (Instance != this) return;
+                ShowLoading(false);
+                FinishLogIn();
+            });
     });
 }
 

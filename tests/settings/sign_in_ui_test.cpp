@@ -216,7 +216,7 @@ TEST_F(SignIn, SignInWithTheLocalAccountStoresItsTypeAfterTheAnswer)
     EXPECT_EQ(_completions, 1);
     EXPECT_FALSE(Shown(&LogIn()));
     EXPECT_FALSE(Shown(LoadingUIController::Instance));
-    EXPECT_TRUE(engine::Log::Contains("no cloud backup to download"));
+    EXPECT_TRUE(engine::Log::Contains("no backup server is set"));  // a failed download: local progress
     engine::GameService::SignOut();
 }
 
