@@ -9,8 +9,8 @@
 
 #include "postgres_cluster.h"
 #include "server_under_test.h"
+#include "support/test_certificate.h"
 #include "temp_folder.h"
-#include "test_certificate.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
     {
         if (!_folder) {
             _folder = std::make_unique<TempFolder>();
-            _certificate = std::make_unique<TestCertificate>(_folder->Path());
+            _certificate = std::make_unique<TestCertificate>();
         }
         if (GetParam() == Backend::Postgres) {
             if (!_cluster) _cluster = std::make_unique<PostgresCluster>();

@@ -11,8 +11,8 @@
 
 #include "child_process.h"
 #include "server_under_test.h"
+#include "support/test_certificate.h"
 #include "temp_folder.h"
-#include "test_certificate.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
     }
 
     TempFolder _folder;
-    TestCertificate _certificate{_folder.Path()};
+    TestCertificate _certificate;
 };
 
 TEST_F(ServerCommandLine, BadOptionsEndWithCodeTwoAndOneLine)

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "server_under_test.h"
+#include "support/test_certificate.h"
 #include "temp_folder.h"
-#include "test_certificate.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
     static void SetUpTestSuite()
     {
         _folder = std::make_unique<TempFolder>();
-        _certificate = std::make_unique<TestCertificate>(_folder->Path());
+        _certificate = std::make_unique<TestCertificate>();
     }
     static void TearDownTestSuite()
     {

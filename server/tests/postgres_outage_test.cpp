@@ -5,8 +5,8 @@
 
 #include "postgres_cluster.h"
 #include "server_under_test.h"
+#include "support/test_certificate.h"
 #include "temp_folder.h"
-#include "test_certificate.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(PostgresOutage, ServerReportsTheOutageAndRecoversWhenTheDatabaseReturns)
     PostgresCluster cluster;
     if (!cluster.Started()) GTEST_SKIP() << "PostgreSQL cases skipped: " << cluster.Failure();
     TempFolder folder;
-    const TestCertificate certificate(folder.Path());
+    const TestCertificate certificate;
     const std::string gameKey = "0123456789abcdef";
     ServerUnderTest server(folder.Path(), certificate, "postgres:" + cluster.Conninfo(), gameKey);
     ASSERT_TRUE(server.Started()) << server.Failure();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "test_certificate.h"
+#include "support/test_certificate.h"
 
 class ServerUnderTest {
 public:
