@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.h"
-#include "server_under_test.h"
+#include "support/child_process.h"
+#include "support/server_under_test.h"
 #include "support/test_certificate.h"
 #include "temp_folder.h"
 

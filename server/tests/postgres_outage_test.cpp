@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "postgres_cluster.h"
-#include "server_under_test.h"
+#include "support/server_under_test.h"
 #include "support/test_certificate.h"
 #include "temp_folder.h"
 

@@ -7,6 +7,7 @@
 #include "board/block_multiple_controller.h"
 #include "board/effect_manager.h"
 #include "board/play_board_controller.h"
+#include "data/game_data.h"
 #include "data/scene_names.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/build_settings.h"
@@ -252,6 +253,8 @@ void InGameScene::Register() { engine::Engine::Instance().RegisterScene(SceneNam
 // The play scene, in the order its parts refer to each other: camera, board, effects, interface, screens.
 void InGameScene::Build()
 {
+    // The store's object, for a run that starts here; the world's copy, when it came first, keeps its place.
+    GameObject::Create("GameData")->AddComponent<GameData>();
     engine::Camera* camera = BuildCamera();
 
     GameObject* boardObject = GameObject::Create("PlayBoard");

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "net/scoped_setting.h"
+#include "support/scoped_setting.h"
 
 namespace {
 

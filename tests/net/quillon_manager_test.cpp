@@ -15,7 +15,7 @@
 #include "engine/services/http_client.h"
 #include "net/cookie.h"
 #include "net/encoder.h"
-#include "net/scoped_setting.h"
+#include "support/scoped_setting.h"
 #include "net/web_protocol_manager.h"
 #include "support/headless_engine.h"
 #include "support/test_certificate.h"

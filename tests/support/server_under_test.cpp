@@ -1,4 +1,4 @@
-#include "server_under_test.h"
+#include "support/server_under_test.h"
 
 #include <csignal>
 #include <fstream>
