@@ -20,15 +20,6 @@ namespace {
 bool IsIos() { return engine::Application::platform() == engine::Application::RuntimePlatform::IPhonePlayer; }
 
 std::string Text(std::string_view id) { return LocalizationManager::GetSharedInstance()->GetLocalizedString(id); }
-
-void ShowLoading(bool shown)
-{
-    if (!LoadingUIController::Instance) return;
-    if (shown)
-        LoadingUIController::Instance->SetOnUI();
-    else
-        LoadingUIController::Instance->CloseUI();
-}
 }  // namespace
 
 // Apple's sign-in on iOS, the other service button elsewhere (on the desktop it names the local account).
@@ -79,12 +70,12 @@ void LogInUIController::OnClickGuestButton()
 void LogInUIController::SocialLoginButtonCallback()
 {
     ScreenProtocol::PlayButtonSound();
-    ShowLoading(true);
+    LoadingUIController::Open();
     engine::GameService::Authenticate([this](bool success) {
         // The answer comes on a later frame: the scene, and this panel with it, may be gone by then.
         if (Instance != this) return;
         if (!success) {
-            ShowLoading(false);
+            LoadingUIController::Close();
             if (PopupUIController::Instance) {
                 PopupUIController::Instance->SetOnPopupUI(Text("Pop_Notice_Title"), Text(SignInFailedTextId()),
                                                           Text("Button_Ok"), nullptr);
@@ -98,12 +89,12 @@ void LogInUIController::SocialLoginButtonCallback()
             [this](std::vector<uint8_t> bytes) {
                 if (Instance != this) return;
                 GameData::OverwriteData(bytes);
-                ShowLoading(false);
+                LoadingUIController::Close();
                 FinishLogIn();
             },
             [this] {
                 if (Instance != this) return;
-                ShowLoading(false);
+                LoadingUIController::Close();
                 FinishLogIn();
             });
     });

@@ -50,15 +50,6 @@ void SetShown(engine::Button* button, bool shown)
     if (button) button->gameObject()->SetActive(shown);
 }
 
-void ShowLoading(bool shown)
-{
-    if (!LoadingUIController::Instance) return;
-    if (shown)
-        LoadingUIController::Instance->SetOnUI();
-    else
-        LoadingUIController::Instance->CloseUI();
-}
-
 engine::Button* ButtonUnder(engine::GameObject* group, const char* name)
 {
     engine::GameObject* child = group ? group->FindChild(name) : nullptr;
@@ -298,11 +289,11 @@ void SettingUIController::ShowLogInState()
 void SettingUIController::LogInButtonEvent()
 {
     Log::Info("LogInButtonEvent");
-    ShowLoading(true);
+    LoadingUIController::Open();
     engine::GameService::Authenticate([this](bool success) {
         if (Instance != this) return;
         if (!success) {
-            ShowLoading(false);
+            LoadingUIController::Close();
             if (PopupUIController* popup = PopupUIController::Instance) {
                 popup->SetOnPopupUI(Text("Pop_Notice_Title"), Text(LogInUIController::SignInFailedTextId()),
                                     Text("Button_Ok"), nullptr);
@@ -326,7 +317,7 @@ void SettingUIController::LogInButtonEvent()
 void SettingUIController::OnBackupDownloaded(std::vector<uint8_t> bytes)
 {
     // Closed before the question: the overlay lies over every popup and would hide it.
-    ShowLoading(false);
+    LoadingUIController::Close();
     // Asked only about a record that can replace the local one; garbage from the server is a failed download.
     std::string error;
     if (!GameData::ByteArrayToPlayerStatistics(bytes, &error)) {
@@ -347,7 +338,7 @@ void SettingUIController::OnBackupDownloaded(std::vector<uint8_t> bytes)
 
 void SettingUIController::OnBackupDownloadFailed()
 {
-    ShowLoading(false);
+    LoadingUIController::Close();
     if (PopupUIController* popup = PopupUIController::Instance) {
         popup->SetOnPopupUI(Text("Pop_Caution_Title"), Text("Pop_Caution_Data_Fail"), Text("Button_Yes"), nullptr);
     }
@@ -359,7 +350,7 @@ void SettingUIController::RestoreBackup(const std::vector<uint8_t>& bytes)
     GameData::OverwriteData(bytes);
     CloseUI();
     GameData::ClearPrevData();
-    ShowLoading(true);
+    LoadingUIController::Open();
     engine::Engine::Instance().LoadSceneAsync(SceneNames::WORLD_SCENE);
 }
 

@@ -40,6 +40,11 @@ void LoadingUIController::SetOnUI() { SetOnPanel(false); }
 
 void LoadingUIController::CloseUI() { ClosePanel(); }
 
+void LoadingUIController::Open()
+{
+    if (Instance) Instance->SetOnUI();
+}
+
 void LoadingUIController::Close()
 {
     if (Instance) Instance->CloseUI();

@@ -30,7 +30,9 @@ public:
 
     void SetOnUI();
     void CloseUI();
-    static void Close();  // the scene's overlay, when it has one (a video's answers)
+    // The scene's overlay, when it has one (a video's answers, a sign-in's wait).
+    static void Open();
+    static void Close();
 
 private:
     void ShowText();

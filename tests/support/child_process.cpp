@@ -16,7 +16,7 @@
 extern char** environ;
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::string& stderrFile,
-                           const std::map<std::string, std::optional<std::string>>& environment)
+                           const std::map<std::string, std::optional<std::string>>& environment, Output output)
 {
     std::vector<std::string> words = arguments;
     std::vector<char*> argv;
@@ -45,7 +45,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
     if (_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
-        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(output == Output::AllToFile && errors >= 0 ? errors : pipeEnds[1], STDOUT_FILENO);
         if (errors >= 0) dup2(errors, STDERR_FILENO);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
