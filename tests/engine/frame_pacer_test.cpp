@@ -113,3 +113,25 @@ TEST(FramePacer, CapsAtTheDisplaysRefreshOrALowerTargetUnlessVsyncHoldsItOrCapsA
             << c.display << " Hz, vsync " << c.vsyncHolds << ", target " << c.target << ", capped " << c.capped;
     }
 }
+
+TEST(FramePacer, TheRateFramesAimAtIsTheDisplaysOrALowerTarget)
+{
+    struct Case {
+        int display;
+        int target;
+        bool capped;
+        int aim;
+    };
+    const Case cases[] = {
+        {0, -1, true, 60},      // Xvfb: no refresh reported
+        {120, -1, true, 120},   // a fast display aims at its own rate
+        {120, 60, true, 60},    // a lower target holds
+        {60, 90, true, 60},     // a higher one cannot outrun the display
+        {144, -1, false, 120},  // uncapped: the fastest common display, whatever this one says
+        {0, 30, false, 120},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FramePacer::AimFor(c.display, c.target, c.capped), c.aim)
+            << c.display << " Hz, target " << c.target << ", capped " << c.capped;
+    }
+}

@@ -11,6 +11,15 @@ int FramePacer::CapFor(int displayRate, bool vsyncHolds, int targetFrameRate, bo
     return vsyncHolds ? 0 : display;  // a second clock against a working vsync would only beat with it
 }
 
+// Uncapped frames come as fast as the machine draws them; aiming higher than any display shows would only
+// cost picture.
+int FramePacer::AimFor(int displayRate, int targetFrameRate, bool capped)
+{
+    if (!capped) return UNCAPPED_AIM_RATE;
+    const int display = displayRate > 0 ? displayRate : DEFAULT_DISPLAY_RATE;
+    return targetFrameRate > 0 && targetFrameRate < display ? targetFrameRate : display;
+}
+
 // A new rate starts its own beat; asking for the same rate again keeps the running one.
 void FramePacer::SetTargetFrameRate(int framesPerSecond)
 {

@@ -15,11 +15,15 @@ public:
     using Clock = std::chrono::steady_clock;
 
     static constexpr int DEFAULT_DISPLAY_RATE = 60;  // what a display that reports no refresh (Xvfb) gets
+    static constexpr int UNCAPPED_AIM_RATE = 120;    // what an uncapped run aims at: the fastest common display
 
     // The rate a window is held to: the display's refresh (displayRate, 0 when unknown), or the target
     // frame rate when one is set and lower; 0 when vsync already holds the display's rate or the caps
     // are lifted.
     static int CapFor(int displayRate, bool vsyncHolds, int targetFrameRate, bool capped);
+    // The rate a window's frames are meant to come at, which the renderer fits its quality to: the display's
+    // refresh, or the lower target frame rate; UNCAPPED_AIM_RATE with the caps lifted.
+    static int AimFor(int displayRate, int targetFrameRate, bool capped);
 
     // Frames per second; 0 or less lifts the cap.
     void SetTargetFrameRate(int framesPerSecond);

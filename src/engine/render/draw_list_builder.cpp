@@ -155,7 +155,10 @@ void DrawListBuilder::AddObject(const GameObject& object, DrawList& out)
 }
 
 // Opaque front to back by the far side of each object's bounds, so that early depth tests spare the pixels of
-// a wide ground under the board from shading; see-through back to front by their origins. Ties go by state.
+// a wide ground under the board from shading; see-through back to front by their origins. Depths go by steps
+// of DEPTH_ORDER_STEP, ties by state and place: the camera's matrices carry float noise from frame to frame, and
+// surfaces at one depth (shores on the ground) must not trade places, which would change the pixels where they
+// meet from one frame, or one cached layer, to the next.
 void DrawListBuilder::Sort(DrawList& out) const
 {
     const glm::mat4& view = out.view.view;
@@ -165,7 +168,8 @@ void DrawListBuilder::Sort(DrawList& out) const
     }
     for (DrawList::MeshDraw& d : out.transparent) d.viewDepth = (view * d.model[3]).z;
     const auto key = [](const DrawList::MeshDraw& d) {
-        return std::make_tuple(d.viewDepth, d.stateKey, d.model[3].x, d.model[3].y, d.model[3].z);
+        return std::make_tuple(std::round(d.viewDepth / DEPTH_ORDER_STEP), d.stateKey, d.model[3].x, d.model[3].y,
+                               d.model[3].z);
     };
     std::sort(out.opaque.begin(), out.opaque.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
     std::sort(out.transparent.begin(), out.transparent.end(),

@@ -20,6 +20,10 @@ class GameObject;
 
 class DrawListBuilder {
 public:
+    // World units the opaque order's depths are rounded to: far above the camera's float noise, far below
+    // the gap between objects that do not touch.
+    static constexpr float DEPTH_ORDER_STEP = 1e-3f;
+
     void Build(const std::vector<std::unique_ptr<GameObject>>& objects, glm::ivec2 screen, DrawList& out);
 
 private:

@@ -118,6 +118,28 @@ TEST_F(DrawListBuild, MeshesGoByPassInDepthOrderWithTheirMaterialsColours)
     EXPECT_EQ(list.opaque[1].boundsMax, glm::vec3(0.5f, 0.5f, 4.5f));
 }
 
+TEST_F(DrawListBuild, SurfacesAtOneDepthKeepTheirOrderWhateverTheCamerasFloatNoise)
+{
+    GameObject* eye = Camera();
+    const auto named = [](const std::string& name) {
+        auto mesh = std::make_shared<engine::Mesh>(*engine::Mesh::Cube());
+        mesh->name = name;
+        return std::shared_ptr<const engine::Mesh>(mesh);
+    };
+    // Side by side, as far from the camera: noise in its last bits puts either one nearer.
+    Box("right", {1.0f, 0.0f, 4.0f})->mesh = named("right");
+    Box("left", {-1.0f, 0.0f, 4.0f})->mesh = named("left");
+    Box("behind", {0.0f, 0.0f, 4.0f + 2.0f * engine::DrawListBuilder::DEPTH_ORDER_STEP})->mesh = named("behind");
+    const std::vector<std::string> order = MeshNames(Built().opaque);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[2], "behind") << "a step further back still sorts behind";
+    // A camera turned by a thousandth of a degree either way, as its matrices wobble.
+    for (const float noise : {1e-3f, -1e-3f, 3e-3f, -3e-3f}) {
+        eye->transform().SetLocalEulerAngles(glm::vec3(0.0f, noise, 0.0f));
+        EXPECT_EQ(MeshNames(Built().opaque), order) << noise;
+    }
+}
+
 TEST_F(DrawListBuild, AMaterialsColoursMultiplyAndItsFlagsAndStateKeyCarryOver)
 {
     engine::MeshRenderer* a = Box("a", glm::vec3(0.0f), glm::vec4(0.5f, 1.0f, 1.0f, 1.0f));

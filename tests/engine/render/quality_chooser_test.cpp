@@ -17,7 +17,7 @@ using engine::QualityChooser;
 constexpr QualityChooser::Step STEPS[] = {{true, 1.0f},  {false, 1.0f}, {false, 0.9f}, {false, 0.8f},
                                           {false, 0.7f}, {false, 0.6f}, {false, 0.5f}};
 constexpr size_t LAST = std::size(STEPS) - 1;
-constexpr float BUDGET = QualityChooser::BUDGET_MS;
+constexpr float BUDGET = QualityChooser::BudgetFor(QualityChooser::DEFAULT_RATE);
 
 // Draw time of one frame at a step, as a machine would give it.
 using Machine = std::function<float(size_t step)>;
@@ -58,6 +58,27 @@ TEST(QualityChooser, SlowMachineJumpsStraightToTheBestStepThatFitsAndStaysThere)
     const Trace rest = Feed(chooser, machine, 3000);
     EXPECT_TRUE(rest.changes.empty()) << "no back and forth once settled";
     EXPECT_EQ(chooser.step(), 5u);
+}
+
+TEST(QualityChooser, TheBudgetFollowsTheRateFramesAimAt)
+{
+    // 10 ms at full size fits a 60 Hz frame but not a 120 Hz one, where 0.7 is the best step that fits
+    // (6.4 ms against a budget of 6.5) and 0.8 is not (7.5 ms).
+    const Machine machine = FillBound(3.0f, 7.0f);
+    QualityChooser at60(STEPS, 1, 1);
+    Feed(at60, machine, 600);
+    EXPECT_EQ(at60.step(), 1u);
+
+    QualityChooser at120(STEPS, 1, 1);
+    at120.SetFrameRate(120);
+    EXPECT_FLOAT_EQ(at120.budgetMs(), BUDGET / 2.0f);
+    Feed(at120, machine, 600);
+    EXPECT_EQ(at120.step(), 4u);
+
+    // A display slowing back to 60 Hz lets it climb back to full size.
+    at120.SetFrameRate(60);
+    Feed(at120, machine, 3000);
+    EXPECT_EQ(at120.step(), 1u);
 }
 
 TEST(QualityChooser, ClimbsBackOneStepAtATimeWhenTheLoadDrops)

@@ -1,5 +1,5 @@
 // When the cached static layer of the window renderer is drawn again: on a change of what it shows, within a
-// small step on the light and the view, whatever the order of its meshes. Built when the test program links the window backend.
+// small step on the light and the view, whatever the order of its meshes; and which changes are of the light alone. Built when the test program links the window backend.
 #ifdef BRICKMERE_HAVE_SDL
 #include "engine/platform/sdl/static_layer_key.h"
 
@@ -22,6 +22,7 @@ struct Frame {
     int samples = 0;
     glm::mat4 viewProjection = glm::perspective(0.8f, 0.56f, 0.3f, 100.0f);
     glm::vec3 camera{0.0f, 9.0f, -7.0f};
+    bool allCasters = true;
     uint64_t shadowMap = 3;
     uint64_t versions[3] = {1, 1, 2};
     std::vector<glm::mat4> models{glm::translate(glm::mat4(1.0f), {1, 0, 0}),
@@ -39,7 +40,7 @@ struct Frame {
     StaticLayerKey Key() const
     {
         StaticLayerKey key;
-        key.Begin(size, samples, viewProjection, camera, shadowMap);
+        key.Begin(size, samples, viewProjection, camera, allCasters, shadowMap);
         for (size_t i = 0; i < models.size(); ++i) {
             key.Add(&MESHES[i == 2 ? 1 : 0], versions[i], models[i], colors[i], emission);
         }
@@ -73,6 +74,7 @@ TEST(StaticLayerKey, AnyChangeOfWhatItShowsDrawsItAgain)
         {"view, relative", [](Frame& f) { f.viewProjection[0][0] *= 1.0002f; }},
         {"camera", [](Frame& f) { f.camera.y += 1e-3f; }},
         {"shadow map", [](Frame& f) { f.shadowMap += 1; }},
+        {"the static casters' shadows alone", [](Frame& f) { f.allCasters = false; }},
         {"a mesh uploaded again", [](Frame& f) { f.versions[1] += 1; }},
         {"a tile moved", [](Frame& f) { f.models[1][3][2] += 1e-4f; }},
         {"a tile's colour", [](Frame& f) { f.colors[0].g -= 1e-4f; }},
@@ -114,6 +116,38 @@ TEST(StaticLayerKey, TheLightAndTheViewWithinAStepAndAnotherOrderKeepIt)
         Frame frame;
         change(frame);
         EXPECT_TRUE(frame.Key().LooksLike(drawn.Key())) << name;
+    }
+}
+
+TEST(StaticLayerKey, ChangesOfTheLightAloneKeepTheScene)
+{
+    const std::vector<std::pair<std::string, std::function<void(Frame&)>>> light = {
+        {"the sun turned", [](Frame& f) { f.lighting.sunDirection = Turned(f.lighting.sunDirection, 1.0f); }},
+        {"the shadow map drawn again", [](Frame& f) { f.shadowMap += 1; }},
+        {"the sky", [](Frame& f) { f.lighting.sky.b += 0.05f; }},
+        {"shadows off", [](Frame& f) { f.lighting.shadowTaps = 0; }},
+    };
+    const std::vector<std::pair<std::string, std::function<void(Frame&)>>> scene = {
+        {"size", [](Frame& f) { f.size.y -= 1; }},
+        {"view", [](Frame& f) { f.viewProjection[3][1] += 2e-4f; }},
+        {"camera", [](Frame& f) { f.camera.z += 1e-3f; }},
+        {"a tile moved", [](Frame& f) { f.models[0][3][0] += 0.5f; }},
+        {"a mesh uploaded again", [](Frame& f) { f.versions[0] += 1; }},
+        {"the static casters' shadows alone", [](Frame& f) { f.allCasters = false; }},
+    };
+    const Frame drawn;
+    EXPECT_TRUE(drawn.Key().SameScene(drawn.Key()));
+    EXPECT_FALSE(StaticLayerKey().SameScene(drawn.Key()));
+    for (const auto& [name, change] : light) {
+        Frame frame;
+        change(frame);
+        EXPECT_TRUE(frame.Key().SameScene(drawn.Key())) << name;
+        EXPECT_FALSE(frame.Key().LooksLike(drawn.Key())) << name;
+    }
+    for (const auto& [name, change] : scene) {
+        Frame frame;
+        change(frame);
+        EXPECT_FALSE(frame.Key().SameScene(drawn.Key())) << name;
     }
 }
 

@@ -47,9 +47,11 @@ void GlRenderer::UseQuality()
 void GlRenderer::Draw(const DrawList& list, GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size)
 {
     const GlRenderTarget* scene = nullptr;
+    _layerPending = false;
     if (list.view.present) {
         const float scale = _quality.current().sceneScale;
         scene = _scene.Render(list, glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1)));
+        _layerPending = scene && _scene.layerPending();
     }
     if (scene) {
         _post.Apply(*scene, GlSceneRenderer::BackdropFor(list.view.background), framebuffer, origin, size,
@@ -90,7 +92,10 @@ void GlRenderer::RenderFrame(const DrawList& list, const Letterbox::Area& area, 
 bool GlRenderer::Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels)
 {
     if (size.x <= 0 || size.y <= 0 || !_capture.Ensure(size, CAPTURE_FORMAT)) return false;
+    // A picture shows the list's own light, not a layer still catching up with it.
+    _scene.SetLayerAtOnce(true);
     Draw(list, _capture.framebuffer(), glm::ivec2(0), size);
+    _scene.SetLayerAtOnce(false);
     const size_t row = static_cast<size_t>(size.x) * 4;
     std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
     while (glGetError() != GL_NO_ERROR) {}  // only the read back's own errors count

@@ -1,11 +1,12 @@
 #pragma once
 // Draws one frame's draw list: its 3D part with the post effects, then the interface, straight into
-// the window's game area between the letter-box bars. A screenshot draws the last list once more into an off-screen frame and reads that back: the picture of the last
-// frame, since nothing moves between frames, without a copy on every frame. The quality follows the
-// measured draw time (QualityChooser): first multisampling goes (a software rasteriser starts without
-// it), then the 3D scene and its post effects are drawn smaller and filtered up to the game area in one
-// pass (the interface stays sharp); with time to spare it climbs back. BRICKMERE_QUALITY=N pins step N
-// of QUALITY_STEPS instead.
+// the window's game area between the letter-box bars. A screenshot draws the last list once more into an
+// off-screen frame and reads that back: the picture of the last frame, since nothing moves between frames,
+// without a copy on every frame. The quality follows the measured draw time against a frame of the rate the
+// frames are aimed at (QualityChooser): first multisampling goes (a software rasteriser starts without it),
+// then the 3D scene and its post effects are drawn smaller and filtered up to the game area in one pass (the
+// interface stays sharp); with time to spare it climbs back. BRICKMERE_QUALITY=N pins step N of QUALITY_STEPS
+// instead.
 #include <cstdint>
 #include <vector>
 
@@ -28,12 +29,18 @@ public:
                                                              {false, 0.7f}, {false, 0.6f}, {false, 0.5f}};
 
     bool Init();
+    // The rate frames are aimed at (FramePacer::AimFor): the quality fits a frame of that rate.
+    void SetFrameRate(int framesPerSecond) { _quality.SetFrameRate(framesPerSecond); }
     void RenderFrame(const DrawList& list, const Letterbox::Area& area, glm::ivec2 drawable);
     // RGBA rows from the top, alpha forced opaque; false (logged) when the frame cannot be read.
     bool Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels);
     // The 3D part's cached static layer (GlSceneRenderer): off, every frame is drawn whole.
     void SetStaticLayer(bool on) { _scene.SetStaticLayer(on); }
     bool staticLayerUsed() const { return _scene.staticLayerUsed(); }
+    // The last frame left a new static layer half drawn: the next frames must be drawn to finish it.
+    bool layerPending() const { return _layerPending; }
+    // False for a frame drawn after a pause of drawing on demand (GlSceneRenderer::SetFramesRunOn).
+    void SetFramesRunOn(bool runOn) { _scene.SetFramesRunOn(runOn); }
 
 private:
     void Draw(const DrawList& list, GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
@@ -44,6 +51,7 @@ private:
     GlUiRenderer _ui;
     GlRenderTarget _capture;
     QualityChooser _quality{QUALITY_STEPS, 1, 1};
+    bool _layerPending = false;
     bool _finishToTime = false;  // a software rasteriser draws at the swap: wait for it so the time is the draw's
 };
 

@@ -450,14 +450,14 @@ void GlSceneRenderer::DrawOpaque(const std::vector<DrawItem>& items, const glm::
     glDepthMask(GL_TRUE);
 }
 
-// Brings the cached image of the static meshes into the frame's target, drawing it again first when what
-// it shows has changed, and shades it again where moving casters can shadow it. False when this frame is
-// better drawn whole: no static meshes, no buffers for the layer, or a view or light still on the move,
-// which would pay for the layer and its copy every frame. A layer that served a frame or more is drawn
-// again at once: the light that turns in steps, or a screenshot of a frame that was not shown.
+// Brings the cached image of the static meshes into the frame's target, drawing it (or a band of the next
+// one) first when what it shows has changed, and shades it again where moving casters can shadow it. False
+// when this frame is better drawn whole: no static meshes, no buffers for the layer, or a view or light still
+// on the move, which would pay for the layer and its copy every frame.
 bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
                                       const StaticLayerKey::Lighting& lighting, bool shadowed)
 {
+    if (_static.empty()) _plan.Reset();
     if (!_layerOn || _static.empty()) return false;
     // While the blocks stand, which is most of a puzzle, their shadows are in the layer too and nothing is
     // shaded again. While they move the layer is lit by the static casters alone, so that a moving block
@@ -476,38 +476,101 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
         layerMap = &_staticShadow;
     }
     StaticLayerKey& key = _frameKey;
-    // The lowest bit tells the two maps apart: their versions count separately.
-    key.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position,
-              layerMap ? layerMap->version << 1 | (castersStill ? 1u : 0u) : 0);
+    key.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position, castersStill,
+              layerMap ? layerMap->version : 0);
     for (const DrawItem& item : _static) {
         key.Add(item.mesh, item.mesh->version, item.draw->model, item.baseColor, item.emission);
     }
     key.lighting = lighting;
     if (!layerMap) key.lighting.shadowTaps = 0;
-    const bool settled = key.LooksLike(_previousKey);
+    StaticLayerPlan::Frame frame;
+    frame.matchesShown = key.LooksLike(_layerKey);
+    frame.sameScene = key.SameScene(_layerKey);
+    frame.settled = key.LooksLike(_previousKey);
+    frame.matchesNext = _plan.pending() && key.LooksLike(_nextKey);
+    frame.continuesNext = _plan.pending() && key.SameScene(_nextKey) && key.shadowMap() == _nextKey.shadowMap();
+    frame.atOnce = _layerAtOnce;
+    frame.framesRunOn = _framesRunOn;
     _previousKey = key;
-    if (!key.LooksLike(_layerKey)) {
-        // A layer that was never used again says the view or light is on the move: wait until it settles.
-        if (!settled && !_layerReused) return false;
-        if (!_layer.Ensure(_target.size(), _targetFormat)) {
-            Log::Warning("No buffers for the static layer: the whole scene is drawn every frame");
-            _layerFailed = true;
-            _layerOn = false;
+    const StaticLayerPlan::Decision decision = _plan.Decide(frame);
+    switch (decision.step) {
+        case StaticLayerPlan::Step::DrawWhole:
             return false;
-        }
-        _layer.Bind();
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        UseShadowMap(layerMap, lighting.shadowTaps);
-        DrawOpaque(_static, viewProjection);
-        _layerKey = key;
-        _layerViewProjection = viewProjection;
-        _layerReused = false;
-    } else {
-        _layerReused = true;
+        case StaticLayerPlan::Step::RedrawNow:
+            if (!DrawLayer(_layers[_shown], key.lighting, viewProjection, list.view.position, layerMap, 0,
+                           StaticLayerPlan::BANDS)) {
+                return false;
+            }
+            _layerKey = key;
+            _layerViewProjection = viewProjection;
+            break;
+        case StaticLayerPlan::Step::DrawBands:
+            // Every band of one layer is drawn with the view and light of its first, to the bit.
+            if (decision.firstBand == 0) {
+                _nextKey = key;
+                _nextViewProjection = viewProjection;
+                _nextCamera = list.view.position;
+            }
+            if (!DrawLayer(_layers[1 - _shown], _nextKey.lighting, _nextViewProjection, _nextCamera, layerMap,
+                           decision.firstBand, decision.bandCount)) {
+                return false;
+            }
+            if (decision.swap) {
+                _shown = 1 - _shown;
+                _layerKey = _nextKey;
+                _layerViewProjection = _nextViewProjection;
+            }
+            break;
+        case StaticLayerPlan::Step::Show:
+            break;
     }
+    SetFrameUniforms(lighting, viewProjection, list.view.position);
     CopyStaticLayer();
     if (shadowed && !castersStill) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
+    return true;
+}
+
+// A band is a strip of whole rows: the scissor keeps the clear and the shading inside it, so each band costs
+// its share of the layer's pixels.
+bool GlSceneRenderer::DrawLayer(GlRenderTarget& layer, const StaticLayerKey::Lighting& lighting,
+                                const glm::mat4& viewProjection, glm::vec3 camera, const ShadowMap* map, int first,
+                                int count)
+{
+    if (!layer.Ensure(_target.size(), _targetFormat)) {
+        Log::Warning("No buffers for the static layer: the whole scene is drawn every frame");
+        _layerFailed = true;
+        _layerOn = false;
+        _plan.Reset();
+        return false;
+    }
+    layer.Bind();
+    const glm::ivec2 size = _target.size();
+    const bool banded = count < StaticLayerPlan::BANDS;
+    const int top = size.y * first / StaticLayerPlan::BANDS;
+    const int bottom = size.y * (first + count) / StaticLayerPlan::BANDS;
+    if (banded) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, top, size.x, bottom - top);
+    }
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetFrameUniforms(lighting, viewProjection, camera);
+    UseShadowMap(map, lighting.shadowTaps);
+    if (!banded) {
+        DrawOpaque(_static, viewProjection);
+        return true;
+    }
+    // Only the meshes that reach the band: the vertex work of the rest would be paid once per band. A box
+    // lit straight down onto its own top has no shadow beyond itself, so its footprint is the box alone.
+    _bandItems.clear();
+    for (const DrawItem& item : _static) {
+        const std::optional<ShadowFootprint::Rect> rect =
+            ShadowFootprint::ScreenRect(item.draw->boundsMin, item.draw->boundsMax, glm::vec3(0.0f, -1.0f, 0.0f),
+                                        item.draw->boundsMax.y, viewProjection, size);
+        if (rect && rect->y < bottom && rect->y + rect->height > top) _bandItems.push_back(item);
+    }
+    DrawOpaque(_bandItems, viewProjection);
+    glDisable(GL_SCISSOR_TEST);
     return true;
 }
 
@@ -554,7 +617,7 @@ void GlSceneRenderer::CopyStaticLayer()
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _layer.framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _layers[_shown].framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target.framebuffer());
     const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     for (int i = 0; i < 2; ++i) {

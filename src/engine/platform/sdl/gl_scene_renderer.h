@@ -11,9 +11,11 @@
 // view, the size, the light, the shadow map, those meshes); each frame copies it into the target and draws
 // only the rest over it. The layer is lit by a shadow map of the static casters alone; the blocks' shadows
 // are added each frame by shading the static meshes again, with the map of every caster, inside the screen
-// rectangle those shadows can reach (ShadowFootprint). While the view or the light keeps changing the scene
-// is drawn whole, which spares the copy. BRICKMERE_STATIC_LAYER=0 always draws it whole. Runs of the same
-// mesh in the same colours are drawn by one instanced call, in the depth passes too.
+// rectangle those shadows can reach (ShadowFootprint). A step of the light alone is drawn into a second
+// layer a band per frame while the first stays shown (StaticLayerPlan), so that no frame pays for a whole
+// layer; while the view or the light keeps changing the scene is drawn whole, which spares the copy.
+// BRICKMERE_STATIC_LAYER=0 always draws it whole. Runs of the same mesh in the same colours are drawn by one
+// instanced call, in the depth passes too.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -26,6 +28,7 @@
 #include "engine/platform/sdl/gl_render_target.h"
 #include "engine/platform/sdl/gl_shader.h"
 #include "engine/platform/sdl/static_layer_key.h"
+#include "engine/platform/sdl/static_layer_plan.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -59,6 +62,12 @@ public:
     // --- the static layer
     void SetStaticLayer(bool on) { _layerOn = on && _layerWanted && !_layerFailed; }  // BRICKMERE_STATIC_LAYER=0 wins
     bool staticLayerUsed() const { return _layerUsed; }  // the last Render drew over the cached layer
+    // A new layer is half drawn in bands: frames must go on until it is shown, even if nothing moves.
+    bool layerPending() const { return _layerOn && _plan.pending(); }
+    // A screenshot must show its own light: the bands left are drawn at once.
+    void SetLayerAtOnce(bool atOnce) { _layerAtOnce = atOnce; }
+    // Whether the frame before came one display period ago; false after a pause of drawing on demand.
+    void SetFramesRunOn(bool runOn) { _framesRunOn = runOn; }
 
     struct DrawItem {
         const GlMeshCache::Entry* mesh;
@@ -103,6 +112,9 @@ private:
     void UseShadowMap(const ShadowMap* map, int taps);  // null: unshadowed
     bool DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
                          const StaticLayerKey::Lighting& lighting, bool shadowed);
+    // Bands [first, first + count) of StaticLayerPlan::BANDS of a layer; false (logged, the layer off) without buffers.
+    bool DrawLayer(GlRenderTarget& layer, const StaticLayerKey::Lighting& lighting, const glm::mat4& viewProjection,
+                   glm::vec3 camera, const ShadowMap* map, int first, int count);
     void CopyStaticLayer();
     void ReshadeUnderMovingShadows(const DrawList& list, const glm::mat4& viewProjection, int taps);
     void DrawOpaque(const std::vector<DrawItem>& items, const glm::mat4& viewProjection);
@@ -122,7 +134,9 @@ private:
     std::vector<ShadowCaster> _previousCasters;  // of the full map last frame: the blocks stood when equal
     uint64_t _castersFrame = ~uint64_t{0};
     bool _castersStill = false;
-    GlRenderTarget _target, _layer;
+    GlRenderTarget _target;
+    GlRenderTarget _layers[2];  // the one shown and the next, drawn in bands
+    int _shown = 0;
     GlRenderTarget::Format _targetFormat;
     int _maxSamples = 0;
     int _samples = 0;
@@ -132,11 +146,16 @@ private:
     std::vector<DrawItem> _transparent;
     std::vector<glm::mat4> _runModels;
     std::vector<DrawItem> _casterItems;
+    std::vector<DrawItem> _bandItems;        // the static meshes that reach a band of the next layer
     StaticLayerKey _layerKey, _previousKey;  // what the layer shows; the last frame's static part
     StaticLayerKey _frameKey;                // this frame's, kept for its room
     glm::mat4 _layerViewProjection{1.0f};    // the view it was drawn with, to the bit
-    bool _layerWanted = true, _layerOn = true, _layerFailed = false, _layerUsed = false;
-    bool _layerReused = false;  // the layer served a frame after the one it was drawn in
+    StaticLayerPlan _plan;
+    StaticLayerKey _nextKey;  // what the next layer shows, with the view and camera every band is drawn with
+    glm::mat4 _nextViewProjection{1.0f};
+    glm::vec3 _nextCamera{0.0f};
+    bool _layerWanted = true, _layerOn = true, _layerFailed = false, _layerUsed = false, _layerAtOnce = false;
+    bool _framesRunOn = true;  // the frame before came one display period ago
     uint64_t _frame = 0;
 };
 

@@ -54,7 +54,7 @@ bool QualityChooser::AddFrame(float drawMs)
     _justClimbed = false;
     // What a frame would cost at another step, scaled from this one by the model's relative costs.
     const float perCost = _lastMedian / Cost(_step);
-    if (_lastMedian > BUDGET_MS) {
+    if (_lastMedian > _budgetMs) {
         if (_step + 1 == _steps.size()) return false;
         size_t target = _step + 1;
         if (climbFailed) {
@@ -62,12 +62,12 @@ bool QualityChooser::AddFrame(float drawMs)
             _blockedFor[_step] = _nextBlock[_step];
             _nextBlock[_step] = std::min(_nextBlock[_step] * 2, MAX_BLOCK_WINDOWS);
         } else {
-            while (target + 1 < _steps.size() && perCost * Cost(target) > BUDGET_MS) ++target;
+            while (target + 1 < _steps.size() && perCost * Cost(target) > _budgetMs) ++target;
         }
         ChangeTo(target);
         return true;
     }
-    if (_step > _top && _blockedFor[_step - 1] == 0 && perCost * Cost(_step - 1) <= BUDGET_MS * CLIMB_MARGIN) {
+    if (_step > _top && _blockedFor[_step - 1] == 0 && perCost * Cost(_step - 1) <= _budgetMs * CLIMB_MARGIN) {
         ChangeTo(_step - 1);
         _justClimbed = true;
         return true;

@@ -3,7 +3,8 @@
 // from the best picture to the cheapest. The median of each window of frames decides: over the budget, it
 // jumps straight to the best step predicted to fit; well under it, it climbs one step back. A climb that
 // had to be undone goes back where it came from and is not tried again for a while, twice as long each
-// time, so that the picture does not flicker between two steps. A pinned chooser never moves.
+// time, so that the picture does not flicker between two steps. A pinned chooser never moves. The budget
+// follows the rate the frames are aimed at (the display's refresh), so a 120 Hz display aims at 120 fps.
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -17,7 +18,9 @@ public:
         float sceneScale;  // of the game area's size
     };
 
-    static constexpr float BUDGET_MS = 13.0f;    // leaves the rest of a 60 Hz frame to logic and the swap
+    static constexpr int DEFAULT_RATE = 60;
+    static constexpr float FRAME_SHARE =
+        0.78f;  // of a frame for drawing, the rest to logic and the swap: 13 ms at 60 Hz
     static constexpr float CLIMB_MARGIN = 0.8f;  // a step up must be predicted to leave a fifth of the budget
     static constexpr int WARM_UP_FRAMES = 30;    // shader builds, first uploads, new buffers
     static constexpr int SETTLE_FRAMES = 8;      // after a change: buffers of the new size
@@ -30,7 +33,15 @@ public:
     // top: the best step it may climb to (a software rasteriser never multisamples).
     QualityChooser(std::span<const Step> steps, size_t first, size_t top);
 
+    // The draw time that fits a frame at framesPerSecond (DEFAULT_RATE when 0 or less).
+    static constexpr float BudgetFor(int framesPerSecond)
+    {
+        return 1000.0f / static_cast<float>(framesPerSecond > 0 ? framesPerSecond : DEFAULT_RATE) * FRAME_SHARE;
+    }
+
     // --- use
+    void SetFrameRate(int framesPerSecond) { _budgetMs = BudgetFor(framesPerSecond); }
+    float budgetMs() const { return _budgetMs; }
     // One frame's draw time; true when the step changed with it.
     bool AddFrame(float drawMs);
     void Pin(size_t step);  // fixed from now on (clamped to the steps)
@@ -49,6 +60,7 @@ private:
     size_t _top;
     size_t _step;
     bool _pinned = false;
+    float _budgetMs = BudgetFor(DEFAULT_RATE);
     int _skip = WARM_UP_FRAMES;  // frames left before measuring
     std::vector<float> _window;
     float _lastMedian = 0;

@@ -96,6 +96,7 @@ struct SdlPlatform::Impl {
     int vsyncRate = 0;         // the refresh rate the swap waits for; 0 when it does not (or it is not known)
     int displayRate = 0;       // the display's refresh; 0 when it does not say
     bool redrawForced = true;  // shown, exposed or resized: the last frame on screen is gone
+    bool paused = false;       // a frame was left out since the last one drawn
     glm::ivec2 windowSize{0};
     glm::ivec2 drawable{0};
     Letterbox::Area area;
@@ -301,15 +302,19 @@ void SdlPlatform::Render(const DrawList& list)
     s.lastList = &list;
     Engine& engine = Engine::Instance();
     // Measurements draw every frame. Otherwise asked even for a frame drawn anyway, so that the engine
-    // knows what goes on screen.
+    // knows what goes on screen. A static layer drawn in bands needs its remaining frames.
     const bool onDemand = VsyncWanted();
     const bool still = onDemand && engine.IsFrameStill();
-    if (still && !s.redrawForced) {
+    if (still && !s.redrawForced && !s.renderer->layerPending()) {
+        s.paused = true;
         s.WaitForChange(engine.NextChangeDueNs());
         return;
     }
     s.redrawForced = false;
     if (s.stats) s.stats->BeginRender();
+    s.renderer->SetFrameRate(FramePacer::AimFor(s.displayRate, Application::targetFrameRate(), onDemand));
+    s.renderer->SetFramesRunOn(!s.paused);
+    s.paused = false;
     s.renderer->RenderFrame(list, s.area, s.drawable);
     if (s.stats) s.stats->EndSubmit();
     s.WaitForFrameDue();

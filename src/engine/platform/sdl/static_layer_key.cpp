@@ -45,7 +45,7 @@ void StaticLayerKey::Fold(uint64_t& hash, const T& value)
 }
 
 void StaticLayerKey::Begin(glm::ivec2 size, int samples, const glm::mat4& viewProjection, glm::vec3 camera,
-                           uint64_t shadowMap)
+                           bool allCasters, uint64_t shadowMap)
 {
     _hash = FNV_OFFSET;
     _meshes.clear();
@@ -55,7 +55,8 @@ void StaticLayerKey::Begin(glm::ivec2 size, int samples, const glm::mat4& viewPr
     _camera = camera;
     Fold(_hash, size);
     Fold(_hash, samples);
-    Fold(_hash, shadowMap);
+    Fold(_hash, allCasters);
+    _shadowMap = shadowMap;
 }
 
 void StaticLayerKey::Add(const void* mesh, uint64_t version, const glm::mat4& model, glm::vec4 color,
@@ -75,8 +76,8 @@ bool StaticLayerKey::Before(const Entry& a, const Entry& b)
     return a.place.z < b.place.z;
 }
 
-// The view and the haze's distances are compared relative to their size.
-bool StaticLayerKey::LooksLike(const StaticLayerKey& drawn) const
+// The view is compared relative to its size.
+bool StaticLayerKey::SameScene(const StaticLayerKey& drawn) const
 {
     if (!_begun || !drawn._begun || _hash != drawn._hash || _meshes.size() != drawn._meshes.size()) return false;
     if (!Near(_camera, drawn._camera, CAMERA_STEP) || !NearMatrix(_viewProjection, drawn._viewProjection, VIEW_STEP)) {
@@ -91,6 +92,13 @@ bool StaticLayerKey::LooksLike(const StaticLayerKey& drawn) const
             return false;
         }
     }
+    return true;
+}
+
+// The haze's distances are compared relative to their size.
+bool StaticLayerKey::LooksLike(const StaticLayerKey& drawn) const
+{
+    if (!SameScene(drawn) || _shadowMap != drawn._shadowMap) return false;
     const Lighting& a = lighting;
     const Lighting& b = drawn.lighting;
     const float hazeStep = COLOR_STEP * std::max(1.0f, std::abs(b.hazeRange.y));
