@@ -108,7 +108,11 @@ bool AdShowing()
 
 bool Engine::IsFrameStill()
 {
-    if (!_anyShown || _drawList.particlesLive || !_drawList.LooksLike(_shownList)) return false;
+    if (!_anyShown || _drawList.particlesLive) return false;
+    if (!_drawList.LooksLike(_shownList) &&
+        (!_drawList.DiffersOnlyInLight(_shownList) || Time::UnscaledTimeNs() - _shownAtNs >= IDLE_LIGHT_INTERVAL_NS)) {
+        return false;
+    }
     if (Tween::ActiveCount() > 0 || !_pendingScene.empty() || !_posted.empty() || InputLive() || AdShowing()) {
         return false;
     }
@@ -120,6 +124,7 @@ void Engine::FrameShown()
 {
     _shownList = _drawList;
     _anyShown = true;
+    _shownAtNs = Time::UnscaledTimeNs();
 }
 
 std::optional<int64_t> Engine::NextChangeDueNs() const

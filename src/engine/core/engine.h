@@ -40,8 +40,11 @@ public:
     // --- redrawing on demand, asked by a window after the frame's updates
     // Whether the frame can show nothing the last one shown did not: no tween, live particle, routine due
     // now, input, pending scene, posted callback or showing ad, and this frame's draw list looks like the
-    // one last shown (DrawList::LooksLike). Before any frame was shown, nothing is still.
+    // one last shown (DrawList::LooksLike). Before any frame was shown, nothing is still. While nothing else
+    // moves, the clock-driven light alone is brought up to date once every IDLE_LIGHT_INTERVAL_NS: a player who
+    // only looks sees the day turn just as smoothly, and the idle window stays near 0 % of a core.
     bool IsFrameStill();
+    static constexpr int64_t IDLE_LIGHT_INTERVAL_NS = 1'000'000'000;
     void FrameShown();  // this frame's draw list is on screen now
     // Real nanoseconds until the next known change: the earliest routine wake (0 when one is due now),
     // none when no routine waits for a time.
@@ -106,6 +109,7 @@ private:
     DrawList _drawList;   // this frame's
     DrawList _shownList;  // the one on screen, copied into the same room
     bool _anyShown = false;
+    int64_t _shownAtNs = 0;  // unscaled time of the frame last shown
 };
 
 }  // namespace engine

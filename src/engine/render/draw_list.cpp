@@ -122,6 +122,17 @@ bool DrawList::LooksLike(const DrawList& shown) const
            AllLookLike<MeshDraw>(transparent, shown.transparent) && InterfaceLooksLike(shown.ui());
 }
 
+bool DrawList::DiffersOnlyInLight(const DrawList& shown) const
+{
+    DrawList::View place = view;
+    place.background = shown.view.background;
+    return screen == shown.screen && particles.size() == shown.particles.size() && sun.present == shown.sun.present &&
+           sun.shadows == shown.sun.shadows && switches.shadows == shown.switches.shadows &&
+           switches.bloom == shown.switches.bloom && switches.grading == shown.switches.grading &&
+           engine::LooksLike(place, shown.view) && AllLookLike<MeshDraw>(opaque, shown.opaque) &&
+           AllLookLike<MeshDraw>(transparent, shown.transparent) && InterfaceLooksLike(shown.ui());
+}
+
 bool DrawList::InterfaceLooksLike(std::span<const UiDraw> shown) const { return AllLookLike<UiDraw>(ui(), shown); }
 
 }  // namespace engine

@@ -117,6 +117,9 @@ public:
     // direction within a degree (so that the slow day-night light redraws every few seconds). Particles
     // count only by their number: a live system redraws anyway.
     bool LooksLike(const DrawList& shown) const;
+    // Whether only the lighting moved on: the sun, the ambient light, the background and the meshes' colours may
+    // differ; the view, every entry and every place look as shown.
+    bool DiffersOnlyInLight(const DrawList& shown) const;
     // The interface alone, to the same step: whether an image drawn from shown still shows this frame's.
     bool InterfaceLooksLike(std::span<const UiDraw> shown) const;
 

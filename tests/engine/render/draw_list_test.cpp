@@ -244,11 +244,12 @@ TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
          [&] { mesh->material.SetColor("_TintColor", glm::vec4(1.0f)); }, true},
         {"the sun turned less than a degree",
          [&] { sun->transform().SetLocalEulerAngles(glm::vec3(0.8f, 0.0f, 0.0f)); }, true},
+        // The light alone waits for its next update while nothing else moves (below).
         {"the sun turned more than a degree",
-         [&] { sun->transform().SetLocalEulerAngles(glm::vec3(1.2f, 0.0f, 0.0f)); }, false},
-        {"the sun dimmed", [&] { light->intensity = 0.9f; }, false},
+         [&] { sun->transform().SetLocalEulerAngles(glm::vec3(1.2f, 0.0f, 0.0f)); }, true},
+        {"the sun dimmed", [&] { light->intensity = 0.9f; }, true},
         {"the sun's shadows off", [&] { light->shadows = engine::Light::Shadows::None; }, false},
-        {"the sky darkened", [&] { camera->backgroundColor = glm::vec4(0.2f, 0.2f, 0.3f, 1.0f); }, false},
+        {"the sky darkened", [&] { camera->backgroundColor = glm::vec4(0.2f, 0.2f, 0.3f, 1.0f); }, true},
         {"the lens widened", [&] { camera->fieldOfView = 50.0f; }, false},
         {"a widget moved", [&] { rect->anchoredPosition = glm::vec2(3.0f, 0.0f); }, false},
         {"a widget grown", [&] { rect->sizeDelta = glm::vec2(120.0f); }, false},
@@ -282,6 +283,28 @@ TEST_F(StillFrame, EveryDrawnPropertyChangesThePicture)
         c.change();
         EXPECT_EQ(Frame(), c.still) << c.name;
     }
+}
+
+// The clock's light drifts all day; while nothing else moves it is drawn once a second, and with anything else at
+// once.
+TEST_F(StillFrame, TheLightAloneIsBroughtUpToDateOnceASecondWhileNothingElseMoves)
+{
+    GameObject* box = Box("box");
+    auto* light = GameObject::Create("sun")->AddComponent<engine::Light>();
+    GameObject::Find("sun")->transform().SetLocalEulerAngles(glm::vec3(50.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(Frame());
+    light->intensity = 0.9f;
+    // Held while less than the interval has passed since the frame shown; drawn on the first frame after it.
+    const int64_t step = Engine::FIXED_STEP_NS;
+    const int64_t held = (Engine::IDLE_LIGHT_INTERVAL_NS + step - 1) / step - 1;
+    int stillFrames = 0;
+    while (stillFrames <= held && Frame()) ++stillFrames;
+    EXPECT_EQ(stillFrames, held);
+    EXPECT_TRUE(Frame());
+
+    light->intensity = 0.5f;
+    box->transform().SetLocalPosition(glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(Frame()) << "a light change with a move";
 }
 
 // The window keeps its interface in a cached image while only the 3D part moves: the interface's own

@@ -28,7 +28,7 @@ constexpr const char* WINDOW_TITLE = "Brickmere World";
 constexpr glm::ivec2 MIN_WINDOW{180, 320};
 // A still window still runs the game this often: the game clock takes no step longer than this, and
 // whatever a behaviour polls is seen in time.
-constexpr int64_t MAX_IDLE_NS = 100'000'000;
+constexpr int64_t MAX_IDLE_NS = 250'000'000;
 
 std::optional<Key> KeyFor(const SDL_Keysym& key)
 {
