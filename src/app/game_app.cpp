@@ -29,6 +29,7 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/resources/resources.h"
 #include "engine/services/analytics.h"
+#include "engine/services/share_sheet.h"
 #include "engine/services/system_language.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
@@ -113,6 +114,7 @@ int GameApp::Run(engine::Platform& platform)
     engine::Resources::SetRoot(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir);
     engine::BuildSettings::Load(_options.configFile.empty() ? DefaultConfigFile() : _options.configFile);
     engine::Analytics::Open((fs::path(dataDir) / "analytics.jsonl").string());
+    engine::ShareSheet::Open(dataDir);
     if (_options.language >= 0) engine::SystemLanguage::SetOverride(_options.language);
     GameManager::GetSharedInstance();
     SaveErrorNotice::Create(dataDir);

@@ -19,6 +19,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/analytics.h"
 #include "engine/services/house_ad_sdk.h"
+#include "engine/services/share_sheet.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -241,6 +242,14 @@ ordered_json Ads()
     }
     return ads;
 }
+// The last share of the run: the picture handed over, where its copy went, the clipboard's text, the outcome.
+ordered_json Share()
+{
+    const engine::ShareSheet::Record& last = engine::ShareSheet::LastShare();
+    if (!last.made) return nullptr;
+    return {{"file", last.file},           {"bytes", last.bytes},     {"copy", last.copy},
+            {"clipboard", last.clipboard}, {"success", last.success}, {"reason", last.reason}};
+}
 }  // namespace
 
 ordered_json StateDump::Build()
@@ -265,6 +274,7 @@ ordered_json StateDump::Build()
     dump["panels"] = OpenPanelList::Names();
     dump["analytics"] = AnalyticsEvents();
     dump["ads"] = Ads();
+    dump["share"] = Share();
     dump["log"] = LogLines();
     return dump;
 }

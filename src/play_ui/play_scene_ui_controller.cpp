@@ -31,6 +31,7 @@
 #include "play_ui/minimap_ui_controller.h"
 #include "progress/game_manager.h"
 #include "progress/mission_ui_controller.h"
+#include "share/share_while_playing_ui_controller.h"
 #include "ui/screen_protocol.h"
 #include "ui/sprite_change_controller.h"
 
@@ -424,12 +425,16 @@ void PlaySceneUIController::OnClickSkillCancelButton()
     DisarmItem();
 }
 
-// The flash shows the picture being taken; the play scene has no share screen of its own, which the log says.
+// The flash shows the photo being taken as the share screen opens over the board.
 void PlaySceneUIController::OnClickShareButton()
 {
     ScreenProtocol::PlayButtonSound();
     if (FlashUIController* flash = FlashUIController::Instance) flash->SetOnUI();
-    ScreenMissing("ShareWhilePlayingUIController");
+    if (ShareWhilePlayingUIController* share = ShareWhilePlayingUIController::Instance) {
+        share->SetOnUI();
+    } else {
+        ScreenMissing("ShareWhilePlayingUIController");
+    }
 }
 
 // The block numbers' toggle is a stored setting, applied to the labels at once.

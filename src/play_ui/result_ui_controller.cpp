@@ -29,6 +29,7 @@
 #include "play_ui/flash_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "progress/game_manager.h"
+#include "share/share_ui_controller.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "ui/screen_protocol.h"
@@ -297,6 +298,7 @@ void ResultUIController::OnClickContinueButton()
 void ResultUIController::OnClickShareButton()
 {
     if (FlashUIController* flash = FlashUIController::Instance) flash->SetOnUI();
+    if (ShareUIController* share = ShareUIController::Instance) share->SetOnUI();
 }
 
 // --- timed routines

@@ -40,6 +40,7 @@
 #include "scenes/progress_ui/reward_layout.h"
 #include "scenes/settings_ui/credit_layout.h"
 #include "scenes/settings_ui/setting_layout.h"
+#include "scenes/share_ui/share_layout.h"
 #include "scenes/ui_kit/direction_pad_prefab.h"
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "scenes/ui_kit/popup_ui_prefab.h"
@@ -233,6 +234,8 @@ void BuildScreens(engine::Camera* camera)
     PauseLayout::BuildPauseOverlay();
     ResultLayout::BuildNoMoreMove();
     ResultLayout::BuildResult();
+    ShareLayout::BuildShare();
+    ShareLayout::BuildShareWhilePlaying();
     TutorialLayout::Build();
     AdsLayout::BuildStartAd();
     AdsLayout::BuildShop();

@@ -8,6 +8,8 @@
 // interface stays sharp); with time to spare it climbs back. BRICKMERE_QUALITY=N pins step N of QUALITY_STEPS
 // instead.
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +36,11 @@ public:
     void RenderFrame(const DrawList& list, const Letterbox::Area& area, glm::ivec2 drawable);
     // RGBA rows from the top, alpha forced opaque; false (logged) when the frame cannot be read.
     bool Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels);
+    // A picture the interface shows as sprite (the share panel's photo).
+    void SetSpriteTexture(const std::string& sprite, GlTexture texture)
+    {
+        _ui.SetSpriteTexture(sprite, std::move(texture));
+    }
     // The 3D part's cached static layer (GlSceneRenderer): off, every frame is drawn whole.
     void SetStaticLayer(bool on) { _scene.SetStaticLayer(on); }
     bool staticLayerUsed() const { return _scene.staticLayerUsed(); }

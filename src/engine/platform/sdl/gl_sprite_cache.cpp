@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/gl_sprite_cache.h"
 
+#include <utility>
+
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
@@ -23,5 +25,7 @@ const GlTexture* GlSpriteCache::Get(const std::string& sprite)
     }
     return it->second.valid() ? &it->second : nullptr;
 }
+
+void GlSpriteCache::Put(const std::string& sprite, GlTexture texture) { _textures[sprite] = std::move(texture); }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 
 class GlSpriteCache {
 public:
-    const GlTexture* Get(const std::string& sprite);  // null when it cannot be loaded
+    const GlTexture* Get(const std::string& sprite);         // null when it cannot be loaded
+    void Put(const std::string& sprite, GlTexture texture);  // a picture made at run time, in place of any earlier
 
 private:
     std::unordered_map<std::string, GlTexture> _textures;  // an invalid texture marks a failed load

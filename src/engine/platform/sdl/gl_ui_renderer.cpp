@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -263,6 +264,13 @@ void GlUiRenderer::AddText(const DrawList::UiDraw& d)
         y = std::round(y);
     }
     _batch.AddQuad({x, y, size.x, size.y}, d.color, 0.0f, text->id(), d.clip);
+}
+
+// The cached interface holds the old picture under the same name: it must not be shown again.
+void GlUiRenderer::SetSpriteTexture(const std::string& sprite, GlTexture texture)
+{
+    _sprites.Put(sprite, std::move(texture));
+    _cached = false;
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ public:
     bool Init();
     // The list's interface into the bound target, the game area at origin.
     void Render(const DrawList& list, glm::ivec2 origin, glm::ivec2 size);
+    // A picture made at run time, shown wherever an Image names sprite; the cached interface is drawn anew.
+    void SetSpriteTexture(const std::string& sprite, GlTexture texture);
 
 private:
     // A program per piece kind and texturing: a branch in one program costs every pixel both sides.

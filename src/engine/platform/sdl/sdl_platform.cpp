@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -354,6 +355,99 @@ bool SdlPlatform::SaveScreenshot(const std::string& path)
     Log::Info("Screenshot " + path + (overLayer ? " drawn over the static layer" : " drawn whole") + ", " + fullPath +
               " drawn whole");
     return WritePng(pixels, size, fullPath);
+}
+
+namespace {
+// SDL_image writes through an RWops: this one appends to a byte vector.
+size_t AppendToVector(SDL_RWops* context, const void* data, size_t size, size_t count)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(context->hidden.unknown.data1);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+}  // namespace
+
+// The last frame drawn again off screen, whole or without its interface, and the rectangle cut from it.
+bool SdlPlatform::CapturePicture(Layer layer, glm::ivec2 origin, glm::ivec2 size, Picture& out)
+{
+    const glm::ivec2 screen = _impl->area.size;
+    if (!_impl->lastList || size.x <= 0 || size.y <= 0 || origin.x < 0 || origin.y < 0 ||
+        origin.x + size.x > screen.x || origin.y + size.y > screen.y) {
+        Log::Error("Picture capture: no frame, or the rectangle leaves the game area");
+        return false;
+    }
+    const DrawList& last = *_impl->lastList;
+    DrawList sceneOnly;  // the same 3D part with no interface entries
+    if (layer == Layer::Scene) {
+        sceneOnly.screen = last.screen;
+        sceneOnly.frame = last.frame;
+        sceneOnly.view = last.view;
+        sceneOnly.sun = last.sun;
+        sceneOnly.switches = last.switches;
+        sceneOnly.opaque = last.opaque;
+        sceneOnly.transparent = last.transparent;
+        sceneOnly.particles = last.particles;
+        sceneOnly.particlesLive = last.particlesLive;
+    }
+    std::vector<uint8_t> pixels;
+    if (!_impl->renderer->Capture(layer == Layer::Scene ? sceneOnly : last, screen, pixels)) return false;
+    // Rows come from the top; the rectangle is measured from the bottom.
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    out.size = size;
+    out.rgba.resize(row * static_cast<size_t>(size.y));
+    for (int y = 0; y < size.y; ++y) {
+        const int sourceRow = screen.y - origin.y - size.y + y;
+        std::memcpy(&out.rgba[row * static_cast<size_t>(y)],
+                    &pixels[(static_cast<size_t>(sourceRow) * static_cast<size_t>(screen.x) + origin.x) * 4], row);
+    }
+    return true;
+}
+
+bool SdlPlatform::EncodePng(const Picture& picture, std::vector<uint8_t>& png)
+{
+    if (picture.size.x <= 0 || picture.size.y <= 0) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.size.x, picture.size.y,
+                                           32, picture.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* sink = SDL_AllocRW();
+    bool encoded = false;
+    if (surface && sink) {
+        png.clear();
+        sink->type = SDL_RWOPS_UNKNOWN;
+        sink->hidden.unknown.data1 = &png;
+        sink->write = AppendToVector;
+        sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        sink->close = [](SDL_RWops* context) {
+            SDL_FreeRW(context);
+            return 0;
+        };
+        encoded = IMG_SavePNG_RW(surface, sink, 1) == 0;  // closes (frees) the sink
+        sink = nullptr;
+    }
+    if (!encoded) Log::Error(std::string("PNG encoding failed: ") + IMG_GetError());
+    if (sink) SDL_FreeRW(sink);
+    if (surface) SDL_FreeSurface(surface);
+    return encoded;
+}
+
+void SdlPlatform::SetSpritePicture(const std::string& sprite, const Picture& picture)
+{
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.size.x, picture.size.y,
+                                           32, picture.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    _impl->renderer->SetSpriteTexture(sprite, GlTexture::FromSurface(surface));
+    if (surface) SDL_FreeSurface(surface);
+    _impl->redrawForced = true;  // the same sprite name now shows another picture
+}
+
+bool SdlPlatform::SetClipboardText(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning(std::string("The clipboard cannot be set: ") + SDL_GetError());
+    return false;
 }
 
 }  // namespace engine

@@ -36,6 +36,10 @@ public:
     bool QuitRequested() const override;
     bool IsHeadless() const override { return false; }
     bool SaveScreenshot(const std::string& path) override;  // the game area, drawn once more off screen
+    bool CapturePicture(Layer layer, glm::ivec2 origin, glm::ivec2 size, Picture& out) override;
+    bool EncodePng(const Picture& picture, std::vector<uint8_t>& png) override;  // through SDL_image
+    void SetSpritePicture(const std::string& sprite, const Picture& picture) override;
+    bool SetClipboardText(const std::string& text) override;
 
 private:
     SdlPlatform() = default;
