@@ -13,6 +13,7 @@
 #include "app/quit_signals.h"
 #include "app/replay.h"
 #include "app/state_dump.h"
+#include "app/window_keeper.h"
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "board/tile_controller.h"
@@ -55,10 +56,22 @@ fs::path ProgramDir()
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path(".") : exe.parent_path();
 }
+
+// Next to the program when it is there (the build tree), else the installed place; the first when neither
+// exists, so that the message about it names the usual one.
+fs::path BesideProgram(const fs::path& relative)
+{
+    const fs::path dir = ProgramDir();
+    const fs::path near = dir / relative;
+    std::error_code ec;
+    if (fs::exists(near, ec)) return near;
+    const fs::path installed = (dir / ".." / "share" / "brickmere-world" / relative).lexically_normal();
+    return fs::exists(installed, ec) ? installed : near;
+}
 }  // namespace
 
-std::string GameApp::DefaultAssetsDir() { return (ProgramDir() / "assets").string(); }
-std::string GameApp::DefaultConfigFile() { return (ProgramDir() / "config" / "settings.json").string(); }
+std::string GameApp::DefaultAssetsDir() { return BesideProgram("assets").string(); }
+std::string GameApp::DefaultConfigFile() { return BesideProgram(fs::path("config") / "settings.json").string(); }
 
 bool GameApp::PrepareDataDir(std::string& dir)
 {
@@ -110,6 +123,10 @@ int GameApp::Run(engine::Platform& platform)
     engine::Random::InitState(seed);
     engine::PlayerPrefs::UseStore(
         std::make_unique<engine::SqlitePrefsStore>((fs::path(dataDir) / "prefs.sqlite3").string()));
+    // A replay's coordinates are pixels of the --window size (its default too): such a run keeps to it.
+    const bool sizeFixed = _options.windowGiven || replay;
+    WindowKeeper window(platform, sizeFixed ? std::optional(_options.window) : std::nullopt);
+    window.Restore();
 
     engine::Resources::SetRoot(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir);
     engine::BuildSettings::Load(_options.configFile.empty() ? DefaultConfigFile() : _options.configFile);
@@ -172,6 +189,7 @@ int GameApp::Run(engine::Platform& platform)
             last = now;
             engine.Tick(std::clamp<int64_t>(stepNs, 1'000'000, 100'000'000));
         }
+        window.Update(WindowKeeper::Clock::now());
         for (const Replay::Action* a : afterFrame) {
             if (a->kind == Replay::Action::Kind::Dump) {
                 if (!StateDump::Write(a->text)) code = 1;
@@ -182,6 +200,7 @@ int GameApp::Run(engine::Platform& platform)
         }
     }
     if (const int signal = QuitSignals::Received()) Log::Info(std::string("Quit on ") + QuitSignals::Name(signal));
+    window.Store();  // before the dump, which then shows what the next run starts from
 
     if (!_options.dumpState.empty() && !StateDump::Write(_options.dumpState)) code = 1;
     if (!_options.screenshot.empty() && !platform.SaveScreenshot(_options.screenshot)) {

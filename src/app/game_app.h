@@ -21,6 +21,7 @@ struct GameOptions {
     std::string configFile;  // empty: the build's config/settings.json
     std::optional<uint64_t> seed;
     glm::ivec2 window{540, 960};
+    bool windowGiven = false;  // --window: its size wins over the stored window's
     bool headless = false;
     std::string replayFile;
     int64_t frames = -1;  // -1: as long as the replay needs, at least DEFAULT_HEADLESS_FRAMES
@@ -41,8 +42,10 @@ public:
     int Run(engine::Platform& platform);  // the process exit code
 
     static std::string DefaultDataDir();
-    static std::string DefaultAssetsDir();   // "assets" next to the program
-    static std::string DefaultConfigFile();  // "config/settings.json" next to the program
+    // "assets" and "config/settings.json" next to the program (the build tree), else where an install puts
+    // them beside its bin folder: ../share/brickmere-world/.
+    static std::string DefaultAssetsDir();
+    static std::string DefaultConfigFile();
 
 private:
     bool PrepareDataDir(std::string& dir);

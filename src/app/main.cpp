@@ -13,6 +13,7 @@
 
 #include "app/game_app.h"
 #include "data/scene_names.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/platform/headless/headless_platform.h"
@@ -79,7 +80,8 @@ std::unique_ptr<engine::Platform> CreatePlatform(const GameOptions& options)
 #ifdef BRICKMERE_HAVE_SDL
     if (!options.headless) {
         std::string error;
-        if (auto window = engine::SdlPlatform::Create({options.window, options.assetsDir}, error)) return window;
+        const std::string assets = options.assetsDir.empty() ? GameApp::DefaultAssetsDir() : options.assetsDir;
+        if (auto window = engine::SdlPlatform::Create({options.window, assets}, error)) return window;
         engine::Log::Error("No window (" + error + "): running headless");
     }
 #else
@@ -91,26 +93,49 @@ std::unique_ptr<engine::Platform> CreatePlatform(const GameOptions& options)
 
 int main(int argc, char** argv)
 {
-    CLI::App cli{"Brickmere World"};
+    CLI::App cli{
+        "Brickmere World: a 3D sliding-merge puzzle. Slide the buildings of the board, merge equal tiers\n"
+        "into the next one and raise each country's landmark.",
+        "brickmere-world"};
+    cli.set_version_flag("--version", std::string("brickmere-world ") + engine::Application::version(),
+                         "Print the version and exit");
+    cli.footer(
+        "Play: swipe on the board with the mouse or use the arrow keys; Escape goes back (or pauses); E arms\n"
+        "the magic wand; F11 or Alt+Enter toggles full screen. The window's size, place and full screen are\n"
+        "remembered in the data folder ($XDG_DATA_HOME/brickmere-world, else ~/.local/share/brickmere-world).\n"
+        "Exit codes: 0 done, 1 a save, dump or screenshot that could not be written, 2 a wrong command line\n"
+        "or replay, 3 the game already running on the data folder.");
     GameOptions options;
     uint64_t seed = 0;
     std::string window = "540x960";
     cli.add_option("--data-dir", options.dataDir, "Folder of the save data (default: the user's data folder)")
+        ->type_name("DIR")
         ->check(NOT_EMPTY);
-    cli.add_option("--config", options.configFile,
-                   "Settings of the build (default: config/settings.json next to the program)")
-        ->check(CLI::ExistingFile);
-    cli.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: next to the program)")
+    cli.add_option(
+           "--config", options.configFile,
+           "Settings of the build (default: config/settings.json next to the program, else ../share/brickmere-world)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
+    cli.add_option("--assets", options.assetsDir,
+                   "Folder of the game's assets (default: next to the program, else ../share/brickmere-world)")
+        ->type_name("DIR")
         ->check(NOT_EMPTY);
     auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw")
                            ->check(WholeNumber(0, std::numeric_limits<uint64_t>::max()));
-    cli.add_option("--window", window, "Window size WxH");
+    auto* windowOption =
+        cli.add_option("--window", window, "Window size WxH, 64x64 to 16384x16384 (default 540x960 or the last one)")
+            ->type_name("WxH");
     cli.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s step");
-    cli.add_option("--replay", options.replayFile, "Replay file of input events")->check(CLI::ExistingFile);
+    cli.add_option("--replay", options.replayFile, "Replay file of input events")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
     cli.add_option("--frames", options.frames, "Stop after this many frames (at most 1000000)")
         ->check(WholeNumber(0, std::numeric_limits<int64_t>::max()).description(""));
-    cli.add_option("--dump-state", options.dumpState, "Write the final state as JSON to this file")->check(NOT_EMPTY);
+    cli.add_option("--dump-state", options.dumpState, "Write the final state as JSON to this file")
+        ->type_name("FILE")
+        ->check(NOT_EMPTY);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file (window only)")
+        ->type_name("FILE")
         ->check(NOT_EMPTY);
     cli.add_option("--platform", options.platform, "Platform the game behaves as")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
@@ -119,6 +144,7 @@ int main(int argc, char** argv)
     cli.add_option("--start-scene", options.startScene, "The first scene: WorldScene (the game's start) or InGameScene")
         ->check(CLI::IsMember({SceneNames::WORLD_SCENE, SceneNames::IN_GAME_SCENE}));
     cli.add_option("--clock", options.clock, "Start the game's clock at this local time, \"yyyy/MM/dd HH:mm:ss\"")
+        ->type_name("TIME")
         ->check(NOT_EMPTY);
     try {
         cli.parse(argc, argv);
@@ -148,6 +174,7 @@ int main(int argc, char** argv)
         return 2;
     }
     options.window = *size;
+    options.windowGiven = windowOption->count() > 0;
     auto platform = CreatePlatform(options);
 #ifdef BRICKMERE_HAVE_SDL
     // A window plays sound; a headless run stays silent (what was played is still recorded).

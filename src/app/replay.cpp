@@ -15,9 +15,11 @@ using engine::InputEvent;
 using engine::Key;
 
 namespace {
-const std::map<std::string, Key, std::less<>> KEYS = {{"Up", Key::Up},         {"Down", Key::Down},
-                                                      {"Left", Key::Left},     {"Right", Key::Right},
-                                                      {"Escape", Key::Escape}, {"E", Key::E}};
+const std::map<std::string, Key, std::less<>> KEYS = {
+    {"Up", Key::Up}, {"Down", Key::Down}, {"Left", Key::Left},   {"Right", Key::Right}, {"Escape", Key::Escape},
+    {"E", Key::E},   {"F11", Key::F11},   {"Enter", Key::Enter}, {"Alt", Key::Alt}};
+// "Alt+Enter": the modifier goes down first and up last, around the key.
+constexpr std::string_view ALT_PREFIX = "Alt+";
 
 constexpr std::string_view BLANKS = " \t\r";
 
@@ -147,13 +149,19 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
         glm::vec2 points[2]{glm::vec2(0.0f), glm::vec2(0.0f)};
         if (verb == "key") {
             if (auto fault = expect(1, 1, "a key name")) return fail(*fault);
-            const auto key = KEYS.find(tokens[2]);
-            if (key == KEYS.end())
-                return fail("unknown key " + Quoted(tokens[2]) + " (Up, Down, Left, Right, Escape or E)");
-            replay._actions.push_back(
-                {frame, Action::Kind::Input, InputEvent{InputEvent::Type::KeyDown, {}, key->second}, {}});
-            replay._actions.push_back(
-                {frame + 1, Action::Kind::Input, InputEvent{InputEvent::Type::KeyUp, {}, key->second}, {}});
+            const bool alt = tokens[2].starts_with(ALT_PREFIX);
+            const auto key = KEYS.find(alt ? tokens[2].substr(ALT_PREFIX.size()) : tokens[2]);
+            if (key == KEYS.end() || (alt && key->second == Key::Alt)) {
+                return fail("unknown key " + Quoted(tokens[2]) +
+                            " (Up, Down, Left, Right, Escape, E, F11, Enter, Alt, or Alt+ and one of them)");
+            }
+            const auto press = [&](uint64_t f, InputEvent::Type type, Key k) {
+                replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, {}, k}, {}});
+            };
+            if (alt) press(frame, InputEvent::Type::KeyDown, Key::Alt);
+            press(frame, InputEvent::Type::KeyDown, key->second);
+            press(frame + 1, InputEvent::Type::KeyUp, key->second);
+            if (alt) press(frame + 1, InputEvent::Type::KeyUp, Key::Alt);
         } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
             if (auto fault = expect(2, 2, "<x> <y>")) return fail(*fault);
             if (auto fault = ParsePoints(tokens, 2, 1, points)) return fail(*fault);

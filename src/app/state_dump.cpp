@@ -16,6 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/analytics.h"
 #include "engine/services/house_ad_sdk.h"
@@ -80,6 +81,18 @@ ordered_json Draw()
     for (const auto& [name, distance] : shown) models.push_back(name);
     draw["tiles"] = models;
     return draw;
+}
+
+// The window on the desktop (window units); null without one.
+ordered_json Window()
+{
+    const engine::Platform* platform = engine::Engine::Instance().platform();
+    const std::optional<engine::WindowPlacement> placement = platform ? platform->GetWindowPlacement() : std::nullopt;
+    if (!placement) return nullptr;
+    return {{"position", {placement->position.x, placement->position.y}},
+            {"size", {placement->size.x, placement->size.y}},
+            {"fullScreen", placement->fullScreen},
+            {"screen", {platform->ScreenSize().x, platform->ScreenSize().y}}};
 }
 
 ordered_json Prefs()
@@ -275,6 +288,7 @@ ordered_json StateDump::Build()
     dump["analytics"] = AnalyticsEvents();
     dump["ads"] = Ads();
     dump["share"] = Share();
+    dump["window"] = Window();
     dump["log"] = LogLines();
     return dump;
 }

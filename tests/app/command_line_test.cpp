@@ -84,6 +84,24 @@ TEST_F(CommandLine, NamesEachMistakeAndExitsWithTwo)
     }
 }
 
+// What a packaged program answers: its version, and help that names every option and the keys, both without
+// starting a game (no data folder appears).
+TEST_F(CommandLine, HelpAndVersionAnswerWithoutStartingAGame)
+{
+    EXPECT_EQ(GameProcess::Run({"--data-dir", File("data"), "--version"}, File("version.txt")), 0);
+    EXPECT_EQ(ReadFile(File("version.txt")), "brickmere-world 1.0.0\n");
+
+    EXPECT_EQ(GameProcess::Run({"--data-dir", File("data"), "--help"}, File("help.txt")), 0);
+    const std::string help = ReadFile(File("help.txt"));
+    for (const char* text :
+         {"Usage: brickmere-world", "--data-dir", "--config", "--assets", "--platform", "--language", "--seed",
+          "--clock", "--window", "--headless", "--replay", "--frames", "--dump-state", "--screenshot", "--start-scene",
+          "--version", "--help", "F11 or Alt+Enter toggles full screen", "Exit codes"}) {
+        EXPECT_NE(help.find(text), std::string::npos) << text << " is not in:\n" << help;
+    }
+    EXPECT_FALSE(std::filesystem::exists(File("data")));
+}
+
 TEST_F(CommandLine, AcceptsTheEdgesOfEachRange)
 {
     const std::vector<std::string> cases[] = {

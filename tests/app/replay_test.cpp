@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -36,6 +37,22 @@ TEST(Replay, ExpandsEventsAndFlipsToBottomLeftCoordinates)
     EXPECT_EQ(a[8].frame, 21u);
     EXPECT_EQ(a[9].kind, Replay::Action::Kind::Pause);
     EXPECT_EQ(replay->LastFrame(), 31u);
+}
+
+// The full-screen keys: F11 alone, and Alt held down around Enter (down first, up last, as fingers do).
+TEST(Replay, AltCombinationsHoldTheModifierAroundTheKey)
+{
+    std::string error;
+    const auto replay = Replay::Parse("5 key Alt+Enter\n9 key F11\n", 960, error);
+    ASSERT_TRUE(replay) << error;
+    using engine::Key;
+    using Type = InputEvent::Type;
+    const std::vector<std::tuple<uint64_t, Type, Key>> expected = {
+        {5, Type::KeyDown, Key::Alt}, {5, Type::KeyDown, Key::Enter}, {6, Type::KeyUp, Key::Enter},
+        {6, Type::KeyUp, Key::Alt},   {9, Type::KeyDown, Key::F11},   {10, Type::KeyUp, Key::F11}};
+    std::vector<std::tuple<uint64_t, Type, Key>> actual;
+    for (const Replay::Action& a : replay->actions()) actual.emplace_back(a.frame, a.event.type, a.event.key);
+    EXPECT_EQ(actual, expected);
 }
 
 TEST(Replay, KeepsWidgetPathsAndFileNamesWhole)
@@ -75,6 +92,10 @@ TEST(Replay, RefusesMalformedLinesNamingThemAndWhatIsWrong)
         {"5", "expected an event after the frame"},
         {"5 jump", "unknown event \"jump\""},
         {"5 key Sideways", "unknown key \"Sideways\""},
+        {"5 key Alt+Alt", "unknown key \"Alt+Alt\""},
+        {"5 key Alt+", "unknown key \"Alt+\""},
+        {"5 key Ctrl+Enter", "unknown key \"Ctrl+Enter\""},
+        {"5 key f11", "unknown key \"f11\""},
         {"5 key", "\"key\" wants a key name; the line ends early"},
         {"5 key Up Down", "\"Down\" is one too many"},
         {"5 tap 1", "the line ends early"},

@@ -215,7 +215,33 @@ void Spark(IconCanvas& c)
     c.Fill(Star({50, 50}, 30.0f, 5.0f, 4), {1.0f, 0.96f, 0.78f, 1.0f});
     c.Fill(Circle({50, 50}, 7.0f), WHITE);
 }
+
+// --- the program's icon: a landmark tower of stacked tiers on its island, under a sky tile
+void AppIcon(IconCanvas& c)
+{
+    const Sdf tile = Box({50, 50}, {42, 42}, 17.0f);
+    c.Fill(tile, OUTLINE_COLOR);
+    const Sdf inside = Box({50, 50}, {38.5f, 38.5f}, 14.0f);
+    c.Fill(inside, SKY);
+    c.Fill(Intersect(inside, Circle({50, -40}, 78.0f)), {0.52f, 0.78f, 1.0f, 1.0f});
+    c.Fill(Intersect(inside, Circle({50, 152}, 76.0f)), GREEN);
+    Sticker(c, {{Box({50, 76}, {22, 7}, 2.5f), RED},
+                {Box({50, 62}, {16, 7}, 2.5f), ORANGE},
+                {Box({50, 48}, {10, 7}, 2.0f), STRAW},
+                {Grow(Polygon({{39, 41}, {61, 41}, {50, 29}}), 1.5f), WOOD_DARK},
+                {Grow(Star({50, 25}, 7.0f, 3.0f, 5), 0.8f), GOLD}});
+}
 }  // namespace
+
+const std::vector<IconSpec>& AppIcons()
+{
+    static const std::vector<IconSpec> sizes = [] {
+        std::vector<IconSpec> all;
+        for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) all.push_back({"brickmere-world", size, AppIcon});
+        return all;
+    }();
+    return sizes;
+}
 
 const std::vector<IconSpec>& IconBook()
 {

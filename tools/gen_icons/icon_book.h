@@ -20,4 +20,8 @@ struct IconSpec {
 
 const std::vector<IconSpec>& IconBook();
 
+// The program's own icon for the desktop (menus, task bar, window), painted at each size of the desktop's icon
+// theme; written to "Icons/hicolor/<N>x<N>/apps/<name>.png" in the asset folder.
+const std::vector<IconSpec>& AppIcons();
+
 }  // namespace icons

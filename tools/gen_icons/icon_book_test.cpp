@@ -19,7 +19,9 @@ using icons::IconCanvas;
 TEST(IconBook, EveryPictureIsPaintedWholeInsideItsSquare)
 {
     std::set<std::string> painted;
-    for (const icons::IconSpec& icon : icons::IconBook()) {
+    std::vector<icons::IconSpec> all = icons::IconBook();
+    all.insert(all.end(), icons::AppIcons().begin(), icons::AppIcons().end());
+    for (const icons::IconSpec& icon : all) {
         IconCanvas canvas(icon.size);
         icon.draw(canvas);
         painted.insert("Sprites/" + icon.name);

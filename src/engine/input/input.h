@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class Key : int32_t { Up, Down, Left, Right, Escape, E, Count };
+// Alt is a modifier held with another key (Alt+Enter); F11 and Alt+Enter toggle full screen.
+enum class Key : int32_t { Up, Down, Left, Right, Escape, E, F11, Enter, Alt, Count };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };

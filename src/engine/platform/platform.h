@@ -2,6 +2,7 @@
 // What a backend provides to the engine: a screen, its events and a way to show a frame. The order of the
 // calls, and what the draw list guarantees, are written out in platform/template/template_platform.h.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,21 @@ class DrawList;
 struct Picture {
     glm::ivec2 size{0};
     std::vector<uint8_t> rgba;
+};
+
+// Where a window sits on the desktop, in window units (not drawable pixels). Position and size are those of
+// the window when it is not full screen: kept while it is, so that leaving full screen brings them back.
+struct WindowPlacement {
+    glm::ivec2 position{0};
+    glm::ivec2 size{0};
+    bool fullScreen = false;
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+// A display's usable area (without the desktop's panels), in the same units as WindowPlacement.
+struct DisplayArea {
+    glm::ivec2 origin{0};
+    glm::ivec2 size{0};
 };
 
 class Platform {
@@ -40,6 +56,10 @@ public:
     // Lets the interface show the picture wherever an Image names sprite, in place of an earlier one.
     virtual void SetSpritePicture(const std::string& /*sprite*/, const Picture& /*picture*/) {}
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }  // false: no clipboard here
+    // --- the window: a backend without one has no placement, no displays, and ignores a new placement
+    virtual std::optional<WindowPlacement> GetWindowPlacement() const { return std::nullopt; }
+    virtual void SetWindowPlacement(const WindowPlacement& /*placement*/) {}
+    virtual std::vector<DisplayArea> Displays() const { return {}; }
 };
 
 }  // namespace engine

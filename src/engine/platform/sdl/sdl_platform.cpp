@@ -26,6 +26,8 @@ namespace engine {
 
 namespace {
 constexpr const char* WINDOW_TITLE = "Brickmere World";
+// The program's icon in the asset folder (the build paints it in the desktop's icon sizes).
+constexpr const char* WINDOW_ICON = "Icons/hicolor/64x64/apps/brickmere-world";
 constexpr glm::ivec2 MIN_WINDOW{180, 320};
 // A still window still runs the game this often: the game clock takes no step longer than this, and
 // whatever a behaviour polls is seen in time.
@@ -47,9 +49,37 @@ std::optional<Key> KeyFor(const SDL_Keysym& key)
             return Key::Escape;
         case SDLK_e:
             return Key::E;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return Key::Alt;
         default:
             return std::nullopt;
     }
+}
+
+// A minimised window, or one the desktop hid, is a game in the background; shown or restored, it is back.
+// True: to the background, false: back; none when the event changes neither.
+std::optional<bool> BackgroundChange(uint8_t windowEvent, bool inBackground)
+{
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (!inBackground) return true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (inBackground) return false;
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
 }
 
 bool VsyncWanted()
@@ -102,12 +132,16 @@ struct SdlPlatform::Impl {
     glm::ivec2 drawable{0};
     Letterbox::Area area;
     bool quit = false;
-    bool minimized = false;
+    bool shown = false;         // opens hidden; shown with the first frame
+    bool inBackground = false;  // minimised or hidden: the game was paused for it
+    WindowPlacement windowed;   // position and size when last neither full screen, minimised nor maximised
     bool pointerHeld = false;
     glm::vec2 pointer{0.0f};
 
     ~Impl();
     void UpdateLayout();
+    void RememberWindowed();
+    void SetIcon();
     glm::vec2 ToGame(int x, int y) const;
     void HandleEvent(const SDL_Event& event);
     void ReleasePointer();
@@ -131,6 +165,28 @@ void SdlPlatform::Impl::UpdateLayout()
     SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
     SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
     area = Letterbox::Fit(drawable);
+}
+
+void SdlPlatform::Impl::RememberWindowed()
+{
+    // Full screen, minimised and maximised are states the window leaves again: its own size is what comes back.
+    constexpr uint32_t NOT_ITS_OWN = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED;
+    if ((SDL_GetWindowFlags(window) & NOT_ITS_OWN) != 0) return;
+    SDL_GetWindowPosition(window, &windowed.position.x, &windowed.position.y);
+    SDL_GetWindowSize(window, &windowed.size.x, &windowed.size.y);
+}
+
+void SdlPlatform::Impl::SetIcon()
+{
+    // Without it the desktop shows a generic icon: worth a line in the log, not more.
+    const std::optional<std::string> file = Resources::Locate(WINDOW_ICON, {".png"});
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (!icon) {
+        Log::Warning(std::string("No window icon (") + WINDOW_ICON + ".png): " + (file ? IMG_GetError() : "missing"));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 glm::vec2 SdlPlatform::Impl::ToGame(int x, int y) const
@@ -167,20 +223,24 @@ void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
             quit = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+            // Moved onto a display of another scale, the drawable changes while the window's size may not.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                UpdateLayout();
+                redrawForced = true;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED) {
+                RememberWindowed();
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 redrawForced = true;
             }
-            // A touch cannot outlive the window's focus; a minimised window is a game in the background.
+            // A touch cannot outlive the window's focus.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleasePointer();
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
-                minimized = true;
-                Engine::Instance().SetApplicationPause(true);
-            }
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimized) {
-                minimized = false;
-                Engine::Instance().SetApplicationPause(false);
+            if (const std::optional<bool> background = BackgroundChange(event.window.event, inBackground)) {
+                inBackground = *background;
+                Engine::Instance().SetApplicationPause(inBackground);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -238,13 +298,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // every depth test happens off screen
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    s.window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.window.x,
-                                options.window.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s.window = SDL_CreateWindow(
+        WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.window.x, options.window.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!s.window) {
         error = std::string("window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(s.window, MIN_WINDOW.x, MIN_WINDOW.y);
+    s.RememberWindowed();
     s.context = SDL_GL_CreateContext(s.window);
     if (!s.context) {
         error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
@@ -278,6 +340,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
 
     // Fonts and sprites are resources like any other: one asset folder for the whole engine.
     if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
+    s.SetIcon();
     s.renderer.emplace();
     if (!s.renderer->Init()) {
         error = "the renderer's shaders do not build (see the log)";
@@ -300,6 +363,10 @@ void SdlPlatform::PollEvents()
 void SdlPlatform::Render(const DrawList& list)
 {
     Impl& s = *_impl;
+    if (!s.shown) {
+        SDL_ShowWindow(s.window);
+        s.shown = true;
+    }
     s.lastList = &list;
     Engine& engine = Engine::Instance();
     // Measurements draw every frame. Otherwise asked even for a frame drawn anyway, so that the engine
@@ -325,6 +392,44 @@ void SdlPlatform::Render(const DrawList& list)
 }
 
 bool SdlPlatform::QuitRequested() const { return _impl->quit; }
+
+std::optional<WindowPlacement> SdlPlatform::GetWindowPlacement() const
+{
+    _impl->RememberWindowed();
+    WindowPlacement placement = _impl->windowed;
+    placement.fullScreen = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return placement;
+}
+
+void SdlPlatform::SetWindowPlacement(const WindowPlacement& placement)
+{
+    Impl& s = *_impl;
+    const bool fullScreen = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (fullScreen && !placement.fullScreen && SDL_SetWindowFullscreen(s.window, 0) != 0) {
+        Log::Warning(std::string("The window cannot leave full screen: ") + SDL_GetError());
+    }
+    // Set while full screen, SDL keeps them for leaving it.
+    SDL_SetWindowSize(s.window, placement.size.x, placement.size.y);
+    SDL_SetWindowPosition(s.window, placement.position.x, placement.position.y);
+    s.windowed = {placement.position, placement.size, false};
+    // Borderless on the display the window is on: no change of video mode, so leaving it is instant.
+    if (placement.fullScreen && !fullScreen && SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("The window cannot go full screen: ") + SDL_GetError());
+    }
+    s.UpdateLayout();
+    s.redrawForced = true;
+}
+
+std::vector<DisplayArea> SdlPlatform::Displays() const
+{
+    std::vector<DisplayArea> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({{r.x, r.y}, {r.w, r.h}});
+    }
+    return displays;
+}
 
 bool SdlPlatform::SaveScreenshot(const std::string& path)
 {

@@ -12,6 +12,9 @@
 // slow machines otherwise step down, BRICKMERE_STATIC_LAYER=0 draws the whole 3D scene every frame instead of
 // over its cached static layer (for measuring), and BRICKMERE_SCREENSHOT_FULL=1 makes SaveScreenshot write
 // NAME.full.png next to NAME.png: the same frame drawn whole, for comparing the static layer with a full redraw.
+// The window opens hidden and shows with its first frame, so that a placement set before then (the one the
+// player left) is where it first appears. Minimised (or hidden by the desktop) it sends the game to the
+// background through Engine::SetApplicationPause(true), which saves; shown again, it brings it back (false).
 #include <memory>
 #include <string>
 
@@ -40,6 +43,11 @@ public:
     bool EncodePng(const Picture& picture, std::vector<uint8_t>& png) override;  // through SDL_image
     void SetSpritePicture(const std::string& sprite, const Picture& picture) override;
     bool SetClipboardText(const std::string& text) override;
+
+    // --- the window on the desktop
+    std::optional<WindowPlacement> GetWindowPlacement() const override;
+    void SetWindowPlacement(const WindowPlacement& placement) override;  // full screen: borderless, on its display
+    std::vector<DisplayArea> Displays() const override;
 
 private:
     SdlPlatform() = default;
