@@ -15,9 +15,9 @@
 #include "engine/services/http_client.h"
 #include "net/cookie.h"
 #include "net/encoder.h"
-#include "support/scoped_setting.h"
 #include "net/web_protocol_manager.h"
 #include "support/headless_engine.h"
+#include "support/scoped_setting.h"
 #include "support/test_certificate.h"
 #include "support/test_https_server.h"
 
