@@ -18,6 +18,10 @@
 // writes it as PNG; false (logged) when it cannot. IsHeadless() says whether the program steps a fixed
 // 1/60 s and shows nothing.
 //
+// The rest have defaults in platform.h that mean "not here"; override what the device has. Sharing:
+// CapturePicture, EncodePng, SetSpritePicture and SetClipboardText, between frames like SaveScreenshot.
+// The window: GetWindowPlacement, SetWindowPlacement and Displays, in window units (not drawable pixels).
+//
 // What the list guarantees (engine/render/draw_list.h): everything in it is shown (hidden objects, clear
 // colours and fully clipped widgets are left out); opaque meshes come front to back, see-through ones back
 // to front, the interface in paint order with each entry's clip; colours are display colours with straight
