@@ -21,6 +21,7 @@
 #include "engine/services/house_ad_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
@@ -145,6 +146,17 @@ ordered_json Widgets()
     return widgets;
 }
 
+// The focused button by the same path as in "ui", or null.
+ordered_json Focused()
+{
+    const engine::Button* button = engine::EventSystem::Focused();
+    if (!button) return nullptr;
+    std::string path = button->gameObject()->name();
+    for (const engine::Transform* t = button->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
 ordered_json AnalyticsEvents()
 {
     ordered_json events = ordered_json::array();
@@ -262,6 +274,7 @@ ordered_json StateDump::Build()
     }
     dump["world"] = World();
     dump["ui"] = Widgets();
+    dump["focused"] = Focused();
     dump["panels"] = OpenPanelList::Names();
     dump["analytics"] = AnalyticsEvents();
     dump["ads"] = Ads();

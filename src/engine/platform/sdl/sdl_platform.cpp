@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/sdl/frame_stats.h"
 #include "engine/platform/sdl/gl_renderer.h"
+#include "engine/platform/sdl/sdl_gamepads.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/letterbox.h"
 
@@ -46,6 +47,18 @@ std::optional<Key> KeyFor(const SDL_Keysym& key)
             return Key::Escape;
         case SDLK_e:
             return Key::E;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            // Alt+Enter belongs to the window (full screen), not to the focused button.
+            if (key.mod & KMOD_ALT) return std::nullopt;
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         default:
             return std::nullopt;
     }
@@ -90,6 +103,7 @@ struct SdlPlatform::Impl {
     SDL_GLContext context = nullptr;
     bool ttfStarted = false;
     std::optional<GlRenderer> renderer;
+    std::optional<SdlGamepads> gamepads;
     const DrawList* lastList = nullptr;  // the engine's, kept until its next frame
     std::optional<FrameStats> stats;
     FramePacer pacer;
@@ -116,6 +130,7 @@ struct SdlPlatform::Impl {
 SdlPlatform::Impl::~Impl()
 {
     if (stats) Log::Info(stats->Summary());
+    gamepads.reset();
     renderer.reset();  // GL objects go while their context is current
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -207,6 +222,7 @@ void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
             }
             break;
         default:
+            if (gamepads) gamepads->Handle(event);
             break;
     }
 }
@@ -282,6 +298,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         return nullptr;
     }
     s.UpdateLayout();
+    s.gamepads.emplace();  // pads already plugged in arrive as added events on the first poll
     return platform;
 }
 
