@@ -32,10 +32,12 @@
 #include "engine/services/analytics.h"
 #include "engine/services/share_sheet.h"
 #include "engine/services/system_language.h"
+#include "engine/ui/event_system.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
 #include "scenes/world_scene.h"
 #include "ui/save_error_notice.h"
+#include "ui/ui_theme.h"
 
 namespace fs = std::filesystem;
 using engine::Engine;
@@ -136,6 +138,7 @@ int GameApp::Run(engine::Platform& platform)
     GameManager::GetSharedInstance();
     SaveErrorNotice::Create(dataDir);
     HouseAdOverlay::Register();
+    engine::EventSystem::SetFocusRingColors({UiTheme::FOCUS_RING, UiTheme::FOCUS_RING_EDGE});
     Engine& engine = Engine::Instance();
     engine.SetPlatform(&platform);
     WorldScene::Register();

@@ -13,13 +13,23 @@
 
 using engine::InputEvent;
 using engine::Key;
+using engine::PadAxis;
+using engine::PadButton;
 
 namespace {
+// "ShiftTab" is Tab with Shift held, both let go on the next frame.
 const std::map<std::string, Key, std::less<>> KEYS = {
-    {"Up", Key::Up}, {"Down", Key::Down}, {"Left", Key::Left},   {"Right", Key::Right}, {"Escape", Key::Escape},
-    {"E", Key::E},   {"F11", Key::F11},   {"Enter", Key::Enter}, {"Alt", Key::Alt}};
+    {"Up", Key::Up},         {"Down", Key::Down}, {"Left", Key::Left},   {"Right", Key::Right},
+    {"Escape", Key::Escape}, {"E", Key::E},       {"F11", Key::F11},     {"Enter", Key::Enter},
+    {"Alt", Key::Alt},       {"Tab", Key::Tab},   {"Space", Key::Space}, {"ShiftTab", Key::Tab}};
 // "Alt+Enter": the modifier goes down first and up last, around the key.
 constexpr std::string_view ALT_PREFIX = "Alt+";
+const std::map<std::string, PadButton, std::less<>> PAD_BUTTONS = {
+    {"A", PadButton::A},         {"B", PadButton::B},        {"X", PadButton::X},   {"Y", PadButton::Y},
+    {"Start", PadButton::Start}, {"Back", PadButton::Back},  {"LB", PadButton::LB}, {"RB", PadButton::RB},
+    {"LT", PadButton::LT},       {"RT", PadButton::RT},      {"Up", PadButton::Up}, {"Down", PadButton::Down},
+    {"Left", PadButton::Left},   {"Right", PadButton::Right}};
+const std::map<std::string, PadAxis, std::less<>> PAD_AXES = {{"leftx", PadAxis::LeftX}, {"lefty", PadAxis::LeftY}};
 
 constexpr std::string_view BLANKS = " \t\r";
 
@@ -120,6 +130,12 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
     const auto add = [&replay](uint64_t f, InputEvent::Type type, glm::vec2 p) {
         replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, p, Key::Count}, {}});
     };
+    const auto addKey = [&replay](uint64_t f, InputEvent::Type type, Key key) {
+        replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, {}, key}, {}});
+    };
+    const auto addPad = [&replay](uint64_t f, InputEvent event) {
+        replay._actions.push_back({f, Action::Kind::Input, event, {}});
+    };
     size_t lineNumber = 0;
     for (size_t start = 0; start < text.size();) {
         const size_t newline = std::min(text.find('\n', start), text.size());
@@ -153,15 +169,47 @@ std::optional<Replay> Replay::Parse(const std::string& text, int32_t screenHeigh
             const auto key = KEYS.find(alt ? tokens[2].substr(ALT_PREFIX.size()) : tokens[2]);
             if (key == KEYS.end() || (alt && key->second == Key::Alt)) {
                 return fail("unknown key " + Quoted(tokens[2]) +
-                            " (Up, Down, Left, Right, Escape, E, F11, Enter, Alt, or Alt+ and one of them)");
+                            " (Up, Down, Left, Right, Escape, E, F11, Enter, Alt, Tab, ShiftTab or Space, or Alt+ and "
+                            "one of them)");
             }
-            const auto press = [&](uint64_t f, InputEvent::Type type, Key k) {
-                replay._actions.push_back({f, Action::Kind::Input, InputEvent{type, {}, k}, {}});
-            };
-            if (alt) press(frame, InputEvent::Type::KeyDown, Key::Alt);
-            press(frame, InputEvent::Type::KeyDown, key->second);
-            press(frame + 1, InputEvent::Type::KeyUp, key->second);
-            if (alt) press(frame + 1, InputEvent::Type::KeyUp, Key::Alt);
+            const bool shifted = key->first == "ShiftTab";
+            if (alt) addKey(frame, InputEvent::Type::KeyDown, Key::Alt);
+            if (shifted) addKey(frame, InputEvent::Type::KeyDown, Key::Shift);
+            addKey(frame, InputEvent::Type::KeyDown, key->second);
+            addKey(frame + 1, InputEvent::Type::KeyUp, key->second);
+            if (shifted) addKey(frame + 1, InputEvent::Type::KeyUp, Key::Shift);
+            if (alt) addKey(frame + 1, InputEvent::Type::KeyUp, Key::Alt);
+        } else if (verb == "pad") {
+            if (auto fault = expect(1, 3, "add, remove, button <name> or axis leftx|lefty <value>"))
+                return fail(*fault);
+            const std::string_view what = tokens[2];
+            if (what == "add" || what == "remove") {
+                if (auto fault = expect(1, 1, Quoted("pad " + std::string(what)).c_str())) return fail(*fault);
+                addPad(frame, InputEvent{what == "add" ? InputEvent::Type::PadAdded : InputEvent::Type::PadRemoved});
+            } else if (what == "button") {
+                if (auto fault = expect(2, 2, "button <name>")) return fail(*fault);
+                const auto button = PAD_BUTTONS.find(tokens[3]);
+                if (button == PAD_BUTTONS.end())
+                    return fail("unknown pad button " + Quoted(tokens[3]) +
+                                " (A, B, X, Y, Start, Back, LB, RB, LT, RT, Up, Down, Left or Right)");
+                InputEvent e{InputEvent::Type::PadButtonDown};
+                e.button = button->second;
+                addPad(frame, e);
+                e.type = InputEvent::Type::PadButtonUp;
+                addPad(frame + 1, e);
+            } else if (what == "axis") {
+                if (auto fault = expect(3, 3, "axis leftx|lefty <value>")) return fail(*fault);
+                const auto axis = PAD_AXES.find(tokens[3]);
+                if (axis == PAD_AXES.end()) return fail("unknown pad axis " + Quoted(tokens[3]) + " (leftx or lefty)");
+                InputEvent e{InputEvent::Type::PadAxisMotion};
+                e.axis = axis->second;
+                // Any number is taken, as a broken pad might send it: the flick detector judges it.
+                if (engine::NumberText::ParseFloat(tokens[4], e.value) != engine::NumberText::Result::Ok)
+                    return fail("axis value " + Quoted(tokens[4]) + " is not a number");
+                addPad(frame, e);
+            } else {
+                return fail("unknown pad event " + Quoted(what) + " (add, remove, button or axis)");
+            }
         } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
             if (auto fault = expect(2, 2, "<x> <y>")) return fail(*fault);
             if (auto fault = ParsePoints(tokens, 2, 1, points)) return fail(*fault);

@@ -23,6 +23,7 @@
 #include "engine/services/share_sheet.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
@@ -159,6 +160,17 @@ ordered_json Widgets()
     return widgets;
 }
 
+// The focused button by the same path as in "ui", or null.
+ordered_json Focused()
+{
+    const engine::Button* button = engine::EventSystem::Focused();
+    if (!button) return nullptr;
+    std::string path = button->gameObject()->name();
+    for (const engine::Transform* t = button->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
 ordered_json AnalyticsEvents()
 {
     ordered_json events = ordered_json::array();
@@ -284,6 +296,7 @@ ordered_json StateDump::Build()
     }
     dump["world"] = World();
     dump["ui"] = Widgets();
+    dump["focused"] = Focused();
     dump["panels"] = OpenPanelList::Names();
     dump["analytics"] = AnalyticsEvents();
     dump["ads"] = Ads();

@@ -378,7 +378,10 @@ void PlaySceneManager::ApplyCleaner(BlockController* block)
     _skillModeTouchDown = false;
 }
 
-// The desktop's keys do what the touch gestures do, under the same locks.
+// The desktop's keys and a gamepad do what the touch gestures and the HUD's buttons do, under the same locks:
+// the arrows, the d-pad and a flick of the left stick move; the shoulder buttons and the triggers are the item
+// buttons (LB the hammer, RB the wand, LT the broom, RT undo) and Start the pause menu, all while nothing covers
+// the board.
 void PlaySceneManager::HandleKeyboard()
 {
     static constexpr std::pair<Key, Direction> ARROWS[] = {{Key::Up, Direction::Upper},
@@ -386,7 +389,7 @@ void PlaySceneManager::HandleKeyboard()
                                                            {Key::Left, Direction::Left},
                                                            {Key::Right, Direction::Right}};
     for (const auto& [key, dir] : ARROWS) {
-        if (Input::GetKeyDown(key)) {
+        if (Input::GetDirectionDown(key)) {
             if (CanTakeBoardKeys()) ProcessSwipe(dir);
             return;
         }
@@ -396,6 +399,27 @@ void PlaySceneManager::HandleKeyboard()
         _isSwipeStart = false;
         _isEvolveMode = true;
     }
+    HandlePadButtons();
+}
+
+// Asks whether the board is uncovered (a walk of the interface) only on a frame a pad button was pressed.
+void PlaySceneManager::HandlePadButtons()
+{
+    static constexpr std::pair<engine::PadButton, Enums::ItemType> ITEMS[] = {
+        {engine::PadButton::LB, Enums::ItemType::Cleaner},
+        {engine::PadButton::RB, Enums::ItemType::TierUp},
+        {engine::PadButton::LT, Enums::ItemType::ClearLowTier},
+        {engine::PadButton::RT, Enums::ItemType::Undo}};
+    const bool start = Input::GetPadButtonDown(engine::PadButton::Start);
+    const auto* pressed = std::find_if(std::begin(ITEMS), std::end(ITEMS),
+                                       [](const auto& entry) { return Input::GetPadButtonDown(entry.first); });
+    if (!start && pressed == std::end(ITEMS)) return;
+    PlaySceneUIController* hud = PlaySceneUIController::_instance;
+    if (!hud || !_touchArea) return;
+    const engine::Rect r = _touchArea->ScreenRect();
+    if (!IsBoardUncovered({r.x + 0.5f * r.width, r.y + 0.5f * r.height})) return;
+    if (pressed != std::end(ITEMS)) hud->OnClickItemButton(pressed->second);
+    if (start) hud->BackButtonEvent();
 }
 
 // The touch area takes a pointer only where no screen, overlay or button lies over it (the UI routes a

@@ -65,6 +65,7 @@ public:
 private:
     void HandleItemTarget();
     void HandleKeyboard();
+    void HandlePadButtons();
     bool IsBoardUncovered(glm::vec2 screenPoint) const;
     bool CanTakeBoardKeys() const;
     TileController* RaycastTile(bool& hitAnything) const;

@@ -30,7 +30,7 @@ void AndroidBackButtonManager::OnDestroy()
 // The back key runs the top entry; the bottom one (the scene's root) is never popped, so the key always has a meaning.
 void AndroidBackButtonManager::Update()
 {
-    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (!engine::Input::GetBackDown()) return;
     DropDestroyedHandlers();
     if (_backButtonEventList.empty()) return;
     // A copy: the handler usually changes the stack (a screen removes its entry, the pause menu pushes one).

@@ -1,5 +1,5 @@
 #pragma once
-// The back-button stack: the device's back key (Escape on the desktop) closes the topmost screen. Screens
+// The back-button stack: the device's back key (Escape or a gamepad's B on the desktop) closes the topmost screen. Screens
 // push a handler while they are open and remove it when they close; the bottom entry is the scene's root
 // handler, which the back key invokes but never removes. Lives on a persistent object for the whole run.
 #include <vector>

@@ -35,6 +35,9 @@ public:
     static inline const glm::vec4 TEXT_ON_PANEL{0.17f, 0.22f, 0.32f, 1.0f};  // navy
     static inline const glm::vec4 BADGE{0.93f, 0.30f, 0.33f, 1.0f};
     static inline const glm::vec4 INVISIBLE{0.0f, 0.0f, 0.0f, 0.0f};  // touch areas that draw nothing
+    // The keyboard's focus: white inside a deep teal edge, seen on cream, orange and the 3D world alike.
+    static inline const glm::vec4 FOCUS_RING{1.0f, 1.0f, 1.0f, 1.0f};
+    static inline const glm::vec4 FOCUS_RING_EDGE{0.06f, 0.19f, 0.27f, 1.0f};
 
     static ButtonColors Colors(ButtonStyle style);
     static TextLook Look(TextStyle style);

@@ -119,11 +119,12 @@ void WorldMainUIController::Update()
         if (shortcut && shortcut->activeSelf() != ready) shortcut->SetActive(ready);
     }
 
-    // The arrow keys move the focus only while the bar is up and nothing covers it.
+    // The arrows (or a pad's d-pad and stick) choose the country only while the bar is up and no button has the
+    // keyboard's focus: the interface takes them first.
     if (!_swipeImage || !_swipeImage->activeSelf()) return;
-    if (engine::Input::GetKeyDown(engine::Key::Right)) {
+    if (engine::Input::GetDirectionDown(engine::Key::Right)) {
         MoveRightCountry();
-    } else if (engine::Input::GetKeyDown(engine::Key::Left)) {
+    } else if (engine::Input::GetDirectionDown(engine::Key::Left)) {
         MoveLeftCountry();
     }
 }

@@ -55,6 +55,41 @@ TEST(Replay, AltCombinationsHoldTheModifierAroundTheKey)
     EXPECT_EQ(actual, expected);
 }
 
+TEST(Replay, ExpandsShiftTabAndGamepadEvents)
+{
+    std::string error;
+    const auto replay =
+        Replay::Parse("5 key ShiftTab\n7 pad add\n8 pad button A\n9 pad axis lefty -0.75\n10 pad remove\n", 960, error);
+    ASSERT_TRUE(replay) << error;
+    using T = InputEvent::Type;
+    const struct {
+        uint64_t frame;
+        T type;
+        engine::Key key;
+        engine::PadButton button;
+    } expected[] = {
+        {5, T::KeyDown, engine::Key::Shift, engine::PadButton::Count},
+        {5, T::KeyDown, engine::Key::Tab, engine::PadButton::Count},
+        {6, T::KeyUp, engine::Key::Tab, engine::PadButton::Count},
+        {6, T::KeyUp, engine::Key::Shift, engine::PadButton::Count},
+        {7, T::PadAdded, engine::Key::Count, engine::PadButton::Count},
+        {8, T::PadButtonDown, engine::Key::Count, engine::PadButton::A},
+        {9, T::PadButtonUp, engine::Key::Count, engine::PadButton::A},
+        {9, T::PadAxisMotion, engine::Key::Count, engine::PadButton::Count},
+        {10, T::PadRemoved, engine::Key::Count, engine::PadButton::Count},
+    };
+    const auto& a = replay->actions();
+    ASSERT_EQ(a.size(), std::size(expected));
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(a[i].event.type, expected[i].type) << i;
+        EXPECT_EQ(a[i].event.key, expected[i].key) << i;
+        EXPECT_EQ(a[i].event.button, expected[i].button) << i;
+    }
+    EXPECT_EQ(a[7].event.axis, engine::PadAxis::LeftY);
+    EXPECT_FLOAT_EQ(a[7].event.value, -0.75f);
+}
+
 TEST(Replay, KeepsWidgetPathsAndFileNamesWhole)
 {
     std::string error;
@@ -121,6 +156,16 @@ TEST(Replay, RefusesMalformedLinesNamingThemAndWhatIsWrong)
         {"5 dump out\xFF.json", "is not UTF-8 text"},
         {"5 key Up # caf\xE9", "is not UTF-8 text"},
         {std::string("5 key Up\0", 9), "is not UTF-8 text"},
+        {"5 key ShiftTab", ""},
+        {"5 pad", "\"pad\" wants add, remove, button <name> or axis leftx|lefty <value>; the line ends early"},
+        {"5 pad add now", "\"now\" is one too many"},
+        {"5 pad jump", "unknown pad event \"jump\""},
+        {"5 pad button", "the line ends early"},
+        {"5 pad button Z", "unknown pad button \"Z\""},
+        {"5 pad axis leftz 0.5", "unknown pad axis \"leftz\""},
+        {"5 pad axis leftx", "the line ends early"},
+        {"5 pad axis leftx half", "axis value \"half\" is not a number"},
+        {"5 pad axis leftx 40", ""},  // a broken pad's value: the flick detector judges it
     };
     for (const Case& c : cases) {
         std::string error;

@@ -15,8 +15,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace engine {
@@ -107,6 +109,35 @@ void DrawListBuilder::Build(const std::vector<std::unique_ptr<GameObject>>& obje
     std::stable_sort(_canvases.begin(), _canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (const Canvas* canvas : _canvases) AddTree(*canvas->gameObject(), canvas->ScaleFactor(), {}, {}, out);
+    AddFocusRing(screen, out);
+}
+
+// Two rings of four bars just outside the focused button, light inside dark, over everything: the focus is
+// always on a button nothing covers.
+void DrawListBuilder::AddFocusRing(glm::ivec2 screen, DrawList& out)
+{
+    const Button* focused = EventSystem::Focused();
+    const RectTransform* rect = focused ? focused->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const EventSystem::RingColors colors = EventSystem::FocusRingColors();
+    const Rect r = rect->ScreenRect();
+    const float w = std::max(2.0f, std::round(FOCUS_RING_SHARE * static_cast<float>(screen.y)));
+    for (const auto& [gap, color] : {std::pair{w, colors.outer}, std::pair{0.0f, colors.inner}}) {
+        const Rect o{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};  // the ring's inner edge
+        const Rect bars[] = {{o.x - w, o.y - w, o.width + 2 * w, w},
+                             {o.x - w, o.y + o.height, o.width + 2 * w, w},
+                             {o.x - w, o.y, w, o.height},
+                             {o.x + o.width, o.y, w, o.height}};
+        for (const Rect& bar : bars) {
+            DrawList::UiDraw& d = out.AddUi();
+            d.kind = DrawList::UiDraw::Kind::Quad;
+            d.rect = bar;
+            d.color = color;
+            d.clip = {};
+            d.cornerRadius = 0;
+            d.sprite.clear();
+        }
+    }
 }
 
 // A shown object and its children: a hidden or doomed branch is passed over whole (the pooled blocks' models).

@@ -5,7 +5,7 @@
 // material's colours (see-through ones apart, invisible ones left out) and every enabled particle system's
 // live particles. Interface: every shown root canvas by sorting order, each depth first in child order,
 // with buttons' tints (a disabled one greyed, a pressed one darker), transparency groups' fades and scroll
-// areas' clips carried down the tree. The builder keeps its scratch room between frames.
+// areas' clips carried down the tree, and the keyboard focus' ring over all. The builder keeps its scratch room between frames.
 #include <memory>
 #include <vector>
 
@@ -39,6 +39,9 @@ private:
     void AddObject(const GameObject& object, DrawList& out);
     void Sort(DrawList& out) const;
     void AddTree(const GameObject& object, float canvasScale, DrawList::Clip clip, Tint tint, DrawList& out);
+    void AddFocusRing(glm::ivec2 screen, DrawList& out);
+
+    static constexpr float FOCUS_RING_SHARE = 0.004f;  // of the screen's height: the ring's width
 
     std::vector<const Canvas*> _canvases;
 };

@@ -220,7 +220,7 @@ void HouseAdSdk::Deliver()
 
     Present(shown);
     // The ad owns the screen: the back key works its close button, like a phone's full-screen ad.
-    if (_presented && shown->closable && Input::GetKeyDown(Key::Escape)) RequestClose(shown->ad);
+    if (_presented && shown->closable && Input::GetBackDown()) RequestClose(shown->ad);
 
     for (Raised& r : raised) {
         if (Active() != this) return;  // replaced by a handler: the rest belongs to nobody

@@ -38,6 +38,9 @@ public:
     virtual bool OnDrag(const PointerEventData& e) { return Call(onDrag, e); }
     virtual bool OnEndDrag(const PointerEventData& e) { return Call(onEndDrag, e); }
 
+    // A surface that follows drags (the board, a swipe bar) is a place to play on, not a screen over the game.
+    bool IsDragSurface() const { return HandlesDrag(); }
+
 protected:
     virtual bool HandlesDrag() const { return onBeginDrag || onDrag || onEndDrag; }
 

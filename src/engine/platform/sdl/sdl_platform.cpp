@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/sdl/frame_stats.h"
 #include "engine/platform/sdl/gl_renderer.h"
+#include "engine/platform/sdl/sdl_gamepads.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/letterbox.h"
 
@@ -53,10 +54,17 @@ std::optional<Key> KeyFor(const SDL_Keysym& key)
             return Key::F11;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return Key::Enter;
+            return Key::Enter;  // with Alt held it is the window's (full screen), not the focused button's
         case SDLK_LALT:
         case SDLK_RALT:
             return Key::Alt;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         default:
             return std::nullopt;
     }
@@ -121,6 +129,7 @@ struct SdlPlatform::Impl {
     SDL_GLContext context = nullptr;
     bool ttfStarted = false;
     std::optional<GlRenderer> renderer;
+    std::optional<SdlGamepads> gamepads;
     const DrawList* lastList = nullptr;  // the engine's, kept until its next frame
     std::optional<FrameStats> stats;
     FramePacer pacer;
@@ -152,6 +161,7 @@ struct SdlPlatform::Impl {
 SdlPlatform::Impl::~Impl()
 {
     if (stats) Log::Info(stats->Summary());
+    gamepads.reset();
     renderer.reset();  // GL objects go while their context is current
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -269,6 +279,7 @@ void SdlPlatform::Impl::HandleEvent(const SDL_Event& event)
             }
             break;
         default:
+            if (gamepads) gamepads->Handle(event);
             break;
     }
 }
@@ -347,6 +358,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         return nullptr;
     }
     s.UpdateLayout();
+    s.gamepads.emplace();  // pads already plugged in arrive as added events on the first poll
     return platform;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop backend: an SDL2 window with an OpenGL 3.3 core context, mouse and keyboard input
-// (the left button is the touch), and the renderer that draws the scene graph and the interface.
+// The desktop backend: an SDL2 window with an OpenGL 3.3 core context, mouse, keyboard and gamepad input
+// (the left button is the touch; pads through SdlGamepads), and the renderer that draws the scene graph and the interface.
 // The game sees only the letter-boxed game area (the interface's reference aspect, centred, bars
 // around it): ScreenSize is that area in drawable pixels (high-DPI aware), and pointer positions are
 // in the same pixels with the origin at its bottom-left corner. A press on a bar is not a touch.
