@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/prefs/temp_dir.h"
 #include "support/game_process.h"
 #include "support/read_file.h"
+#include "support/scoped_environment.h"
 
 // A whole game without the mouse, by the real program and a replay: sign in as a guest, turn down the saved game,
 // choose the country and its difficulty, arm and disarm an item, open the pause menu and the settings, back out,
@@ -50,11 +53,15 @@ void PrepareDataDir(const TempDir& dir)
     std::ofstream(dir.File("settings.json")) << R"({"AdMode": "instant"})";
 }
 
-void Play(const std::vector<Action>& actions, const std::vector<Check>& checks)
+// inspect: looks at the data folder after the run, before it goes.
+void Play(const std::vector<Action>& actions, const std::vector<Check>& checks,
+          const std::function<void(const TempDir&)>& inspect = {})
 {
     engine::Log::SetEcho(false);
     TempDir dir;
     PrepareDataDir(dir);
+    // A share keeps its copy under the home folder's pictures: this run's own.
+    const ScopedEnvironment home("HOME", dir.Path().string());
     const auto dump = [&](int frame) { return dir.File("dump" + std::to_string(frame) + ".json"); };
     {
         std::ofstream replay(dir.File("replay.txt"));
@@ -87,14 +94,25 @@ void Play(const std::vector<Action>& actions, const std::vector<Check>& checks)
                 << "frame " << c.frame << ": no " << c.shown;
         }
         if (c.frame == checks.front().frame) continue;
-        const bool cleared = d["scene"] == "WorldScene" || d["panels"] == nlohmann::json::array({"ResultUI"});
+        const auto& panels = d["panels"];
+        const bool cleared =
+            d["scene"] == "WorldScene" || std::find(panels.begin(), panels.end(), "ResultUI") != panels.end();
         if (d["scene"] == "InGameScene") {
             // Nothing but the one deliberate move ever moves the board: no arrow meant for a screen, no drift.
             EXPECT_EQ(d["board"][0], cleared ? 8 : 7) << "frame " << c.frame;
             EXPECT_EQ(d["board"][4], cleared ? 0 : 7) << "frame " << c.frame;
         }
     }
+    if (inspect) inspect(dir);
 }
+
+// The clear by keyboard, up to the result screen with its share button focused.
+const std::vector<Action> KEYS_TO_THE_CLEAR = {
+    {15, "key Down"},      {20, "key Down"},   {30, "key Enter"},   {70, "key Enter"},     {400, "key Escape"},
+    {450, "key Enter"},    {460, "key Enter"}, {520, "key Enter"},  {600, "key ShiftTab"}, {603, "key ShiftTab"},
+    {606, "key ShiftTab"}, {610, "key Enter"}, {650, "key Escape"}, {690, "key Escape"},   {770, "key Down"},
+    {773, "key Down"},     {776, "key Down"},  {780, "key Enter"},  {870, "key Escape"},   {950, "key Left"},
+};
 
 const char* const IN = "InGameScene";
 const char* const WORLD = "WorldScene";
@@ -192,4 +210,25 @@ TEST(KeysOnlyPlay, AWholeGameByGamepadWhereDriftGarbageAndAVanishingPadMoveNothi
             {1342, IN, "ResultUI/bgImage/Popup/BottomCard/_goToWorldButton", {"ResultUI"}},
             {1900, WORLD, "", {}},
         });
+}
+
+// The result shared by keys alone: the result's share button opens the framed photo, whose own button shares it.
+TEST(KeysOnlyPlay, TheClearIsSharedByKeyboard)
+{
+    std::vector<Action> actions = KEYS_TO_THE_CLEAR;
+    actions.insert(actions.end(), {{1232, "key Enter"}, {1300, "key Enter"}, {1380, "key Escape"}});
+    Play(actions,
+         {
+             {1230, IN, "ResultUI/bgImage/Popup/BottomCard/_shareButton", {"ResultUI"}},
+             {1290, IN, "ShareUI/_instaButton", {"ResultUI", "ShareUI"}},
+             {1370, IN, "ShareUI/_instaButton", {"ResultUI", "ShareUI"}},
+             {1400, IN, "ResultUI/bgImage/Popup/BottomCard/_shareButton", {"ResultUI"}},
+         },
+         [](const TempDir& dir) {
+             EXPECT_TRUE(std::filesystem::exists(dir.File("TempScreenShot.png")));
+             const nlohmann::json share = nlohmann::json::parse(ReadFile(dir.File("dump1400.json")))["share"];
+             EXPECT_EQ(share["success"], true) << share;
+             EXPECT_TRUE(share["copy"].is_string() && std::filesystem::exists(share["copy"].get<std::string>()))
+                 << share;
+         });
 }
