@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "data/game_data.h"
-#include "data/nrbf/base64.h"
-#include "data/record_json.h"
 #include "engine/core/log.h"
-#include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/prefs/temp_dir.h"
 #include "support/game_process.h"
+#include "support/near_clear_board.h"
 #include "support/read_file.h"
 #include "support/scoped_environment.h"
 
@@ -35,21 +32,10 @@ struct Check {
     const char* shown = "";  // a widget whose path ends so is on screen, when given
 };
 
-// The saved Egypt Normal board: two tier-7 blocks side by side, one move from its landmark.
+// The saved board one move from Egypt's Normal landmark, and ads that end by themselves.
 void PrepareDataDir(const TempDir& dir)
 {
-    const auto json = RecordJson::Parse(R"({"type": "PrevData", "fields": {
-        "_prevSelectedCountry": 0, "_prevCountryDifficulty": 1,
-        "_prevRideIndexList": {"capacity": 4, "size": 1, "version": 1, "items": [
-            {"capacity": 16, "size": 16, "version": 16, "items": [7, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}]},
-        "_prevScoreList": {"capacity": 4, "size": 1, "version": 1, "items": [0]}}})",
-                                        nullptr);
-    ASSERT_TRUE(json);
-    const auto board = RecordJson::FromJson<PrevData>(*json, nullptr);
-    ASSERT_TRUE(board);
-    engine::SqlitePrefsStore store(dir.File("prefs.sqlite3"));
-    store.Set("PrevData", nrbf::Base64::Encode(GameData::ObjectToByteArray(*board)));
-    store.Set("IsTutorialClear", 1);
+    StoreNearClearBoard(dir.File("prefs.sqlite3"));
     std::ofstream(dir.File("settings.json")) << R"({"AdMode": "instant"})";
 }
 

@@ -10,7 +10,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
-from png_stats import pixel, read_png  # noqa: E402
+from png_stats import looks_blank, read_png, sample  # noqa: E402
 
 
 def main():
@@ -26,16 +26,9 @@ def main():
     print(f"picture {width}x{height}, frame on screen {fw:.1f}x{fh:.1f}")
     if abs(width - fw) > 1 or abs(height - fh) > 1:
         raise SystemExit("the picture is not the frame's size")
-    colours, lum = set(), []
-    for y in range(0, height, 4):
-        for x in range(0, width, 4):
-            p = pixel(rows, channels, x, y)
-            colours.add(p)
-            lum.append(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2])
-    mean = sum(lum) / len(lum)
-    spread = (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5
-    print(f"{len(colours)} colours sampled, luminance {mean:.0f} +- {spread:.0f}")
-    if len(colours) < 50 or spread < 8:
+    colours, mean, spread = sample(width, height, channels, rows)
+    print(f"{colours} colours sampled, luminance {mean:.0f} +- {spread:.0f}")
+    if looks_blank(colours, spread):
         raise SystemExit("the picture looks blank")
     if not re.fullmatch(r"Brickmere World \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.png", os.path.basename(share["copy"])):
         raise SystemExit("the copy's name is not timestamped: " + share["copy"])

@@ -56,12 +56,9 @@ def pixel(rows, channels, x, y):
     return tuple(row[x * channels:x * channels + 3])
 
 
-def main():
-    shot, dump_path = sys.argv[1], sys.argv[2]
-    width, height, channels, rows = read_png(shot)
-    dump = json.load(open(dump_path))
-    colours = set()
-    lum = []
+def sample(width, height, channels, rows):
+    """Every fourth pixel each way: how many colours, and the luminance's mean and spread."""
+    colours, lum = set(), []
     for y in range(0, height, 4):
         for x in range(0, width, 4):
             p = pixel(rows, channels, x, y)
@@ -69,8 +66,21 @@ def main():
             lum.append(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2])
     mean = sum(lum) / len(lum)
     spread = (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5
-    print(f"screenshot {width}x{height}: {len(colours)} colours sampled, luminance {mean:.0f} +- {spread:.0f}")
-    if len(colours) < 50 or spread < 8:
+    return len(colours), mean, spread
+
+
+def looks_blank(colours, spread):
+    """A picture of the game has many colours and light and shade; a blank or flat one has neither."""
+    return colours < 50 or spread < 8
+
+
+def main():
+    shot, dump_path = sys.argv[1], sys.argv[2]
+    width, height, channels, rows = read_png(shot)
+    dump = json.load(open(dump_path))
+    colours, mean, spread = sample(width, height, channels, rows)
+    print(f"screenshot {width}x{height}: {colours} colours sampled, luminance {mean:.0f} +- {spread:.0f}")
+    if looks_blank(colours, spread):
         raise SystemExit("the screenshot looks blank")
 
     blocks = [w for w in dump["ui"] if w["path"].endswith("/MultipleText") and w.get("text")]
