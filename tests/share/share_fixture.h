@@ -54,6 +54,7 @@ public:
     {
         Script(engine::ShareSheet::USER_DIR_PROGRAM, "echo '" + folder.string() + "'\n");
     }
+    void HangPictures() const { Script(engine::ShareSheet::USER_DIR_PROGRAM, "exec /bin/sleep 30\n"); }
     void InstallViewer() const
     {
         Script(engine::UrlOpener::PROGRAM, "printf '%s\\n' \"$1\" >> '" + opened().string() + "'\n");

@@ -112,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Trouble{"PictureMissing", true, false, true, true, false, "missing", ""}),
     [](const ::testing::TestParamInfo<Trouble>& info) { return info.param.name; });
 
+// An xdg-user-dir that never answers is stopped after its time, and the home folder's pictures serve.
+TEST_F(ShareSheetTest, AHangingPicturesLookupIsStoppedAndTheHomePicturesServe)
+{
+    _desktop.HangPictures();
+    const engine::ShareSheet::Record record = engine::ShareSheet::Share(Picture(), "#brickmere");
+    EXPECT_TRUE(record.success) << record.reason;
+    EXPECT_EQ(fs::path(record.copy).parent_path(), _desktop.root() / "home/Pictures" / "Brickmere World");
+    EXPECT_TRUE(engine::Log::Contains("gave no answer in time"));
+}
+
 // A disk that fills up mid-write (a file size limit stands in for it): the old file is untouched and the
 // half-written temporary one is gone.
 TEST_F(ShareSheetTest, AFailedWriteLeavesThePreviousFileIntact)

@@ -1,11 +1,14 @@
 #include "engine/services/share_sheet.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +41,8 @@ ShareSheet::Record& Last()
     return record;
 }
 
+constexpr std::chrono::milliseconds HELPER_TIME_LIMIT{2000};
+
 // The first line a program prints, through posix_spawn with an argument vector; nullopt when it cannot start or
 // fails.
 std::optional<std::string> FirstLineOf(const char* program, const char* argument)
@@ -62,14 +67,30 @@ std::optional<std::string> FirstLineOf(const char* program, const char* argument
     }
     std::string output;
     char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    // A helper that hangs must not hold the frame: past the limit it is stopped and the fallback used.
+    const auto deadline = std::chrono::steady_clock::now() + HELPER_TIME_LIMIT;
+    bool late = false;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd ready{pipeEnds[0], POLLIN, 0};
+        if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) == 0) {
+            late = true;
+            break;
+        }
+        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || output.size() > 4096) break;  // a path, not a stream
+        if (n <= 0 || output.size() > 4096) break;  // a path, not a stream
         output.append(buffer, static_cast<size_t>(n));
     }
     close(pipeEnds[0]);
+    if (late) kill(pid, SIGKILL);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (late) {
+        Log::Warning(std::string("ShareSheet: ") + program + " " + argument + " gave no answer in time");
+        return std::nullopt;
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         Log::Warning(std::string("ShareSheet: ") + program + " " + argument + " failed");
         return std::nullopt;
