@@ -101,7 +101,9 @@ int main(int argc, char** argv)
                          "Print the version and exit");
     cli.footer(
         "Play: swipe on the board with the mouse or use the arrow keys; Escape goes back (or pauses); E arms\n"
-        "the magic wand; F11 or Alt+Enter toggles full screen. The window's size, place and full screen are\n"
+        "the magic wand; F11 or Alt+Enter toggles full screen. Tab (or the arrows on a screen) moves between\n"
+        "buttons and Enter or Space presses one. A gamepad works too: the stick or d-pad swipes, A confirms,\n"
+        "B goes back, Start pauses, the shoulders arm the items. The window's size, place and full screen are\n"
         "remembered in the data folder ($XDG_DATA_HOME/brickmere-world, else ~/.local/share/brickmere-world).\n"
         "Exit codes: 0 done, 1 a save, dump or screenshot that could not be written, 2 a wrong command line\n"
         "or replay, 3 the game already running on the data folder.");
