@@ -218,3 +218,35 @@ TEST(KeysOnlyPlay, TheClearIsSharedByKeyboard)
                  << share;
          });
 }
+
+// The same by gamepad: a flick clears the board, A on the focused Share opens the photo and A again shares it.
+TEST(KeysOnlyPlay, TheClearIsSharedByGamepad)
+{
+    Play(
+        {
+            {5, "pad add"},
+            {15, "pad button Down"},
+            {20, "pad button Down"},
+            {30, "pad button A"},
+            {70, "pad button A"},
+            {400, "pad button B"},
+            {450, "pad button A"},
+            {460, "pad button A"},
+            {520, "pad button A"},
+            {950, "pad axis leftx -0.5"},
+            {951, "pad axis leftx -1"},
+            {954, "pad axis leftx 0"},
+            {1242, "pad button A"},
+            {1302, "pad button A"},
+            {1390, "pad button B"},
+        },
+        {
+            {1240, IN, "ResultUI/bgImage/Popup/BottomCard/_shareButton", {"ResultUI"}},
+            {1300, IN, "ShareUI/_instaButton", {"ResultUI", "ShareUI"}},
+            {1420, IN, "ResultUI/bgImage/Popup/BottomCard/_shareButton", {"ResultUI"}},
+        },
+        [](const TempDir& dir) {
+            const nlohmann::json share = nlohmann::json::parse(ReadFile(dir.File("dump1420.json")))["share"];
+            EXPECT_EQ(share["success"], true) << share;
+        });
+}
