@@ -47,6 +47,22 @@ ordered_json Board()
     return board;
 }
 
+// The tile (in the order of "board") of the block an armed item would act on if confirmed by keys; null with none.
+ordered_json ItemTarget()
+{
+    const PlayBoardController* controller = PlayBoardController::_instance;
+    const TileController* target = PlaySceneManager::_instance ? PlaySceneManager::_instance->GetItemTarget() : nullptr;
+    if (!controller || !target) return nullptr;
+    int32_t index = 0;
+    for (const auto& column : controller->GetTileList()) {
+        for (const TileController* tile : column) {
+            if (tile == target) return index;
+            ++index;
+        }
+    }
+    return nullptr;
+}
+
 // What the last frame's draw list held: counts per pass, and per tile (as "board") the model drawn on it, by
 // its mesh's name ("France/6"), or "" where no model stands.
 ordered_json Draw()
@@ -282,6 +298,7 @@ ordered_json StateDump::Build()
     ordered_json dump;
     dump["scene"] = engine::Engine::Instance().ActiveSceneName();
     dump["board"] = Board();
+    dump["itemTarget"] = ItemTarget();
     dump["draw"] = Draw();
     dump["playerStat"] = GameData::_playerStat ? RecordJson::ToJson(*GameData::_playerStat)["fields"] : ordered_json();
     dump["prevData"] = GameData::_prevData ? RecordJson::ToJson(*GameData::_prevData)["fields"] : ordered_json();

@@ -1,7 +1,12 @@
 #include "board/play_board_controller.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "audio/audio_manager.h"
 #include "board/block_controller.h"
@@ -431,29 +436,98 @@ bool PlayBoardController::CheckPossibleClearLowTierItem() const
 // Greys out what the cleaner cannot pick, so the player sees the choice before touching.
 void PlayBoardController::SetOnCleanerItemBoard()
 {
-    ForEachBlockOnTiles([](TileController&, BlockController& block) {
-        if (block.GetTier() <= 0) {
-            block.SetBlockColor(World_Constans::_tileDisabledColor);
-        } else {
+    ForEachBlockOnTiles([this](TileController&, BlockController& block) {
+        if (IsItemTarget(Enums::ItemType::Cleaner, block)) {
             block.SetBlockOriginColor();
+        } else {
+            block.SetBlockColor(World_Constans::_tileDisabledColor);
         }
     });
 }
 
-// The tier-up item may raise a block only to a tier already found and never make the landmark itself.
 void PlayBoardController::SetOnPlusItemBoard()
 {
-    const PlayerStatistics& stat = *GameData::_playerStat;
-    const int32_t found = stat.SelectedFoundTier();
-    const int32_t landmark = LandmarkTier();
-    ForEachBlockOnTiles([found, landmark](TileController&, BlockController& block) {
-        const int32_t t = block.GetTier();
-        if (t > 0 && t < found && t < landmark - 1) {
+    ForEachBlockOnTiles([this](TileController&, BlockController& block) {
+        if (IsItemTarget(Enums::ItemType::TierUp, block)) {
             block.SetBlockOriginColor();
         } else {
             block.SetBlockColor(World_Constans::_tileDisabledColor);
         }
     });
+}
+
+// The hammer takes any block; the tier-up item may raise a block only to a tier already found and never make
+// the landmark itself. The tint, the tap and the keys' choice all ask here, so they never disagree.
+bool PlayBoardController::IsItemTarget(Enums::ItemType itemType, const BlockController& block) const
+{
+    const int32_t t = block.GetTier();
+    if (t <= 0) return false;
+    if (itemType == Enums::ItemType::Cleaner) return true;
+    if (itemType != Enums::ItemType::TierUp) return false;
+    return t < GameData::_playerStat->SelectedFoundTier() && t < LandmarkTier() - 1;
+}
+
+template <typename Fn>
+void PlayBoardController::ForEachItemTarget(Enums::ItemType itemType, Fn fn) const
+{
+    for (int32_t x = 0; x < static_cast<int32_t>(_tileList.size()); ++x) {
+        const auto& column = _tileList[static_cast<size_t>(x)];
+        for (int32_t z = 0; z < static_cast<int32_t>(column.size()); ++z) {
+            TileController* tile = column[static_cast<size_t>(z)];
+            if (tile->GetBlock() && IsItemTarget(itemType, *tile->GetBlock())) fn(glm::ivec2(x, z), tile);
+        }
+    }
+}
+
+// The block the player most likely means: the highest tier, of equal ones the nearest to the centre.
+TileController* PlayBoardController::FirstItemTarget(Enums::ItemType itemType) const
+{
+    const glm::vec2 centre(0.5f * static_cast<float>(_mapSize - 1));
+    TileController* best = nullptr;
+    int32_t bestTier = 0;
+    float bestDistance = 0.0f;
+    ForEachItemTarget(itemType, [&](glm::ivec2 at, TileController* tile) {
+        const int32_t tier = tile->GetBlock()->GetTier();
+        const float distance = glm::distance(glm::vec2(at), centre);
+        if (!best || tier > bestTier || (tier == bestTier && distance < bestDistance)) {
+            best = tile;
+            bestTier = tier;
+            bestDistance = distance;
+        }
+    });
+    return best;
+}
+
+// The nearest target on the pressed side, with the sideways offset counted twice so that a block straight
+// ahead wins over a nearer one far off to the side (as the focus moves between buttons).
+TileController* PlayBoardController::NextItemTarget(Enums::ItemType itemType, const TileController& from,
+                                                    Direction dir) const
+{
+    static constexpr glm::ivec2 STEPS[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};  // by Direction
+    const auto d = static_cast<size_t>(dir);
+    if (d >= std::size(STEPS)) return nullptr;
+    std::optional<glm::ivec2> origin;
+    for (int32_t x = 0; x < _mapSize && !origin; ++x) {
+        for (int32_t z = 0; z < _mapSize && !origin; ++z) {
+            if (GetTile(x, z) == &from) origin = glm::ivec2(x, z);
+        }
+    }
+    if (!origin) return nullptr;
+    const glm::ivec2 step = STEPS[d];
+    TileController* best = nullptr;
+    int32_t bestScore = 0, bestAside = 0;
+    ForEachItemTarget(itemType, [&](glm::ivec2 at, TileController* tile) {
+        const glm::ivec2 offset = at - *origin;
+        const int32_t ahead = offset.x * step.x + offset.y * step.y;
+        const int32_t aside = std::abs(offset.x * step.y - offset.y * step.x);
+        const int32_t score = ahead + 2 * aside;
+        if (ahead > 0 && (!best || score < bestScore || (score == bestScore && aside < bestAside))) {
+            best = tile;
+            bestScore = score;
+            bestAside = aside;
+        }
+    });
+    return best;
 }
 
 void PlayBoardController::SetOffMode()

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/enums.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "world/world_manager.h"
@@ -93,6 +94,11 @@ public:
     void SetOnCleanerItemBoard();
     void SetOnPlusItemBoard();
     void SetOffMode();
+    // The blocks an armed item may act on, and the choice of one by keys: the highest tier nearest the centre
+    // first, then the nearest one in a board direction (null: none that way).
+    bool IsItemTarget(Enums::ItemType itemType, const BlockController& block) const;
+    TileController* FirstItemTarget(Enums::ItemType itemType) const;
+    TileController* NextItemTarget(Enums::ItemType itemType, const TileController& from, Direction dir) const;
     void ClearTier1_Tier2();
     void SortBuilding();
     void ClearAllRide();
@@ -105,4 +111,6 @@ private:
     void PlayAppearAnimation(BlockController* block, float duration);
     template <typename Fn>
     void ForEachBlockOnTiles(Fn fn) const;
+    template <typename Fn>
+    void ForEachItemTarget(Enums::ItemType itemType, Fn fn) const;
 };

@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play/background_manager.h"
 #include "play/in_game_camera_controller.h"
+#include "play/item_target_marker.h"
 #include "play_ui/minimap_ui_controller.h"
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
@@ -44,7 +45,20 @@ constexpr float CLEAR_DUCK_HOLD = 2.5f;         // the fanfare of a landmark
 constexpr float MISSION_PROGRESS_DELAY = 0.1f;  // after the scene's first frame, once the missions are loaded
 constexpr float MAGIC_WAND_TIME = 0.5f;         // the wand's effect plays out before the block changes
 
+// The board directions of the arrow keys (and the d-pad and the stick's flicks, which arrive as them).
+constexpr std::pair<Key, Direction> ARROWS[] = {{Key::Up, Direction::Upper},
+                                                {Key::Down, Direction::Lower},
+                                                {Key::Left, Direction::Left},
+                                                {Key::Right, Direction::Right}};
+
 glm::vec3 PointerPosition() { return glm::vec3(Input::mousePosition(), 0.0f); }
+
+// Enter (Alt+Enter is the window's full-screen toggle), Space or the pad's A: the interface's press.
+bool ConfirmDown()
+{
+    return (Input::GetKeyDown(Key::Enter) && !Input::GetKey(Key::Alt)) || Input::GetKeyDown(Key::Space) ||
+           Input::GetPadButtonDown(engine::PadButton::A);
+}
 
 int32_t LandmarkTier()
 {
@@ -68,6 +82,7 @@ void PlaySceneManager::Awake() { _instance = this; }
 void PlaySceneManager::OnDestroy()
 {
     if (_instance == this) _instance = nullptr;
+    if (_itemTarget) engine::EventSystem::SetGameTakesConfirm(false);
 }
 
 // The board is built before the HUD reads it, and the labels after the board, so every screen starts from one state.
@@ -76,6 +91,7 @@ void PlaySceneManager::Start()
     PlayBoardController* board = PlayBoardController::_instance;
     if (!board) return;
     board->InitBoard(4);
+    if (board->_tileAnchor) _itemTargetMarker = ItemTargetMarker::Build(&board->_tileAnchor->transform());
     board->RegenerateBoard();
     RegenerateGame();
     if (BlockMultipleController* labels = BlockMultipleController::Instance) {
@@ -291,6 +307,7 @@ float PlaySceneManager::easeInOutQuad(float start, float end, float value)
 void PlaySceneManager::Update()
 {
     HandleItemTarget();
+    HandleItemTargetKeys();
     HandleKeyboard();
 }
 
@@ -322,22 +339,67 @@ void PlaySceneManager::HandleItemTarget()
     }
     bool hitAnything = false;
     if (RaycastTile(hitAnything) != _touchedTile) return;
-    BlockController* block = _touchedTile->GetBlock();
+    ApplyItem(_touchedTile->GetBlock());
+}
+
+// While an item waits for its block, the directions move a marker over the blocks it may act on, and a press
+// (Enter, Space, pad A) acts on the marked block as a tap on it would, under the same gate. The press that
+// armed the item is not one: the marker only takes keys from the frame after it appeared. A press on a
+// focused button (Tab reaches the cancel button) is that button's.
+void PlaySceneManager::HandleItemTargetKeys()
+{
+    PlayBoardController* board = PlayBoardController::_instance;
+    const bool focusedBefore = _focusSeen != nullptr;
+    _focusSeen = engine::EventSystem::Focused();
+    if (!board || (!_isEvolveMode && !_isDestroyMode)) {
+        SetItemTarget(nullptr);
+        return;
+    }
+    const Enums::ItemType item = _isEvolveMode ? Enums::ItemType::TierUp : Enums::ItemType::Cleaner;
+    const bool shownBefore = _itemTarget != nullptr;
+    if (!_itemTarget || !_itemTarget->GetBlock() || !board->IsItemTarget(item, *_itemTarget->GetBlock()))
+        SetItemTarget(board->FirstItemTarget(item));
+    if (!shownBefore || !_itemTarget) return;
+    for (const auto& [key, dir] : ARROWS) {
+        if (!Input::GetDirectionDown(key)) continue;
+        if (!BoardTakesKeys()) return;
+        if (TileController* next = board->NextItemTarget(item, *_itemTarget, dir)) SetItemTarget(next);
+        return;
+    }
+    if (ConfirmDown() && !focusedBefore && BoardTakesKeys()) ApplyItem(_itemTarget->GetBlock());
+}
+
+// The marker and the interface's press follow the target: with none, Enter shows the interface's main button
+// again (the cancel button, while an item is armed).
+void PlaySceneManager::SetItemTarget(TileController* tile)
+{
+    if (tile == _itemTarget) return;
+    _itemTarget = tile;
+    engine::EventSystem::SetGameTakesConfirm(tile != nullptr);
+    if (!_itemTargetMarker) return;
+    if (tile) {
+        _itemTargetMarker->Show(*tile);
+    } else {
+        _itemTargetMarker->Hide();
+    }
+}
+
+// A tap and the keys' press end here alike; an item that took its block leaves its mode, and the marker goes.
+void PlaySceneManager::ApplyItem(BlockController* block)
+{
     if (_isEvolveMode) {
         ApplyTierUp(block);
     } else {
         ApplyCleaner(block);
     }
+    if (!_isEvolveMode && !_isDestroyMode) SetItemTarget(nullptr);
 }
 
 // The wand spends its item only on a block it may raise; the board is snapshotted with the raised tier for undo.
 void PlaySceneManager::ApplyTierUp(BlockController* block)
 {
-    const PlayerStatistics& stat = *GameData::_playerStat;
-    const int32_t t = block->GetTier();
-    const int32_t found = stat.SelectedFoundTier();
-    if (t < 1 || t >= found || t >= LandmarkTier() - 1) return;
     PlayBoardController* board = PlayBoardController::_instance;
+    if (!board->IsItemTarget(Enums::ItemType::TierUp, *block)) return;
     AudioManager::PlayEffect("Sounds/SFX/item_stick");
     GameData::UseItem(Enums::ItemType::TierUp);
     PlaySceneUIController* hud = PlaySceneUIController::_instance;
@@ -384,10 +446,6 @@ void PlaySceneManager::ApplyCleaner(BlockController* block)
 // the board.
 void PlaySceneManager::HandleKeyboard()
 {
-    static constexpr std::pair<Key, Direction> ARROWS[] = {{Key::Up, Direction::Upper},
-                                                           {Key::Down, Direction::Lower},
-                                                           {Key::Left, Direction::Left},
-                                                           {Key::Right, Direction::Right}};
     for (const auto& [key, dir] : ARROWS) {
         if (Input::GetDirectionDown(key)) {
             if (CanTakeBoardKeys()) ProcessSwipe(dir);
@@ -429,12 +487,15 @@ bool PlaySceneManager::IsBoardUncovered(glm::vec2 screenPoint) const
     return !_touchArea || engine::EventSystem::RaycastTopmost(screenPoint) == _touchArea->gameObject();
 }
 
-// Keys act only when a swipe across the board would: no move or item lock, no item armed, nothing over the
-// board. The camera looks at the board's centre, which is the centre of the full-screen touch area.
-bool PlaySceneManager::CanTakeBoardKeys() const
+// Keys reach the board only as a tap on it would: no move or item lock, nothing over the board. The camera looks
+// at the board's centre, which is the centre of the full-screen touch area.
+bool PlaySceneManager::BoardTakesKeys() const
 {
-    if (!_isInputEnable || _isEvolveMode || _isDestroyMode) return false;
+    if (!_isInputEnable) return false;
     if (!_touchArea) return true;
     const engine::Rect r = _touchArea->ScreenRect();
     return IsBoardUncovered({r.x + 0.5f * r.width, r.y + 0.5f * r.height});
 }
+
+// Moves by keys are swipes: they also wait while an item is armed (its keys choose the block instead).
+bool PlaySceneManager::CanTakeBoardKeys() const { return !_isEvolveMode && !_isDestroyMode && BoardTakesKeys(); }

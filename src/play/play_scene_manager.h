@@ -1,16 +1,19 @@
 #pragma once
-// Runs a game in the play scene: builds the board, turns swipes, arrow keys and item taps into board
-// operations, times each move, and detects the clear of the difficulty and the end of the game.
+// Runs a game in the play scene: builds the board, turns swipes, arrow keys and item taps (or an item's block
+// chosen by keys) into board operations, times each move, and detects the clear of the difficulty and the end
+// of the game.
 #include <glm/glm.hpp>
 
 #include "board/play_board_controller.h"
 #include "engine/core/behaviour.h"
 
 namespace engine {
+class Button;
 class Camera;
 class RectTransform;
 }  // namespace engine
 class BlockController;
+class ItemTargetMarker;
 class TileController;
 
 class PlaySceneManager : public engine::Behaviour {
@@ -50,6 +53,8 @@ public:
     void CheckGameClear();
     void RegenerateGame();
     void RefreshItemButtons() const;  // the HUD's item buttons after every move, item action and restart
+    // The block an armed item acts on when chosen by keys or a pad (its tile); null while no item is armed.
+    TileController* GetItemTarget() const { return _itemTarget; }
 
     // --- timed routines
     engine::Routine ProcessSwipeCoroutine(PlayBoardController::Direction dir);
@@ -63,10 +68,18 @@ public:
     static float easeInOutQuad(float start, float end, float value);
 
 private:
+    TileController* _itemTarget = nullptr;
+    ItemTargetMarker* _itemTargetMarker = nullptr;
+    engine::Button* _focusSeen = nullptr;  // the interface's focus as this behaviour last saw it
+
     void HandleItemTarget();
+    void HandleItemTargetKeys();
+    void SetItemTarget(TileController* tile);
+    void ApplyItem(BlockController* block);
     void HandleKeyboard();
     void HandlePadButtons();
     bool IsBoardUncovered(glm::vec2 screenPoint) const;
+    bool BoardTakesKeys() const;
     bool CanTakeBoardKeys() const;
     TileController* RaycastTile(bool& hitAnything) const;
     void ApplyTierUp(BlockController* block);

@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "play/play_scene_manager.h"
 #include "play_ui/in_game_pause_ui_controller.h"
 #include "play_ui/no_more_move_ui_controller.h"
@@ -383,6 +385,79 @@ TEST_F(PlayDriver, TapMissingTheBoardKeepsTheMode)
     Release({5.0f, 950.0f});
     EXPECT_TRUE(Driver()._isDestroyMode);
     EXPECT_EQ(Board().GetLendBlockList().size(), 4u);
+}
+
+// --- an armed item's block chosen by keys
+
+// The marker starts on the highest block it may act on (of equal ones the nearest to the centre) and each
+// direction takes it to the nearest one that way, a block straight ahead before a nearer one off to the side;
+// with none that way it stays. The wand's marker passes over the blocks it may not raise.
+TEST_F(PlayDriver, TheItemsMarkerStartsOnTheHighestBlockAndStepsToTheNearestOneThatWay)
+{
+    const Tiers board = FromRows({{{0, 0, 0, 6}, {0, 4, 0, 0}, {0, 0, 0, 4}, {2, 0, 0, 1}}});
+    GameData::_playerStat->_countryFoundTier.Set(0, 5);  // the wand may raise tiers 1 to 4
+    const struct {
+        const char* item;
+        std::function<void()> arm;
+        glm::ivec2 start;
+        std::vector<std::pair<engine::Key, glm::ivec2>> steps;
+    } cases[] = {
+        {"hammer",
+         [this] { Driver().SetOnOffDestroyMode(true); },
+         {3, 3},
+         {{Key::Left, {1, 2}},
+          {Key::Down, {0, 0}},
+          {Key::Right, {3, 0}},  // straight ahead, not the nearer 4s
+          {Key::Up, {3, 1}},
+          {Key::Up, {3, 3}},
+          {Key::Up, {3, 3}}}},  // the edge
+        {"wand", [this] { Driver().SetOnOffEvolveMode(true); }, {1, 2}, {{Key::Right, {3, 1}}, {Key::Up, {1, 2}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        SetBoard(board);
+        c.arm();
+        Step();
+        const auto expectMarkerOn = [this](glm::ivec2 at) {
+            ASSERT_EQ(Driver().GetItemTarget(), Board().GetTile(at.x, at.y)) << at.x << ", " << at.y;
+            const engine::GameObject* marker = engine::GameObject::Find("ItemTargetMarker");
+            ASSERT_TRUE(marker);
+            const glm::vec3 off = marker->transform().position() - Board().GetTile(at.x, at.y)->transform()->position();
+            EXPECT_LT(glm::length(glm::vec2(off.x, off.z)), 1e-3f);
+        };
+        expectMarkerOn(c.start);
+        for (const auto& [key, at] : c.steps) {
+            Key(key);
+            expectMarkerOn(at);
+        }
+        EXPECT_EQ(BoardTiers(), board);  // the arrows moved the marker only
+        Driver().SetOnOffDestroyMode(false);
+        Driver().SetOnOffEvolveMode(false);
+        Step();
+        EXPECT_EQ(Driver().GetItemTarget(), nullptr);
+        EXPECT_EQ(engine::GameObject::Find("ItemTargetMarker"), nullptr);
+    }
+}
+
+// A wand with nothing it may raise shows no marker; Enter then shows the hint's cancel button, as on any
+// screen, and presses it next.
+TEST_F(PlayDriver, AWandWithNothingToRaiseLeavesEnterToTheCancelButton)
+{
+    GameData::_playerStat->_countryFoundTier.Set(0, 4);
+    const Tiers board = FromRows({{{4, 0, 0, 0}, {0, 7, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+    SetBoard(board);
+    PlaySceneUIController::_instance->OnClickItemButton(Enums::ItemType::TierUp);
+    ASSERT_TRUE(Driver()._isEvolveMode);
+    StepSeconds(0.6);  // the HUD has slid away
+    EXPECT_EQ(Driver().GetItemTarget(), nullptr);
+    Key(Key::Enter);
+    const engine::Button* focused = engine::EventSystem::Focused();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->gameObject()->name(), "_skillCancelButton");
+    Key(Key::Enter);
+    EXPECT_FALSE(Driver()._isEvolveMode);
+    EXPECT_EQ(BoardTiers(), board);
+    EXPECT_EQ(GameData::GetItemCount(Enums::ItemType::TierUp), 3);
 }
 
 TEST_F(PlayDriver, FirstGameOfAFreshInstallShowsTheTutorialAfterHalfASecond)

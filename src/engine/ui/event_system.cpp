@@ -33,7 +33,8 @@ struct PointerState {
     bool screenOpen = false;
     bool keyboard = false;      // the player navigates by keys or pad; a pointer press ends it
     bool startPending = false;  // a screen opened whose buttons may still be on their way in
-    float settleUntil = 0;      // until then (unscaled seconds) the starting focus follows them, unless moved
+    bool gameTakesConfirm = false;
+    float settleUntil = 0;  // until then (unscaled seconds) the starting focus follows them, unless moved
     EventSystem::RingColors ring;
 };
 
@@ -400,6 +401,8 @@ void EventSystem::Navigate()
         direction.reset();
         confirm = tab = back = false;
     }
+    // The game's own choice (an armed item's block) takes a press that would only show the main button.
+    if (confirm && !s.focused && !s.screenOpen && s.gameTakesConfirm) confirm = false;
 
     if (!s.startPending && !settling && !tab && !back && !confirm && !direction) return;
 
@@ -444,6 +447,7 @@ void EventSystem::SetFocus(Button* button)
 std::vector<Button*> EventSystem::FocusableButtons() { return FocusableIn(RaycastTargets()); }
 EventSystem::RingColors EventSystem::FocusRingColors() { return S().ring; }
 void EventSystem::SetFocusRingColors(RingColors colors) { S().ring = colors; }
+void EventSystem::SetGameTakesConfirm(bool takes) { S().gameTakesConfirm = takes; }
 
 void EventSystem::Reset()
 {

@@ -41,6 +41,9 @@ public:
     static void SetFocus(Button* button);
     static bool ScreenOpen();                        // a screen covers the game, as of the last Navigate
     static std::vector<Button*> FocusableButtons();  // in screen order
+    // While the game holds a choice of its own over the open game (an armed item's block), a press with nothing
+    // focused is the game's: Enter, Space and pad A then show no button. Set by the game each frame.
+    static void SetGameTakesConfirm(bool takes);
     // The ring's two colours, inside and outside: one of them stands out on any background.
     struct RingColors {
         glm::vec4 inner{1.0f};
