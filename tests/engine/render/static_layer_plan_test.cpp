@@ -44,6 +44,11 @@ TEST(StaticLayerPlan, ALightStepWhileTheLayerServesIsDrawnABandAFrameThenSwapped
         EXPECT_EQ(plan.pending(), band < BANDS - 1) << "frames must go on until the swap";
     }
     EXPECT_EQ(plan.Decide(Matching()).step, Step::Show);
+    // The next step lets the new layer serve a little behind the light (frames 2 to 23 after the swap), then
+    // starts its run.
+    for (int frame = 2; frame < StaticLayerPlan::RUN_SPACING_FRAMES; ++frame) {
+        ASSERT_EQ(plan.Decide(LightStepped(false, false)).step, Step::Show) << frame;
+    }
     EXPECT_EQ(plan.Decide(LightStepped(false, false)).step, Step::DrawBands);
 }
 
@@ -56,6 +61,9 @@ TEST(StaticLayerPlan, ALightMovingOnIsFollowedRunAfterRunAndANewShadowMapStartsA
         const StaticLayerPlan::Decision d = plan.Decide(LightMovedOn(true));
         ASSERT_EQ(d.step, Step::DrawBands);
         EXPECT_EQ(d.firstBand, band);
+    }
+    for (int frame = 1; frame < StaticLayerPlan::RUN_SPACING_FRAMES; ++frame) {
+        ASSERT_EQ(plan.Decide(LightMovedOn(false)).step, Step::Show) << "the swapped-in layer serves first";
     }
     const StaticLayerPlan::Decision next = plan.Decide(LightMovedOn(false));
     EXPECT_EQ(next.step, Step::DrawBands);

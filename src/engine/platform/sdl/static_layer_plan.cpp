@@ -7,6 +7,7 @@ namespace engine {
 // finishes only bands of its own light.
 StaticLayerPlan::Decision StaticLayerPlan::Decide(const Frame& frame)
 {
+    if (_framesSinceRun < RUN_SPACING_FRAMES) ++_framesSinceRun;
     if (frame.matchesShown) {
         _drawing = false;
         _served = true;
@@ -20,6 +21,8 @@ StaticLayerPlan::Decision StaticLayerPlan::Decide(const Frame& frame)
             _served = false;
             return {Step::DrawWhole};
         }
+        // The layer just swapped in serves a little longer behind the light before the next run begins.
+        if (!_drawing && !frame.atOnce && _framesSinceRun < RUN_SPACING_FRAMES) return {};
         if (!_drawing || _restarts < MAX_RESTARTS || frame.atOnce) {
             _restarts = _drawing ? _restarts + 1 : 0;
             _drawing = true;
@@ -45,6 +48,7 @@ StaticLayerPlan::Decision StaticLayerPlan::Bands(bool fresh, bool atOnce)
     if (_bandsDone == BANDS) {
         d.swap = true;
         _drawing = false;
+        _framesSinceRun = 0;
     }
     return d;
 }
@@ -55,6 +59,7 @@ void StaticLayerPlan::Reset()
     _drawing = false;
     _bandsDone = 0;
     _restarts = 0;
+    _framesSinceRun = RUN_SPACING_FRAMES;
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ class StaticLayerPlan {
 public:
     static constexpr int BANDS = 8;         // 0.13 s at 60 Hz: a light step lagging that long cannot show
     static constexpr int MAX_RESTARTS = 2;  // new shadow maps that may start the bands again
+    // Frames from one light-only run's swap to the start of the next: at dawn the light steps several times a
+    // second, and a layer a few tenths of a second behind a light that moves a degree a second cannot show.
+    static constexpr int RUN_SPACING_FRAMES = 24;
 
     // What the renderer found for this frame's static part.
     struct Frame {
@@ -50,6 +53,7 @@ private:
     bool _drawing = false;  // a next layer is being drawn
     int _bandsDone = 0;
     int _restarts = 0;
+    int _framesSinceRun = RUN_SPACING_FRAMES;  // since the last light-only run swapped in
 };
 
 }  // namespace engine
