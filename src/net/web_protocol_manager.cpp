@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/percent_encoding.h"
 #include "net/cookie.h"
 #include "net/encoder.h"
 #include "net/log_excerpt.h"
@@ -125,21 +126,5 @@ void WebProtocolManager::Close() { engine::GameObject::Destroy(gameObject()); }
 
 std::string WebProtocolManager::EscapeUrl(std::string_view text)
 {
-    static constexpr char DIGITS[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(text.size() * 3);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~';
-        if (unreserved) {
-            escaped += c;
-        } else {
-            escaped += '%';
-            escaped += DIGITS[byte >> 4];
-            escaped += DIGITS[byte & 0x0F];
-        }
-    }
-    return escaped;
+    return engine::PercentEncoding::Encode(text, engine::PercentEncoding::UNRESERVED);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/percent_encoding.h"
 #include "engine/services/game_service.h"
 #include "engine/services/url_opener.h"
 #include "engine/ui/button.h"
@@ -254,26 +255,10 @@ void SettingUIController::OnClickCreditButton()
     }
 }
 
+// Form encoding, with a space as "%20" rather than "+" (mail programs do not read "+" as one).
 std::string SettingUIController::EscapeURL(std::string_view url)
 {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(url.size() * 3);
-    for (const char c : url) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '*';
-        if (kept) {
-            escaped += c;
-        } else if (byte == ' ') {
-            escaped += "%20";  // form encoding's "+", replaced at once
-        } else {
-            escaped += '%';
-            escaped += HEX[byte >> 4];
-            escaped += HEX[byte & 0x0F];
-        }
-    }
-    return escaped;
+    return engine::PercentEncoding::Encode(url, engine::PercentEncoding::FORM);
 }
 
 // --- signing in and out

@@ -84,18 +84,13 @@ protected:
     }
 
     // Frames of no game time until `done`, so that a real answer can arrive without any limit running out.
-    void StepUntil(const std::function<bool()>& done)
+    void StepUntilDone(const std::function<bool()>& done)
     {
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
-        while (!done() && Clock::now() < deadline) {
-            engine::Engine::Instance().Tick(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done()) << "nothing happened within 10 s";
+        ASSERT_TRUE(StepUntil(done, 0)) << "nothing happened within 10 s";
     }
     void StepUntilSettled()
     {
-        StepUntil([] { return engine::Engine::Instance().RunningRoutineCount() == 0; });
+        StepUntilDone([] { return engine::Engine::Instance().RunningRoutineCount() == 0; });
     }
 
     void Download()
@@ -158,7 +153,7 @@ TEST_F(CloudBackup, ASaveUploadsTheStoredTextAsTheBodyTheServiceExpects)
     TestHttpsServer& server = Answering("ok");
     GameData::_playerStat->_undoItemCount = 43;
     GameData::SaveData(true);
-    StepUntil([&] { return server.Requests().size() == 1; });
+    StepUntilDone([&] { return server.Requests().size() == 1; });
     StepUntilSettled();
 
     const TestHttpsServer::Received sent = server.Requests()[0];
@@ -175,10 +170,10 @@ TEST_F(CloudBackup, TwoSavesInOneSecondSendTwoRequestsWithTheSameAddress)
     TestHttpsServer& server = Answering("ok");
     GameData::SaveData(true);
     GameData::AddItem(Enums::ItemType::Undo, 1);  // saves with cloud mirroring too
-    StepUntil([&] { return server.Requests().size() == 2; });
+    StepUntilDone([&] { return server.Requests().size() == 2; });
     Step(60);  // a second later the address changes
     GameData::SaveData(true);
-    StepUntil([&] { return server.Requests().size() == 3; });
+    StepUntilDone([&] { return server.Requests().size() == 3; });
     const auto sent = server.Requests();
     EXPECT_EQ(sent[0].target, "/gamedata?dnl=5");
     EXPECT_EQ(sent[1].target, "/gamedata?dnl=5");
@@ -211,7 +206,7 @@ TEST_F(CloudBackup, AnUploadThatCannotBeMadeReportsFailureOnceAndKeepsTheRecord)
         engine::Log::Clear();
         _successes = _failures = 0;
         Upload(c.endpoint);
-        StepUntil([&] { return _failures + _successes > 0; });
+        StepUntilDone([&] { return _failures + _successes > 0; });
         StepUntilSettled();
         EXPECT_EQ(_failures, 1) << c.endpoint;
         EXPECT_EQ(_successes, 0) << c.endpoint;
@@ -340,7 +335,7 @@ TEST_F(CloudBackup, ADownloadGivesUpAfterTenSecondsAndALateAnswerIsIgnored)
     TestHttpsServer& server = Answering("\"" + record + "\"");
     server.Hold();
     Download();
-    StepUntil([&] { return server.Requests().size() == 1; });
+    StepUntilDone([&] { return server.Requests().size() == 1; });
     Step(599);  // 9.98 s
     EXPECT_EQ(_failures, 0);
     Step(2);  // 10.02 s
@@ -361,7 +356,7 @@ TEST_F(CloudBackup, AnAnswerJustBeforeTheTenSecondsStillCounts)
     TestHttpsServer& server = Answering("\"" + record + "\"");
     server.Hold();
     Download();
-    StepUntil([&] { return server.Requests().size() == 1; });
+    StepUntilDone([&] { return server.Requests().size() == 1; });
     Step(599);  // 9.98 s
     server.Release();
     StepUntilSettled();

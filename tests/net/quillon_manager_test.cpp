@@ -66,18 +66,6 @@ protected:
         HeadlessEngine::TearDown();
     }
 
-    // Frames until the condition holds, for at most 10 real seconds.
-    bool StepUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     static size_t Managers()
     {
         size_t count = 0;

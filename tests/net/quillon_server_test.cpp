@@ -21,17 +21,6 @@ const std::string GAME_KEY = "GK-fedcba987654";
 
 class QuillonServer : public HeadlessEngine {
 protected:
-    // Frames until an answer came, for at most 10 real seconds.
-    bool StepUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     QuillonManager* Ready(const std::string& gameKey)
     {
         QuillonManager* quillon = QuillonManager::Instance();
