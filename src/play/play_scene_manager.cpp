@@ -327,14 +327,15 @@ TileController* PlaySceneManager::RaycastTile(bool& hitAnything) const
 void PlaySceneManager::HandleItemTarget()
 {
     const bool itemMode = _isEvolveMode || _isDestroyMode;
+    // Only a press or a release asks what lies under the pointer: a frame without one costs nothing here.
+    if (!itemMode || (!Input::GetMouseButtonDown(0) && !Input::GetMouseButtonUp(0))) return;
     const bool onBoard = _isInputEnable && IsBoardUncovered(Input::mousePosition());
-    if (Input::GetMouseButtonDown(0) && itemMode && onBoard) {
+    if (Input::GetMouseButtonDown(0) && onBoard) {
         bool hitAnything = false;
         if (TileController* tile = RaycastTile(hitAnything)) _touchedTile = tile;
         if (hitAnything) _skillModeTouchDown = true;
     }
-    if (!Input::GetMouseButtonUp(0) || !onBoard || !_skillModeTouchDown || !itemMode || !_touchedTile ||
-        !_touchedTile->GetBlock()) {
+    if (!Input::GetMouseButtonUp(0) || !onBoard || !_skillModeTouchDown || !_touchedTile || !_touchedTile->GetBlock()) {
         return;
     }
     bool hitAnything = false;

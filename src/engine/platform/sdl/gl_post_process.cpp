@@ -69,33 +69,23 @@ void main()
 }
 )";
 
-const char* const DOWN_FRAGMENT = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uSource;
-uniform vec2 uTexel;
-out vec4 fragColor;
-void main()
-{
-    vec3 c = vec3(0.0);
-    for (int i = 0; i < 4; ++i) c += texture(uSource, vUv + (vec2(i & 1, i >> 1) - 0.5) * uTexel).rgb;
-    fragColor = vec4(c * 0.25, 1.0);
-}
-)";
-
+// The nine-tap Gaussian of both axes in one pass: each axis's five bilinear lookups, crossed. On a software
+// rasteriser a pass costs more than its lookups at these sizes, so one pass of 25 beats two of five.
+// uStep is the source texel (the near glow) or twice it (the far glow, which reads the near one).
 const char* const BLUR_FRAGMENT = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 fragColor;
-// Nine-tap Gaussian in five bilinear lookups.
-const float WEIGHTS[3] = float[](0.2270270270, 0.3162162162, 0.0702702703);
-const float OFFSETS[3] = float[](0.0, 1.3846153846, 3.2307692308);
+const float WEIGHTS[5] = float[](0.0702702703, 0.3162162162, 0.2270270270, 0.3162162162, 0.0702702703);
+const float OFFSETS[5] = float[](-3.2307692308, -1.3846153846, 0.0, 1.3846153846, 3.2307692308);
 void main()
 {
-    vec3 c = texture(uSource, vUv).rgb * WEIGHTS[0];
-    for (int i = 1; i < 3; ++i) {
-        c += texture(uSource, vUv + uStep * OFFSETS[i]).rgb * WEIGHTS[i];
-        c += texture(uSource, vUv - uStep * OFFSETS[i]).rgb * WEIGHTS[i];
+    vec3 c = vec3(0.0);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            c += texture(uSource, vUv + uStep * vec2(OFFSETS[x], OFFSETS[y])).rgb * (WEIGHTS[x] * WEIGHTS[y]);
+        }
     }
     fragColor = vec4(c, 1.0);
 }
@@ -168,8 +158,7 @@ bool BuildSceneReader(GlShader& shader, const std::string& name, const char* bod
 
 bool GlPostProcess::Init()
 {
-    return _down.Build("bloom downsample", GlScreenPass::VERTEX_SOURCE, DOWN_FRAGMENT) &&
-           _blur.Build("bloom blur", GlScreenPass::VERTEX_SOURCE, BLUR_FRAGMENT) && BuildReaders(0);
+    return _blur.Build("bloom blur", GlScreenPass::VERTEX_SOURCE, BLUR_FRAGMENT) && BuildReaders(0);
 }
 
 bool GlPostProcess::BuildReaders(int samples)
@@ -184,7 +173,6 @@ bool GlPostProcess::BuildReaders(int samples)
         glUniform1i(reader->Location("uScene"), 0);
         glUniform1i(reader->Location("uGlow"), 3);
     }
-    _downTexel = _down.Location("uTexel");
     _blurStep = _blur.Location("uStep");
     _bloomOn = _composite.Location("uBloom");
     _gradingOn = _composite.Location("uGrading");
@@ -198,33 +186,18 @@ bool GlPostProcess::BuildReaders(int samples)
     return true;
 }
 
-void GlPostProcess::Downsample(const GlTexture& source, GlRenderTarget& target)
+// One blurred glow image from another: the near glow from the gathered one, the far glow from the near.
+void GlPostProcess::Blur(const GlTexture& source, GlRenderTarget& target, glm::vec2 step)
 {
     target.Bind();
-    _down.Use();
-    const glm::vec2 texel = Texel(source.size());
-    glUniform2fv(_downTexel, 1, &texel[0]);
+    _blur.Use();
+    glUniform2fv(_blurStep, 1, &step[0]);
     source.Bind(0);
     _screen.Draw();
 }
 
-void GlPostProcess::Blur(GlRenderTarget& target, GlRenderTarget& scratch)
-{
-    _blur.Use();
-    const glm::vec2 texel = Texel(target.size());
-    const glm::vec2 horizontal(texel.x, 0.0f), vertical(0.0f, texel.y);
-    scratch.Bind();
-    glUniform2fv(_blurStep, 1, &horizontal[0]);
-    target.color().Bind(0);
-    _screen.Draw();
-    target.Bind();
-    glUniform2fv(_blurStep, 1, &vertical[0]);
-    scratch.color().Bind(0);
-    _screen.Draw();
-}
-
 void GlPostProcess::Apply(const GlRenderTarget& scene, const GlSceneRenderer::Backdrop& backdrop, GLuint output,
-                          glm::ivec2 origin, glm::ivec2 outputSize, bool bloom, bool grading)
+                          glm::ivec2 origin, glm::ivec2 outputSize, bool bloom, bool grading, bool sceneUnchanged)
 {
     const GlTexture& color = scene.color(0);
     if (color.samples() != _readerSamples && !BuildReaders(color.samples())) return;
@@ -232,45 +205,52 @@ void GlPostProcess::Apply(const GlRenderTarget& scene, const GlSceneRenderer::Ba
     glDisable(GL_BLEND);
     const glm::ivec2 size = scene.size();
     const glm::ivec2 quarter = glm::max(size / 4, 1), eighth = glm::max(size / 8, 1);
-    bloom = bloom && _quarter.Ensure(quarter, BLOOM_FORMAT) && _quarterScratch.Ensure(quarter, BLOOM_FORMAT) &&
-            _eighth.Ensure(eighth, BLOOM_FORMAT) && _eighthScratch.Ensure(eighth, BLOOM_FORMAT);
+    bloom = bloom && _gathered.Ensure(quarter, BLOOM_FORMAT) && _quarter.Ensure(quarter, BLOOM_FORMAT) &&
+            _eighth.Ensure(eighth, BLOOM_FORMAT);
     color.Bind(0);
     scene.color(1).Bind(3);
-    if (bloom) {
-        _quarter.Bind();
+    if (bloom && !(sceneUnchanged && _glowMade)) {
+        _gathered.Bind();
         _gather.Use();
         _screen.Draw();
-        Blur(_quarter, _quarterScratch);
-        Downsample(_quarter.color(), _eighth);
-        Blur(_eighth, _eighthScratch);
+        const glm::vec2 texel = Texel(quarter);
+        Blur(_gathered.color(), _quarter, texel);
+        Blur(_quarter.color(), _eighth, texel * 2.0f);
     }
 
     // A smaller scene is composited at its own size and filtered up in one cheap pass, so that only
     // that pass shades every pixel of the game area.
+    _glowMade = bloom;
     const bool scaled = size != outputSize && _image.Ensure(size, IMAGE_FORMAT);
-    const glm::ivec2 compositeOrigin = scaled ? glm::ivec2(0) : origin;
-    if (scaled) {
-        _image.Bind();
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, output);
-        glViewport(origin.x, origin.y, outputSize.x, outputSize.y);
+    const Made made{true, size, outputSize, backdrop.top, backdrop.bottom, backdrop.glow, bloom, grading};
+    const bool imageKept = scaled && sceneUnchanged && made == _imageMade;
+    _imageMade = scaled ? made : Made{};
+    // Else the last composite is this frame's: only the filter up to the output is left.
+    if (!imageKept) {
+        const glm::ivec2 compositeOrigin = scaled ? glm::ivec2(0) : origin;
+        if (scaled) {
+            _image.Bind();
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, output);
+            glViewport(origin.x, origin.y, outputSize.x, outputSize.y);
+        }
+        _composite.Use();
+        glUniform1i(_bloomOn, bloom ? 1 : 0);
+        glUniform1i(_gradingOn, grading ? 1 : 0);
+        glUniform3fv(_skyTop, 1, &backdrop.top[0]);
+        glUniform3fv(_skyBottom, 1, &backdrop.bottom[0]);
+        glUniform3fv(_skyGlow, 1, &backdrop.glow[0]);
+        glUniform1f(_aspect, static_cast<float>(outputSize.x) / static_cast<float>(std::max(outputSize.y, 1)));
+        glUniform2i(_origin, compositeOrigin.x, compositeOrigin.y);
+        glUniform1i(_bloomNear, 1);
+        glUniform1i(_bloomFar, 2);
+        color.Bind(0);
+        if (bloom) {
+            _quarter.color().Bind(1);
+            _eighth.color().Bind(2);
+        }
+        _screen.Draw();
     }
-    _composite.Use();
-    glUniform1i(_bloomOn, bloom ? 1 : 0);
-    glUniform1i(_gradingOn, grading ? 1 : 0);
-    glUniform3fv(_skyTop, 1, &backdrop.top[0]);
-    glUniform3fv(_skyBottom, 1, &backdrop.bottom[0]);
-    glUniform3fv(_skyGlow, 1, &backdrop.glow[0]);
-    glUniform1f(_aspect, static_cast<float>(outputSize.x) / static_cast<float>(std::max(outputSize.y, 1)));
-    glUniform2i(_origin, compositeOrigin.x, compositeOrigin.y);
-    glUniform1i(_bloomNear, 1);
-    glUniform1i(_bloomFar, 2);
-    color.Bind(0);
-    if (bloom) {
-        _quarter.color().Bind(1);
-        _eighth.color().Bind(2);
-    }
-    _screen.Draw();
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _image.framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);

@@ -48,14 +48,16 @@ void GlRenderer::Draw(const DrawList& list, GLuint framebuffer, glm::ivec2 origi
 {
     const GlRenderTarget* scene = nullptr;
     _layerPending = false;
+    _sceneReused = false;
     if (list.view.present) {
         const float scale = _quality.current().sceneScale;
         scene = _scene.Render(list, glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1)));
         _layerPending = scene && _scene.layerPending();
+        _sceneReused = scene && _scene.reused();
     }
     if (scene) {
         _post.Apply(*scene, GlSceneRenderer::BackdropFor(list.view.background), framebuffer, origin, size,
-                    list.switches.bloom, list.switches.grading);
+                    list.switches.bloom, list.switches.grading, _sceneReused);
     } else {
         // No camera (or no buffers to draw it in): the interface over a plain backdrop.
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -81,6 +83,8 @@ void GlRenderer::RenderFrame(const DrawList& list, const Letterbox::Area& area, 
     const auto start = std::chrono::steady_clock::now();
     Draw(list, 0, area.origin, area.size);
     if (_finishToTime && !_quality.pinned()) glFinish();
+    // The quality fits the frames that draw the 3D: one taken whole from the last says nothing of them.
+    if (_sceneReused) return;
     const size_t before = _quality.step();
     if (_quality.AddFrame(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count())) {
         Log::Info("Drawing takes " + std::to_string(static_cast<int>(_quality.lastMedianMs() + 0.5f)) +
@@ -96,12 +100,27 @@ bool GlRenderer::Capture(const DrawList& list, glm::ivec2 size, std::vector<uint
     _scene.SetLayerAtOnce(true);
     Draw(list, _capture.framebuffer(), glm::ivec2(0), size);
     _scene.SetLayerAtOnce(false);
+    return ReadBack(_capture.framebuffer(), glm::ivec2(0), size, pixels);
+}
+
+// The back buffer holds the frame until the swap: drawn as the window would draw it, frame reuse and all.
+bool GlRenderer::DrawShown(const DrawList& list, const Letterbox::Area& area, bool anew, std::vector<uint8_t>& pixels)
+{
+    if (area.size.x <= 0 || area.size.y <= 0) return false;
+    if (anew) _scene.ForgetPicture();
+    Draw(list, 0, area.origin, area.size);
+    return ReadBack(0, area.origin, area.size, pixels);
+}
+
+bool GlRenderer::ReadBack(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, std::vector<uint8_t>& pixels)
+{
     const size_t row = static_cast<size_t>(size.x) * 4;
     std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
     while (glGetError() != GL_NO_ERROR) {}  // only the read back's own errors count
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _capture.framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (framebuffer == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         Log::Error("Reading the frame back failed (GL error " + std::to_string(error) + ")");

@@ -36,6 +36,10 @@ public:
     void RenderFrame(const DrawList& list, const Letterbox::Area& area, glm::ivec2 drawable);
     // RGBA rows from the top, alpha forced opaque; false (logged) when the frame cannot be read.
     bool Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels);
+    // The list drawn into the window's back buffer as a frame is, then read back: what the window shows;
+    // anew: without taking the 3D picture from the frame before.
+    bool DrawShown(const DrawList& list, const Letterbox::Area& area, bool anew, std::vector<uint8_t>& pixels);
+    bool sceneReused() const { return _sceneReused; }
     // A picture the interface shows as sprite (the share panel's photo).
     void SetSpriteTexture(const std::string& sprite, GlTexture texture)
     {
@@ -52,6 +56,8 @@ public:
 private:
     void Draw(const DrawList& list, GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
     void UseQuality();
+    // RGBA rows from the top of a framebuffer's rectangle (0: the back buffer), alpha forced opaque.
+    bool ReadBack(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, std::vector<uint8_t>& pixels);
 
     GlSceneRenderer _scene;
     GlPostProcess _post;
@@ -59,6 +65,7 @@ private:
     GlRenderTarget _capture;
     QualityChooser _quality{QUALITY_STEPS, 1, 1};
     bool _layerPending = false;
+    bool _sceneReused = false;   // the last Draw took the 3D picture as the frame before left it
     bool _finishToTime = false;  // a software rasteriser draws at the swap: wait for it so the time is the draw's
 };
 

@@ -455,7 +455,7 @@ void GlSceneRenderer::DrawOpaque(const std::vector<DrawItem>& items, const glm::
 // when this frame is better drawn whole: no static meshes, no buffers for the layer, or a view or light still
 // on the move, which would pay for the layer and its copy every frame.
 bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
-                                      const StaticLayerKey::Lighting& lighting, bool shadowed)
+                                      const StaticLayerKey::Lighting& lighting, bool shadowed, bool reuse)
 {
     if (_static.empty()) _plan.Reset();
     if (!_layerOn || _static.empty()) return false;
@@ -523,6 +523,10 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
             break;
         case StaticLayerPlan::Step::Show:
             break;
+    }
+    if (reuse && decision.step == StaticLayerPlan::Step::Show) {
+        _reused = true;
+        return true;
     }
     SetFrameUniforms(lighting, viewProjection, list.view.position);
     CopyStaticLayer();
@@ -631,6 +635,22 @@ void GlSceneRenderer::CopyStaticLayer()
     _target.Bind();
 }
 
+// The see-through meshes are marked apart: the same mesh drawn see-through in the same place is another picture.
+void GlSceneRenderer::BuildSceneKey(const DrawList& list, const glm::mat4& viewProjection,
+                                    const StaticLayerKey::Lighting& lighting, bool shadowed)
+{
+    constexpr uint64_t SEE_THROUGH = uint64_t{1} << 63;
+    _sceneKey.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position, true,
+                    shadowed ? _shadow.version : 0);
+    for (const DrawItem& item : _opaque) {
+        _sceneKey.Add(item.mesh, item.mesh->version, item.draw->model, item.baseColor, item.emission);
+    }
+    for (const DrawItem& item : _transparent) {
+        _sceneKey.Add(item.mesh, item.mesh->version ^ SEE_THROUGH, item.draw->model, item.baseColor, item.emission);
+    }
+    _sceneKey.lighting = lighting;
+}
+
 const GlRenderTarget* GlSceneRenderer::Render(const DrawList& list, glm::ivec2 size)
 {
     if (++_frame % SWEEP_INTERVAL == 0) _meshes.Sweep();
@@ -651,7 +671,15 @@ const GlRenderTarget* GlSceneRenderer::Render(const DrawList& list, glm::ivec2 s
     const glm::mat4 viewProjection = list.view.projection * view;
     const StaticLayerKey::Lighting lighting = FrameLighting(list, shadowed);
     SetFrameUniforms(lighting, viewProjection, list.view.position);
-    _layerUsed = DrawStaticLayer(list, viewProjection, lighting, shadowed);
+    BuildSceneKey(list, viewProjection, lighting, shadowed);
+    // A screenshot draws its own light, and particles move every frame: neither is taken from the target.
+    const bool reuse =
+        _drawnSceneValid && !_layerAtOnce && list.particles.empty() && _sceneKey.LooksLike(_drawnSceneKey);
+    _reused = false;
+    _layerUsed = DrawStaticLayer(list, viewProjection, lighting, shadowed, reuse);
+    if (_reused) return &_target;
+    _drawnSceneKey = _sceneKey;
+    _drawnSceneValid = !_layerAtOnce && list.particles.empty();
     UseShadowMap(shadowed ? &_shadow : nullptr, lighting.shadowTaps);
     if (!_layerUsed) {
         _target.Bind();

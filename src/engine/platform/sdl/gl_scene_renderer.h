@@ -14,6 +14,9 @@
 // rectangle those shadows can reach (ShadowFootprint). A step of the light alone is drawn into a second
 // layer a band per frame while the first stays shown (StaticLayerPlan), so that no frame pays for a whole
 // layer; while the view or the light keeps changing the scene is drawn whole, which spares the copy.
+// A frame whose whole picture looks like the last one drawn (the layer shown as it is, every other mesh where it
+// was, no particles) draws nothing: the target still holds it, and the post effects keep what they made of it.
+// That is every frame of a still board under a moving interface (a pop-up's tween, a toast, the focus ring).
 // BRICKMERE_STATIC_LAYER=0 always draws it whole. Runs of the same mesh in the same colours are drawn by one
 // instanced call, in the depth passes too.
 #include <algorithm>
@@ -62,6 +65,8 @@ public:
     // --- the static layer
     void SetStaticLayer(bool on) { _layerOn = on && _layerWanted && !_layerFailed; }  // BRICKMERE_STATIC_LAYER=0 wins
     bool staticLayerUsed() const { return _layerUsed; }  // the last Render drew over the cached layer
+    bool reused() const { return _reused; }              // the last Render drew nothing: the target holds the picture
+    void ForgetPicture() { _drawnSceneValid = false; }   // the next Render draws, whatever the target holds
     // A new layer is half drawn in bands: frames must go on until it is shown, even if nothing moves.
     bool layerPending() const { return _layerOn && _plan.pending(); }
     // A screenshot must show its own light: the bands left are drawn at once.
@@ -110,8 +115,12 @@ private:
     StaticLayerKey::Lighting FrameLighting(const DrawList& list, bool shadowed) const;
     void SetFrameUniforms(const StaticLayerKey::Lighting& lighting, const glm::mat4& viewProjection, glm::vec3 camera);
     void UseShadowMap(const ShadowMap* map, int taps);  // null: unshadowed
+    // reuse: the whole picture looks like the last one drawn, so a layer shown as it is needs no copy.
     bool DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
-                         const StaticLayerKey::Lighting& lighting, bool shadowed);
+                         const StaticLayerKey::Lighting& lighting, bool shadowed, bool reuse);
+    // This frame's whole picture: every mesh and the light, as the static layer's key holds its part.
+    void BuildSceneKey(const DrawList& list, const glm::mat4& viewProjection, const StaticLayerKey::Lighting& lighting,
+                       bool shadowed);
     // Bands [first, first + count) of StaticLayerPlan::BANDS of a layer; false (logged, the layer off) without buffers.
     bool DrawLayer(GlRenderTarget& layer, const StaticLayerKey::Lighting& lighting, const glm::mat4& viewProjection,
                    glm::vec3 camera, const ShadowMap* map, int first, int count);
@@ -146,10 +155,13 @@ private:
     std::vector<DrawItem> _transparent;
     std::vector<glm::mat4> _runModels;
     std::vector<DrawItem> _casterItems;
-    std::vector<DrawItem> _bandItems;        // the static meshes that reach a band of the next layer
-    StaticLayerKey _layerKey, _previousKey;  // what the layer shows; the last frame's static part
-    StaticLayerKey _frameKey;                // this frame's, kept for its room
-    glm::mat4 _layerViewProjection{1.0f};    // the view it was drawn with, to the bit
+    std::vector<DrawItem> _bandItems;          // the static meshes that reach a band of the next layer
+    StaticLayerKey _layerKey, _previousKey;    // what the layer shows; the last frame's static part
+    StaticLayerKey _frameKey;                  // this frame's, kept for its room
+    StaticLayerKey _sceneKey, _drawnSceneKey;  // this frame's whole picture; the one the target holds
+    bool _drawnSceneValid = false;             // the target holds _drawnSceneKey's picture
+    bool _reused = false;
+    glm::mat4 _layerViewProjection{1.0f};  // the view it was drawn with, to the bit
     StaticLayerPlan _plan;
     StaticLayerKey _nextKey;  // what the next layer shows, with the view and camera every band is drawn with
     glm::mat4 _nextViewProjection{1.0f};

@@ -102,13 +102,14 @@ bool FullScreenshotWanted()
     return value && std::string(value) == "1";
 }
 
-// "shot.png" -> "shot.full.png": the picture drawn whole next to the one drawn over the static layer.
-std::string FullScreenshotPath(const std::string& path)
+// "shot.png" -> "shot.full.png": the picture drawn whole (or "shot.shown.png", as the window showed it) next to
+// the one drawn over the static layer.
+std::string ScreenshotPathWith(const std::string& path, const std::string& tag)
 {
     const size_t dot = path.rfind('.');
     const size_t slash = path.find_last_of('/');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return hasExtension ? path.substr(0, dot) + ".full" + path.substr(dot) : path + ".full.png";
+    return hasExtension ? path.substr(0, dot) + "." + tag + path.substr(dot) : path + "." + tag + ".png";
 }
 
 bool WritePng(const std::vector<uint8_t>& pixels, glm::ivec2 size, const std::string& path)
@@ -447,11 +448,25 @@ bool SdlPlatform::SaveScreenshot(const std::string& path)
 {
     std::vector<uint8_t> pixels;
     const glm::ivec2 size = _impl->area.size;
+    const bool check = FullScreenshotWanted();
+    // First what the window shows, before the pictures below draw the scene their own way, and the same frame
+    // drawn anew: a 3D picture taken from the frame before must be the one drawing it would give.
+    if (check && _impl->lastList) {
+        for (const bool anew : {false, true}) {
+            const std::string shownPath = ScreenshotPathWith(path, anew ? "anew" : "shown");
+            if (!_impl->renderer->DrawShown(*_impl->lastList, _impl->area, anew, pixels) ||
+                !WritePng(pixels, size, shownPath)) {
+                Log::Error("Screenshot " + shownPath + ": the window's frame cannot be read back");
+                return false;
+            }
+            Log::Info("Screenshot " + shownPath +
+                      (_impl->renderer->sceneReused() ? " taken from the frame before" : " drawn"));
+        }
+    }
     if (!_impl->lastList || !_impl->renderer->Capture(*_impl->lastList, size, pixels)) {
         Log::Error("Screenshot " + path + ": the frame cannot be drawn off screen");
         return false;
     }
-    const bool check = FullScreenshotWanted();
     // A frame of a light on the move is drawn whole; drawn once more, it settles into the layer.
     if (check && !_impl->renderer->staticLayerUsed() && !_impl->renderer->Capture(*_impl->lastList, size, pixels)) {
         Log::Error("Screenshot " + path + ": the frame cannot be drawn off screen");
@@ -461,7 +476,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path)
     if (!check) return true;
     // The same list once more without the static layer, for the check that the layer changes nothing.
     const bool overLayer = _impl->renderer->staticLayerUsed();
-    const std::string fullPath = FullScreenshotPath(path);
+    const std::string fullPath = ScreenshotPathWith(path, "full");
     _impl->renderer->SetStaticLayer(false);
     const bool drawn = _impl->renderer->Capture(*_impl->lastList, size, pixels);
     _impl->renderer->SetStaticLayer(true);
