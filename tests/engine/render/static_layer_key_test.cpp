@@ -22,7 +22,6 @@ struct Frame {
     int samples = 0;
     glm::mat4 viewProjection = glm::perspective(0.8f, 0.56f, 0.3f, 100.0f);
     glm::vec3 camera{0.0f, 9.0f, -7.0f};
-    bool allCasters = true;
     uint64_t shadowMap = 3;
     uint64_t versions[3] = {1, 1, 2};
     std::vector<glm::mat4> models{glm::translate(glm::mat4(1.0f), {1, 0, 0}),
@@ -40,7 +39,7 @@ struct Frame {
     StaticLayerKey Key() const
     {
         StaticLayerKey key;
-        key.Begin(size, samples, viewProjection, camera, allCasters, shadowMap);
+        key.Begin(size, samples, viewProjection, camera, shadowMap);
         for (size_t i = 0; i < models.size(); ++i) {
             key.Add(&MESHES[i == 2 ? 1 : 0], versions[i], models[i], colors[i], emission);
         }
@@ -74,7 +73,6 @@ TEST(StaticLayerKey, AnyChangeOfWhatItShowsDrawsItAgain)
         {"view, relative", [](Frame& f) { f.viewProjection[0][0] *= 1.0002f; }},
         {"camera", [](Frame& f) { f.camera.y += 1e-3f; }},
         {"shadow map", [](Frame& f) { f.shadowMap += 1; }},
-        {"the static casters' shadows alone", [](Frame& f) { f.allCasters = false; }},
         {"a mesh uploaded again", [](Frame& f) { f.versions[1] += 1; }},
         {"a tile moved", [](Frame& f) { f.models[1][3][2] += 1e-4f; }},
         {"a tile's colour", [](Frame& f) { f.colors[0].g -= 1e-4f; }},
@@ -133,7 +131,6 @@ TEST(StaticLayerKey, ChangesOfTheLightAloneKeepTheScene)
         {"camera", [](Frame& f) { f.camera.z += 1e-3f; }},
         {"a tile moved", [](Frame& f) { f.models[0][3][0] += 0.5f; }},
         {"a mesh uploaded again", [](Frame& f) { f.versions[0] += 1; }},
-        {"the static casters' shadows alone", [](Frame& f) { f.allCasters = false; }},
     };
     const Frame drawn;
     EXPECT_TRUE(drawn.Key().SameScene(drawn.Key()));

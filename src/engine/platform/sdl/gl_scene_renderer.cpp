@@ -148,6 +148,8 @@ const glm::vec3 LUMINANCE(0.3f, 0.5f, 0.2f);
 const glm::vec3 NIGHT_AMBIENT(0.03f, 0.04f, 0.065f);
 const glm::vec3 SET_AMBIENT_GROUND(0.62f, 0.56f, 0.48f);  // of a set ambient colour, from below
 constexpr uint64_t SWEEP_INTERVAL = 600;                  // frames between releases of freed meshes
+constexpr float BOX_SLACK = 0.1f;                         // world units of room around the casters, for a block's pop
+constexpr float BOX_LOOSEST = 1.3f;  // a box this much wider than its casters' sphere is fitted again
 // The shadow map follows the sun in the picture's own steps: a screen left alone shows no finer ones.
 const float SUN_TURN_COS = std::cos(glm::radians(DrawList::SUN_STEP_DEGREES));
 
@@ -260,7 +262,7 @@ bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, 
     }
     map.casters = std::move(casters);
     ++map.version;
-    if (!grid) FitShadowBox(map, sunForward, lo, hi);
+    if (!grid && !KeepsBox(map, sunForward, lo, hi)) FitShadowBox(map, sunForward, lo, hi);
 
     map.target.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -274,6 +276,17 @@ bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, 
     return true;
 }
 
+// A block that pops or is lifted at the board's edge or top grows the casters' bounds a little: while the
+// box still holds them and is not much too large it stays, with its sun, so that the static layer's map on
+// its grid (and with it the layer) is not drawn again for every move.
+bool GlSceneRenderer::KeepsBox(const ShadowMap& map, glm::vec3 sunForward, glm::vec3 lo, glm::vec3 hi)
+{
+    if (map.boxRadius <= 0 || glm::dot(sunForward, map.sun) < SUN_TURN_COS) return false;
+    const float radius = std::max(glm::length(hi - lo) * 0.5f, 0.5f);
+    const float reach = glm::length((lo + hi) * 0.5f - map.boxCentre) + radius + map.texelWorld;
+    return reach <= map.boxRadius && map.boxRadius <= radius * BOX_LOOSEST;
+}
+
 // An orthographic box around the casters' bounding sphere, its size rounded and its centre
 // snapped to whole texels of a view that only rotates, so that shadow edges do not shimmer while
 // blocks move and grow.
@@ -281,7 +294,9 @@ void GlSceneRenderer::FitShadowBox(ShadowMap& map, glm::vec3 sunForward, glm::ve
 {
     map.sun = sunForward;
     const glm::vec3 dir = glm::normalize(sunForward);
-    const float radius = std::ceil(std::max(glm::length(hi - lo) * 0.5f, 0.5f) * 2.0f) * 0.5f;
+    const float radius = std::ceil((std::max(glm::length(hi - lo) * 0.5f, 0.5f) + BOX_SLACK) * 2.0f) * 0.5f;
+    map.boxCentre = (lo + hi) * 0.5f;
+    map.boxRadius = radius;
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAtLH(-dir, glm::vec3(0.0f), up);
     const float texel = 2.0f * radius / static_cast<float>(SHADOW_MAP_SIZE);
@@ -459,24 +474,13 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
 {
     if (_static.empty()) _plan.Reset();
     if (!_layerOn || _static.empty()) return false;
-    // While the blocks stand, which is most of a puzzle, their shadows are in the layer too and nothing is
-    // shaded again. While they move the layer is lit by the static casters alone, so that a moving block
-    // does not draw it again, and the moving shadows are shaded over it.
-    // Decided once per frame, so that a screenshot drawing the frame again sees what the screen did.
-    if (list.frame != _castersFrame) {
-        _castersFrame = list.frame;
-        _castersStill = _shadow.casters == _previousCasters;
-        _previousCasters = _shadow.casters;
-    }
-    const bool castersStill = shadowed && _castersStill;
-    const ShadowMap* layerMap = nullptr;
-    if (castersStill) {
-        layerMap = &_shadow;
-    } else if (shadowed && RenderShadowMap(_staticShadow, list.sun, true, &_shadow)) {
-        layerMap = &_staticShadow;
-    }
+    // The layer is lit by the static casters alone, and the blocks' shadows are shaded over it in every frame
+    // that is drawn: a block that starts or stops moving then never draws the layer again. A board left alone
+    // draws no frame at all, and a still picture under a moving interface is taken from the frame before.
+    const ShadowMap* layerMap =
+        shadowed && RenderShadowMap(_staticShadow, list.sun, true, &_shadow) ? &_staticShadow : nullptr;
     StaticLayerKey& key = _frameKey;
-    key.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position, castersStill,
+    key.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position,
               layerMap ? layerMap->version : 0);
     for (const DrawItem& item : _static) {
         key.Add(item.mesh, item.mesh->version, item.draw->model, item.baseColor, item.emission);
@@ -530,7 +534,7 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
     }
     SetFrameUniforms(lighting, viewProjection, list.view.position);
     CopyStaticLayer();
-    if (shadowed && !castersStill) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
+    if (shadowed) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
     return true;
 }
 
@@ -640,7 +644,7 @@ void GlSceneRenderer::BuildSceneKey(const DrawList& list, const glm::mat4& viewP
                                     const StaticLayerKey::Lighting& lighting, bool shadowed)
 {
     constexpr uint64_t SEE_THROUGH = uint64_t{1} << 63;
-    _sceneKey.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position, true,
+    _sceneKey.Begin(_target.size(), _targetFormat.samples, viewProjection, list.view.position,
                     shadowed ? _shadow.version : 0);
     for (const DrawItem& item : _opaque) {
         _sceneKey.Add(item.mesh, item.mesh->version, item.draw->model, item.baseColor, item.emission);

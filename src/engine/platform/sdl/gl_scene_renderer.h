@@ -107,9 +107,12 @@ private:
         glm::mat4 light{1.0f};   // world to the map's clip space
         glm::mat4 matrix{1.0f};  // world to the map's texture space
         float texelWorld = 0;
-        uint64_t version = 0;  // counts its redraws
+        glm::vec3 boxCentre{0.0f};  // the sphere the box was fitted around, in the world
+        float boxRadius = 0;        // 0: no box yet
+        uint64_t version = 0;       // counts its redraws
     };
     // grid, when given, lends its box: two maps on one texel grid shadow the same casters alike.
+    static bool KeepsBox(const ShadowMap& map, glm::vec3 sunForward, glm::vec3 lo, glm::vec3 hi);
     void FitShadowBox(ShadowMap& map, glm::vec3 sunForward, glm::vec3 lo, glm::vec3 hi);
     bool RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly, const ShadowMap* grid = nullptr);
     StaticLayerKey::Lighting FrameLighting(const DrawList& list, bool shadowed) const;
@@ -139,10 +142,7 @@ private:
     Uniforms _u;
     GLint _depthModels = -1, _depthViewProjection = -1;
     ShadowMap _shadow;        // of every caster
-    ShadowMap _staticShadow;  // of the static casters alone, that the static layer is lit with while blocks move
-    std::vector<ShadowCaster> _previousCasters;  // of the full map last frame: the blocks stood when equal
-    uint64_t _castersFrame = ~uint64_t{0};
-    bool _castersStill = false;
+    ShadowMap _staticShadow;  // of the static casters alone, that the static layer is lit with
     GlRenderTarget _target;
     GlRenderTarget _layers[2];  // the one shown and the next, drawn in bands
     int _shown = 0;

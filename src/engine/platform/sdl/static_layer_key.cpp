@@ -45,7 +45,7 @@ void StaticLayerKey::Fold(uint64_t& hash, const T& value)
 }
 
 void StaticLayerKey::Begin(glm::ivec2 size, int samples, const glm::mat4& viewProjection, glm::vec3 camera,
-                           bool allCasters, uint64_t shadowMap)
+                           uint64_t shadowMap)
 {
     _hash = FNV_OFFSET;
     _meshes.clear();
@@ -55,7 +55,6 @@ void StaticLayerKey::Begin(glm::ivec2 size, int samples, const glm::mat4& viewPr
     _camera = camera;
     Fold(_hash, size);
     Fold(_hash, samples);
-    Fold(_hash, allCasters);
     _shadowMap = shadowMap;
 }
 

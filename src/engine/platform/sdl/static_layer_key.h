@@ -1,6 +1,6 @@
 #pragma once
 // What the cached image of a frame's static meshes (GlSceneRenderer) was drawn from: the target's size and
-// samples, the view, which casters its shadows hold and their shadow map, each static mesh with its upload, place and colours (kept in the order
+// samples, the view, its shadow map, each static mesh with its upload, place and colours (kept in the order
 // of their uploads and places: meshes at the same depth trade places in the list from frame to frame) and
 // the light the lit shader was given. LooksLike says whether a new frame's key would draw the same picture:
 // the uploads, size and shadow map exactly; the view within a ten-thousandth and the meshes' places and
@@ -29,10 +29,8 @@ public:
         int shadowTaps = 0;         // 0: unshadowed
     };
 
-    // Starts a frame's key; allCasters: its shadows are those of every caster, not of the static ones alone;
-    // shadowMap names the shadow map's contents (0 without one).
-    void Begin(glm::ivec2 size, int samples, const glm::mat4& viewProjection, glm::vec3 camera, bool allCasters,
-               uint64_t shadowMap);
+    // Starts a frame's key; shadowMap names the shadow map's contents (0 without one).
+    void Begin(glm::ivec2 size, int samples, const glm::mat4& viewProjection, glm::vec3 camera, uint64_t shadowMap);
     // One static mesh as drawn: its upload (address and version), model matrix and shader colours.
     void Add(const void* mesh, uint64_t version, const glm::mat4& model, glm::vec4 color, glm::vec3 emission);
 
@@ -58,7 +56,7 @@ private:
 
     glm::mat4 _viewProjection{1.0f};
     glm::vec3 _camera{0.0f};
-    uint64_t _hash = 0;  // of the size, samples and casters
+    uint64_t _hash = 0;  // of the size and samples
     uint64_t _shadowMap = 0;
     std::vector<Entry> _meshes;  // sorted by Before
     bool _begun = false;         // a default key matches nothing
