@@ -488,7 +488,8 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
     key.lighting = lighting;
     if (!layerMap) key.lighting.shadowTaps = 0;
     StaticLayerPlan::Frame frame;
-    frame.matchesShown = key.LooksLike(_layerKey);
+    // A picture taken of the frame shows its own light to the bit, not a layer a light step behind.
+    frame.matchesShown = key.LooksLike(_layerKey) && (!_layerAtOnce || key.lighting == _layerKey.lighting);
     frame.sameScene = key.SameScene(_layerKey);
     frame.settled = key.LooksLike(_previousKey);
     frame.matchesNext = _plan.pending() && key.LooksLike(_nextKey);

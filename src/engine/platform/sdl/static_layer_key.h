@@ -27,6 +27,7 @@ public:
         glm::vec3 hazeColor{0.0f};
         glm::vec3 hazeRange{0.0f};  // start and end distance, strength
         int shadowTaps = 0;         // 0: unshadowed
+        bool operator==(const Lighting&) const = default;
     };
 
     // Starts a frame's key; shadowMap names the shadow map's contents (0 without one).
