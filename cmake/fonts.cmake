@@ -1,6 +1,7 @@
 # The fonts of the languages, copied from the Debian font packages into the build's asset folder under the
 # resource names the game asks for (Fonts/<name>.<real extension>; the built-in font is "Arial.ttf" at the top).
 # A font collection (.ttc) holds several faces: Fonts/FontFaces.json maps such a resource to the face to open.
+# Resources that share a file are one copy and links to it.
 # Needs BRICKMERE_BUILD_ASSETS and the target brickmere_assets (cmake/assets.cmake).
 
 set(BRICKMERE_FONT_ROOT /usr/share/fonts CACHE PATH "Where the Debian font packages install their fonts")
@@ -19,7 +20,6 @@ set(BRICKMERE_FONTS
   "Fonts/NanumSquareL|NanumSquareL.ttf|truetype/nanum|fonts-nanum-extra|"
   "Fonts/NanumSquareR|NanumSquareR.ttf|truetype/nanum|fonts-nanum|"
   "Fonts/NotoSansThai-Regular|NotoSansThai-Regular.ttf|truetype/noto|fonts-noto-core|"
-  "Fonts/NotoSansThai-Bold|NotoSansThai-Bold.ttf|truetype/noto|fonts-noto-core|"
   "Arial|LiberationSans-Regular.ttf|truetype/liberation2|fonts-liberation2|")
 
 set(BRICKMERE_COPIED_FONTS)
@@ -46,8 +46,21 @@ foreach(row ${BRICKMERE_FONTS})
   endif()
   get_filename_component(extension ${file} LAST_EXT)
   set(target ${BRICKMERE_BUILD_ASSETS}/${resource}${extension})
-  add_custom_command(OUTPUT ${target} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${target}
-    DEPENDS ${source} COMMENT "Font ${resource}${extension}")
+  # A file that two resources share (one collection, two faces) is copied once; the second resource is a link
+  # to the copy, so the build and the install hold it once (install(DIRECTORY) keeps links as links).
+  string(MAKE_C_IDENTIFIER "${source}" source_key)
+  if(DEFINED BRICKMERE_FONT_COPY_${source_key})
+    set(first ${BRICKMERE_FONT_COPY_${source_key}})
+    get_filename_component(target_dir ${target} DIRECTORY)
+    file(RELATIVE_PATH first_name ${target_dir} ${first})
+    add_custom_command(OUTPUT ${target} COMMAND ${CMAKE_COMMAND} -E rm -f ${target}
+      COMMAND ${CMAKE_COMMAND} -E create_symlink ${first_name} ${target}
+      DEPENDS ${first} COMMENT "Font ${resource}${extension} (link to ${first_name})")
+  else()
+    set(BRICKMERE_FONT_COPY_${source_key} ${target})
+    add_custom_command(OUTPUT ${target} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${target}
+      DEPENDS ${source} COMMENT "Font ${resource}${extension}")
+  endif()
   list(APPEND BRICKMERE_COPIED_FONTS ${target})
   if(NOT face STREQUAL "")
     list(APPEND BRICKMERE_FONT_FACES "  \"${resource}\": ${face}")

@@ -45,7 +45,7 @@ LanguageFonts FontsOf(int32_t language)
         case SystemLanguage::Korean:
             return {"Fonts/NanumSquareL", "Fonts/NanumSquareR"};
         case SystemLanguage::Thai:
-            return {"Fonts/NotoSansThai-Regular", "Fonts/NotoSansThai-Bold"};
+            return {"Fonts/NotoSansThai-Regular", "Fonts/NotoSansThai-Regular"};
         case SystemLanguage::ChineseSimplified:
             return {"Fonts/NotoSansSC-Regular", "Fonts/NotoSansSC-Bold"};
         default:

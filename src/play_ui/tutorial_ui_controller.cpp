@@ -12,6 +12,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
+#include "play_ui/tutorial_board_view.h"
 #include "ui/flick.h"
 #include "ui/screen_protocol.h"
 
@@ -63,6 +64,7 @@ void TutorialUIController::Start()
     if (const engine::RectTransform* root = gameObject()->GetComponent<engine::RectTransform>()) {
         if (const engine::Canvas* canvas = root->canvas()) _screenWidthRatio = 1.0f / canvas->ScaleFactor();
     }
+    StopBoards();
     ClosePanel();
 }
 
@@ -76,11 +78,13 @@ void TutorialUIController::SetOnUI()
         engine::Tween::Kill(_tutorialImageAnchor->gameObject());
         _tutorialImageAnchor->anchoredPosition = glm::vec2(0.0f);
     }
+    PlayCurrentBoard();
     ScreenProtocol::PushBackKey(this);
 }
 
 void TutorialUIController::CloseUI()
 {
+    StopBoards();
     ClosePanel();
     ScreenProtocol::RemoveBackKey(this);
 }
@@ -100,8 +104,9 @@ void TutorialUIController::OnClickNextButton()
 
 void TutorialUIController::StartDrag(const engine::PointerEventData& e)
 {
-    // The finger takes the strip over from a page move still running.
+    // The finger takes the strip over from a page move still running; a live board would slide out of its window.
     if (_tutorialImageAnchor) engine::Tween::Kill(_tutorialImageAnchor->gameObject());
+    StopBoards();
     _oldPosX = e.position.x * _screenWidthRatio;
 }
 
@@ -147,7 +152,7 @@ int32_t TutorialUIController::NearestPage() const
     return nearest;
 }
 
-// The last page's button says "view" and closes the tutorial instead of turning.
+// The last page's button says that it shows the pages again, which it does (it wraps to the first).
 void TutorialUIController::RefreshIndicator()
 {
     for (size_t i = 0; i < _dotImage.size(); ++i) {
@@ -170,4 +175,25 @@ void TutorialUIController::MoveStripTo(float x, engine::Ease ease)
     engine::Tween::Value(
         strip->gameObject(), [strip] { return strip->anchoredPosition.x; }, x, PAGE_MOVE_DURATION, ease,
         [strip](float value) { strip->anchoredPosition.x = value; });
+    PlayCurrentBoard();
+}
+
+// Only the page at rest plays, and only once the strip has settled there (the board's start delay).
+void TutorialUIController::PlayCurrentBoard()
+{
+    for (size_t i = 0; i < _boardViews.size(); ++i) {
+        if (!_boardViews[i]) continue;
+        if (static_cast<int32_t>(i) == _currIndex) {
+            _boardViews[i]->Play();
+        } else {
+            _boardViews[i]->Stop();
+        }
+    }
+}
+
+void TutorialUIController::StopBoards()
+{
+    for (TutorialBoardView* view : _boardViews) {
+        if (view) view->Stop();
+    }
 }

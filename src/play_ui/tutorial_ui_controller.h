@@ -1,6 +1,7 @@
 #pragma once
 // How to play: five picture pages side by side on a strip, paged with the next button or by dragging the strip,
 // with a dot per page marking the current one. A flick moves one page; a slow drag snaps to the nearest page.
+// The swipe and merge pages play a live board of the player's country while they are the page at rest.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Label;
 class RectTransform;
 struct PointerEventData;
 }  // namespace engine
+class TutorialBoardView;
 
 class TutorialUIController : public PanelPanelController {
 public:
@@ -30,6 +32,7 @@ public:
     engine::RectTransform* _tutorialImageAnchor = nullptr;       // the strip; its pointer handler takes the drags
     std::vector<engine::RectTransform*> _tutorialRectTransform;  // the pages, in order
     std::vector<engine::Image*> _dotImage;
+    std::vector<TutorialBoardView*> _boardViews;  // by page; null where the page has a still picture only
 
     // --- state
     int32_t _currIndex = 0;
@@ -56,4 +59,6 @@ private:
     int32_t NearestPage() const;
     void RefreshIndicator();
     void MoveStripTo(float x, engine::Ease ease);
+    void PlayCurrentBoard();
+    void StopBoards();
 };

@@ -1,8 +1,11 @@
 #include "share/share_panel.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/utility.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
 #include "ui/screen_protocol.h"
 
 namespace {
@@ -31,6 +35,12 @@ bool WritePicture(engine::Platform& platform, const engine::Picture& picture, co
         return false;
     }
     return engine::ShareSheet::WriteFileAtomically(path, png, error);
+}
+
+// A toast in the player's language; "*" takes the detail (a path, or the system's reason, which stays as given).
+std::string ToastText(std::string_view id, std::string_view detail)
+{
+    return Utility::ReplaceAll(LocalizationManager::GetSharedInstance()->GetLocalizedString(id), "*", detail);
 }
 }  // namespace
 
@@ -152,20 +162,21 @@ engine::Routine SharePanel::MakePictureCoroutine()
     if (!platform ||
         !platform->CapturePicture(engine::Platform::Layer::Screen, {rect.x, rect.y}, {rect.z, rect.w}, picture)) {
         engine::Log::Warning("Share: the picture cannot be taken");
-        ShowToast("The picture could not be taken");
+        ShowToast(ToastText("Share_Toast_NotTaken", {}));
         co_return;
     }
     if (std::string error; !WritePicture(*platform, picture, _screenShotPath, error)) {
         engine::Log::Warning("Share: " + error);
-        ShowToast("The picture could not be saved: " + error);
+        ShowToast(ToastText("Share_Toast_NotSaved", error));
         co_return;
     }
     const engine::ShareSheet::Record& record = engine::ShareSheet::Share(_screenShotPath, ShareText());
     if (!record.success) {
-        ShowToast("The picture could not be saved: " + record.reason);
+        ShowToast(ToastText("Share_Toast_NotSaved", record.reason));
     } else {
         // Saved, but something else failed (the viewer): the player still learns where the picture is.
-        ShowToast("Saved to " + record.copy + (record.reason.empty() ? std::string() : " (" + record.reason + ")"));
+        ShowToast(ToastText("Share_Toast_Saved", record.copy) +
+                  (record.reason.empty() ? std::string() : " (" + record.reason + ")"));
     }
 }
 

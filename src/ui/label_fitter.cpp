@@ -102,15 +102,71 @@ void LabelFitter::Start() { Refit(); }
 
 void LabelFitter::LateUpdate() { Refit(); }
 
-// Refits only when the text or the box changed: fitting measures text and is not free.
-void LabelFitter::Refit()
+// A row forgets a fitter that goes, so the others never read it.
+void LabelFitter::OnDestroy()
+{
+    if (!_row) return;
+    std::erase(*_row, this);
+    _row.reset();
+}
+
+// Measures again only when the text, the box, a setting or whether it shows changed: fitting is not free.
+bool LabelFitter::UpdateOwnSize()
 {
     auto* label = gameObject()->GetComponent<engine::Label>();
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
-    if (!label || !rect) return;
+    if (!label || !rect) return false;
     const engine::Rect r = rect->rect();
-    Fit now{label->text, r.width, r.height, _maxFontSize, _minFontSize, _maxLines};
-    if (now == _fitted) return;
+    Fit now{label->text, r.width, r.height, _maxFontSize, _minFontSize, _maxLines, gameObject()->activeInHierarchy()};
+    if (now == _fitted) return false;
     _fitted = std::move(now);
-    label->fontSize = FittingSize(label->text, r.width, r.height, _maxFontSize, _minFontSize, _maxLines);
+    _ownSize = FittingSize(label->text, r.width, r.height, _maxFontSize, _minFontSize, _maxLines);
+    return true;
+}
+
+// Alone, a label takes its own size; in a row, every member takes the smallest size of the shown ones, so that
+// one long word does not leave its neighbours twice its size.
+void LabelFitter::Refit()
+{
+    if (!_row) {
+        if (UpdateOwnSize()) gameObject()->GetComponent<engine::Label>()->fontSize = _ownSize;
+        return;
+    }
+    bool changed = false;
+    for (LabelFitter* member : *_row) changed = member->UpdateOwnSize() || changed;
+    if (!changed) return;
+    float size = 0.0f;
+    bool any = false;
+    for (const LabelFitter* member : *_row) {
+        if (!member->_fitted.shown) continue;
+        size = any ? std::min(size, member->_ownSize) : member->_ownSize;
+        any = true;
+    }
+    for (LabelFitter* member : *_row) {
+        if (auto* label = member->gameObject()->GetComponent<engine::Label>())
+            label->fontSize = any ? size : member->_ownSize;
+    }
+}
+
+LabelFitter* LabelFitter::Of(engine::Component* widget)
+{
+    if (!widget) return nullptr;
+    engine::GameObject* object = widget->gameObject();
+    if (auto* fitter = object->GetComponent<LabelFitter>()) return fitter;
+    engine::GameObject* text = object->FindChild("Text");
+    return text ? text->GetComponent<LabelFitter>() : nullptr;
+}
+
+void LabelFitter::FitAsRow(const std::vector<engine::Component*>& widgets)
+{
+    auto row = std::make_shared<Row>();
+    for (engine::Component* widget : widgets) {
+        LabelFitter* fitter = Of(widget);
+        if (!fitter || std::find(row->begin(), row->end(), fitter) != row->end()) continue;
+        if (fitter->_row) std::erase(*fitter->_row, fitter);
+        fitter->_row = row;
+        fitter->_fitted = Fit{};  // measured again with the row
+        row->push_back(fitter);
+    }
+    if (!row->empty()) row->front()->Refit();
 }

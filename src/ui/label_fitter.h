@@ -1,11 +1,18 @@
 #pragma once
 // Shrinks a label's font until its text fits the label's rectangle, so that long German or Russian strings stay
 // inside their buttons and boxes. Refits whenever the text, the rectangle or a setting changes. Text is measured with
-// per-script advance estimates (generous, so a fit holds with any of the game's fonts).
+// per-script advance estimates (generous, so a fit holds with any of the game's fonts). Labels side by side (a
+// row of buttons or cards) can be fitted as a row: all take the smallest size any shown one of them needs.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+
+namespace engine {
+class Component;
+}
 
 class LabelFitter : public engine::Behaviour {
 public:
@@ -18,7 +25,13 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
     void Refit();
+
+    // One size for a row: each widget is a label with a fitter or a button whose "Text" child is one. Every label
+    // still wraps up to its own line limit; hidden ones do not count. Widgets without a fitter are left out.
+    static void FitAsRow(const std::vector<engine::Component*>& widgets);
+    static LabelFitter* Of(engine::Component* widget);
 
     // --- measuring
     static float EstimateWidth(std::string_view text, float fontSize);  // one line, canvas units
@@ -33,7 +46,14 @@ private:
         std::string text;
         float width = -1.0f, height = -1.0f, maxSize = 0.0f, minSize = 0.0f;
         int maxLines = -1;
+        bool shown = false;
         bool operator==(const Fit&) const = default;
     };
+    using Row = std::vector<LabelFitter*>;
+
+    bool UpdateOwnSize();  // true when the label's own fitting size may have changed
+
     Fit _fitted;
+    float _ownSize = 0.0f;
+    std::shared_ptr<Row> _row;
 };

@@ -2,7 +2,7 @@
 """Installs the build to a temporary prefix and checks what a Linux desktop expects of it: the installed game
 runs from another working folder and finds its assets and settings beside its prefix (not in the build tree),
 the save tool runs, the desktop entry has its keys (and passes desktop-file-validate where that is installed),
-and every icon size is a PNG of that size. install_test.py BUILD_DIR"""
+every icon size is a PNG of that size, and no font file is installed twice. install_test.py BUILD_DIR"""
 import configparser
 import json
 import os
@@ -83,6 +83,19 @@ def main(build):
         if validate and os.path.exists(entry_path):
             code, output = run([validate, entry_path], cwd=work)
             check(code == 0 and not output.strip(), f"desktop-file-validate: {output}")
+
+        # A font file two resources share is installed once, the other resource a link to it.
+        fonts = os.path.join(prefix, "share/brickmere-world/assets/Fonts")
+        seen = {}
+        for name in sorted(os.listdir(fonts)) if os.path.isdir(fonts) else []:
+            path = os.path.join(fonts, name)
+            check(os.path.exists(path), f"{path} is a broken link")
+            if os.path.islink(path) or not name.endswith((".ttf", ".ttc", ".otf")):
+                continue
+            with open(path, "rb") as f:
+                key = (os.path.getsize(path), f.read(1 << 16))
+            check(key not in seen, f"{name} is a second copy of {seen.get(key)}")
+            seen[key] = name
 
         for size in ICON_SIZES:
             icon = os.path.join(prefix, f"share/icons/hicolor/{size}x{size}/apps/brickmere-world.png")

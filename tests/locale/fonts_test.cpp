@@ -54,6 +54,17 @@ public:
         return {};
     }
 
+    // usWeightClass of the OS/2 table of a single-face font file (400 regular, 700 bold); 0 when absent.
+    uint32_t WeightClass()
+    {
+        const uint32_t tables = U16(4);
+        for (uint32_t t = 0; t < tables; ++t) {
+            const uint32_t record = 12 + 16 * t;
+            if (Tag(record) == "OS/2") return U16(U32(record + 8) + 4);
+        }
+        return 0;
+    }
+
 private:
     uint32_t Read(uint32_t at, int bytes)
     {
@@ -79,7 +90,7 @@ TEST_F(LanguageFonts, EveryFontALanguageCanGetIsInTheAssets)
         fonts.insert(manager->_currLightFont);
         fonts.insert(manager->_currRegularFont);
     }
-    EXPECT_EQ(fonts.size(), 10u);
+    EXPECT_EQ(fonts.size(), 9u);
 
     const auto faces = nlohmann::json::parse(Resources::LoadText("Fonts/FontFaces").value_or("{}"), nullptr, false);
     ASSERT_TRUE(faces.is_object()) << "Fonts/FontFaces.json";
@@ -100,3 +111,22 @@ TEST_F(LanguageFonts, EveryFontALanguageCanGetIsInTheAssets)
 }
 
 }  // namespace
+
+// The regular font of these languages is a regular face, not a bold one: Thai reads as the Latin and Cyrillic texts
+// beside it do.
+TEST_F(LanguageFonts, TheRegularFontIsARegularFace)
+{
+    LocalizationManager* manager = LocalizationManager::GetSharedInstance();
+    for (const int32_t language :
+         {engine::SystemLanguage::English, engine::SystemLanguage::German, engine::SystemLanguage::Russian,
+          engine::SystemLanguage::Thai, engine::SystemLanguage::Korean, engine::SystemLanguage::Italian}) {
+        manager->LoadScript(language);
+        for (const std::string& font : {manager->_currRegularFont, manager->_currLightFont}) {
+            const std::optional<std::string> file = Resources::Locate(font, {".ttf", ""});
+            ASSERT_TRUE(file) << font;
+            const uint32_t weight = FontFile(*file).WeightClass();
+            EXPECT_GE(weight, 100u) << language << " " << font;
+            EXPECT_LE(weight, 400u) << language << " " << font << " is heavier than a regular face";
+        }
+    }
+}

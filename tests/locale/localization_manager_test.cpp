@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"ChineseSimplified", -1, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseSimplified,
                   "zh_CN", "韩国", "Fonts/NotoSansSC-Regular", "Fonts/NotoSansSC-Bold", 3},
         StartCase{"Thai", -1, SystemLanguage::Thai, SystemLanguage::Thai, "th", "เกาหลี", "Fonts/NotoSansThai-Regular",
-                  "Fonts/NotoSansThai-Bold", 9},
+                  "Fonts/NotoSansThai-Regular", 9},  // the regular face, as the other languages' texts
         // Not offered: the English table; the fonts of the language's own row, else the built-in font.
         StartCase{"ItalianDeviceNotOffered", -1, SystemLanguage::Italian, SystemLanguage::Italian, "en", "Korea",
                   "Arial.ttf", "Arial.ttf", 0},

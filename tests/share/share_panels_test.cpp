@@ -184,6 +184,27 @@ TEST_F(SharePanels, AnUnwritablePicturesFolderIsToldAndThePictureKept)
     EXPECT_TRUE(_desktop.Opened().empty());
 }
 
+// The toasts speak the player's language; the system's own reason is passed on as it is.
+TEST_F(SharePanels, TheToastsAreInThePlayersLanguage)
+{
+    LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::German);
+    const fs::path blocker = _desktop.root() / "a file";
+    std::ofstream(blocker) << "not a folder";
+    _desktop.AnswerPictures(blocker / "Pictures");
+    ShareWhilePlayingUIController& panel = *ShareWhilePlayingUIController::Instance;
+    panel.SetOnUI();
+    Step(2);
+    Tap(panel._twitterButton);
+    Step(2);
+    EXPECT_EQ(panel._toastLabel->text.rfind("Das Bild konnte nicht gespeichert werden: cannot create", 0), 0u)
+        << panel._toastLabel->text;
+
+    _desktop.AnswerPictures(_desktop.root() / "Pictures");
+    Tap(panel._twitterButton);
+    Step(2);
+    EXPECT_EQ(panel._toastLabel->text.rfind("Gespeichert unter ", 0), 0u) << panel._toastLabel->text;
+}
+
 // The photo's shape on screens either side of the 0.5622189 width-to-height ratio, a tablet, and a screen so
 // wide that the side margins would leave no photo.
 struct PhotoCase {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -136,3 +139,87 @@ TEST_F(FittedLabel, RefitsWhenItsTextOrItsSettingsChange)
     Step();
     EXPECT_EQ(label->fontSize, shrunk - 4.0f);
 }
+
+namespace {
+// A row of four labels of one width, filled with the four item names of a language file.
+class FittedRow : public UiTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static std::vector<std::string> ItemNames(const char* code)
+    {
+        pugi::xml_document doc;
+        const std::string path = std::string(BRICKMERE_SOURCE_ASSETS) + "/Language/BKMW_" + code + ".xml";
+        EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+        std::vector<std::string> names;
+        for (const char* id : {"Item_Undo", "Item_Hammer", "Item_Broom", "Item_Magic"})
+            names.emplace_back(doc.child("text").child("BKMW").child(id).text().get());
+        return names;
+    }
+    // The row at a width, each label fitted alone or as a row.
+    std::vector<engine::Label*> Build(const std::vector<std::string>& texts, float width, bool asRow)
+    {
+        std::vector<engine::Label*> labels;
+        BuildScene([&] {
+            engine::GameObject* canvas = UiKit::Canvas("Hud", UiTheme::HUD_ORDER);
+            std::vector<engine::Component*> row;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                engine::Label* label = UiKit::Label("Name" + std::to_string(i), &canvas->transform(), STYLE,
+                                                    {static_cast<float>(i) * (width + 10.0f), 0.0f}, {width, 40.0f});
+                label->text = texts[i];
+                label->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
+                labels.push_back(label);
+                row.push_back(label);
+            }
+            if (asRow) LabelFitter::FitAsRow(row);
+        });
+        return labels;
+    }
+    static constexpr UiTheme::TextStyle STYLE = UiTheme::TextStyle::Caption;
+    static float Max() { return UiTheme::Look(STYLE).size; }
+};
+}  // namespace
+
+// Both sides of the boundary: a width where the longest name just fits at full size keeps every label at full
+// size; a unit less shrinks them all together to what the longest needs, while each alone would keep its own.
+TEST_P(FittedRow, TakesTheSmallestSizeAnyLabelNeeds)
+{
+    const std::vector<std::string> names = ItemNames(GetParam());
+    std::string longest;
+    for (const std::string& n : names) {
+        if (LabelFitter::EstimateWidth(n, Max()) > LabelFitter::EstimateWidth(longest, Max())) longest = n;
+    }
+    const float fits = std::ceil(LabelFitter::EstimateWidth(longest, Max()));
+
+    for (engine::Label* label : Build(names, fits, true)) EXPECT_EQ(label->fontSize, Max()) << label->text;
+
+    const std::vector<engine::Label*> row = Build(names, fits - 1.0f, true);
+    const float shrunk = LabelFitter::FittingSize(longest, fits - 1.0f, 40.0f, Max(), UiTheme::MIN_TEXT_SIZE, 1);
+    ASSERT_LT(shrunk, Max());
+    for (engine::Label* label : row) EXPECT_EQ(label->fontSize, shrunk) << label->text;
+
+    const std::vector<engine::Label*> alone = Build(names, fits - 1.0f, false);
+    EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](const engine::Label* l) { return l->fontSize == Max(); }))
+        << "the shorter names alone keep their full size";
+}
+
+// A hidden label does not hold its row down, and counts again once shown; a changed text refits the whole row.
+TEST_P(FittedRow, FollowsHiddenMembersAndChangedTexts)
+{
+    std::vector<std::string> names = ItemNames(GetParam());
+    names.push_back("Selbstverständlichkeitsfaktor");
+    const float width = std::ceil(LabelFitter::EstimateWidth(ItemNames(GetParam())[0], Max())) + 200.0f;
+    const std::vector<engine::Label*> row = Build(names, width, true);
+    const float held = row.front()->fontSize;
+    ASSERT_LT(held, Max());
+    row.back()->gameObject()->SetActive(false);
+    Step();
+    for (size_t i = 0; i + 1 < row.size(); ++i) EXPECT_GT(row[i]->fontSize, held) << row[i]->text;
+    row.back()->gameObject()->SetActive(true);
+    Step();
+    for (engine::Label* label : row) EXPECT_EQ(label->fontSize, held);
+    row.back()->text = "OK";
+    Step();
+    EXPECT_GT(row.front()->fontSize, held);
+    EXPECT_EQ(row.front()->fontSize, row.back()->fontSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FittedRow, ::testing::Values("ru", "de", "th"));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ads/shop_ui_controller.h"
 #include "ads/start_ad_ui_controller.h"
@@ -88,6 +89,7 @@ void BuildShowcase(Transform* box)
     Transform* well =
         UiKit::Box("Showcase", box, SHOWCASE_POSITION, SHOWCASE_SIZE, UiTheme::PANEL_INSET, UiTheme::BAND_RADIUS)
             ->transform();
+    std::vector<engine::Component*> names;
     for (size_t i = 0; i < ITEM_ICONS.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * SHOWCASE_STEP;
         UiKit::Icon(std::string("Item_") + std::to_string(i), well, ITEM_ICONS[i], {x, ITEM_ICON_Y}, ITEM_ICON_SIZE)
@@ -95,7 +97,9 @@ void BuildShowcase(Transform* box)
         engine::Label* name = UiKit::Label(std::string("Name_") + std::to_string(i), well, Text::Caption,
                                            {x, ITEM_NAME_Y}, ITEM_NAME_SIZE, ITEM_NAMES[i]);
         name->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
+        names.push_back(name);
     }
+    LabelFitter::FitAsRow(names);
 }
 
 // The free item's countdown, shown in place of its button while the wait runs.

@@ -258,6 +258,7 @@ void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
         hud->_itemCountText[i] = SmallScreensLayout::NumberLabel(
             "_itemCountText", root, COUNT_POSITION + glm::vec2(0.0f, 1.0f), glm::vec2(COUNT_SIZE - 10.0f));
     }
+    LabelFitter::FitAsRow({hud->_itemButtons.begin(), hud->_itemButtons.end()});  // one caption size in the bar
     hud->_shopButton = face("_shopButton", Style::Primary, 4, {});
     UiKit::Icon("Icon", hud->_shopButton->transform(), UiIcon::SHOP_BAG, {0.0f, SHOP_ICON_Y}, SHOP_ICON_SIZE);
 

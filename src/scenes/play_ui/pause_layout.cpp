@@ -1,6 +1,7 @@
 #include "scenes/play_ui/pause_layout.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -47,6 +48,7 @@ InGamePauseUIController* PauseLayout::BuildInGamePause()
                                           "Pause_World", UiIcon::BACK);
     menu->_settingButton = UiKit::Button("_settingButton", box, Style::Neutral, {0.0f, SETTING_Y}, MENU_BUTTON_SIZE,
                                          "Pause_Setting", UiIcon::SETTINGS);
+    LabelFitter::FitAsRow({menu->_closeButton, menu->_restartButton, menu->_goToMainButton, menu->_settingButton});
     return menu;
 }
 

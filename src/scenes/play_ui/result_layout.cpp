@@ -12,6 +12,7 @@
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/result_ui_controller.h"
 #include "scenes/play_ui/tutorial_layout.h"
+#include "ui/label_fitter.h"
 #include "ui/ui_icon.h"
 #include "ui/ui_kit.h"
 
@@ -93,6 +94,8 @@ NoMoreMoveUIController* ResultLayout::BuildNoMoreMove()
         UiKit::IconButton("_adRewardButton", box, Style::Primary, FREE_ITEM_POSITION, FREE_ITEM_DIAMETER, UiIcon::GIFT);
     screen->_returnToGameButton =
         UiKit::Button("_returnToGameButton", box, Style::Neutral, {0.0f, RETURN_ROW_Y}, WIDE_BUTTON, "NoMove_Return");
+    LabelFitter::FitAsRow(
+        {screen->_adSortButton, screen->_goToWorldButton, screen->_shopButton, screen->_returnToGameButton});
     return screen;
 }
 
@@ -136,5 +139,7 @@ ResultUIController* ResultLayout::BuildResult()
     result->_shareButton = UiKit::Button("_shareButton", bottom, Style::Neutral, SHARE_BUTTON_POSITION, SHARE_BUTTON,
                                          "Button_Share", UiIcon::SHARE);
     result->_shareButtonCanvasGroup = result->_shareButton->gameObject()->AddComponent<engine::CanvasGroup>();
+    LabelFitter::FitAsRow(
+        {result->_restartButton, result->_continueButton, result->_goToWorldButton, result->_shareButton});
     return result;
 }

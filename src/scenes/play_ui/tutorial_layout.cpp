@@ -1,6 +1,8 @@
 #include "scenes/play_ui/tutorial_layout.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -9,11 +11,13 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "play_ui/tutorial_board_view.h"
 #include "play_ui/tutorial_ui_controller.h"
 #include "ui/label_fitter.h"
 #include "ui/ui_icon.h"
 #include "ui/ui_kit.h"
 
+using engine::GameObject;
 using engine::Transform;
 
 namespace {
@@ -74,25 +78,69 @@ engine::Label* Text(const std::string& name, Transform* parent, glm::vec2 positi
     return UiKit::Label(name, parent, style, position, size, textId);
 }
 
-// --- the five pages
-
-// A board with buildings sliding left: an arrow, and a finger that has just swiped.
-void SwipePage(Transform* page)
+// The finger with its trail behind it, shown while a live board plays.
+engine::RectTransform* Hand(Transform* parent, glm::vec2 position)
 {
-    TutorialLayout::Board(page, {-60.0f, PICTURE_Y + 10.0f}, 62.0f,
-                          {{{2, 1, 0, 0}, {3, 0, 0, 0}, {1, 2, 0, 0}, {0, 0, 0, 0}}});
-    Glyph("Arrow", page, UiIcon::ARROW_LEFT, {150.0f, PICTURE_Y + 40.0f}, 96.0f, ARROW_COLOR);
+    engine::RectTransform* hand = UiKit::Rect("Hand", parent, position, {120.0f, 60.0f});
     for (int i = 0; i < 3; ++i) {
-        const float x = 140.0f + 24.0f * static_cast<float>(i);
-        Fill("Trail" + std::to_string(i), page, {x, PICTURE_Y - 50.0f}, glm::vec2(12.0f + 4.0f * static_cast<float>(i)),
-             TRAIL_COLOR, 10.0f);
+        UiKit::Box("Trail" + std::to_string(i), hand->transform(), {58.0f - 18.0f * static_cast<float>(i), 0.0f},
+                   glm::vec2(12.0f + 5.0f * static_cast<float>(i)), TRAIL_COLOR, 12.0f);
     }
-    UiKit::Box("Finger", page, {218.0f, PICTURE_Y - 50.0f}, glm::vec2(44.0f), FINGER_COLOR, 22.0f, true);
-    Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text01");
+    UiKit::Box("Finger", hand->transform(), {0.0f, 0.0f}, glm::vec2(48.0f), FINGER_COLOR, 24.0f, true);
+    return hand;
 }
 
-// Two equal buildings become one of the next level; after the move a new one appears.
-void MergePage(Transform* page)
+// The blocks a script moves, on its board: one per piece, the newcomer, and the next tier of every piece that
+// another joins.
+TutorialBoardView* LiveBoard(Transform* board, float tile, glm::ivec2 tiles, const TutorialBoardView::Script& script,
+                             engine::RectTransform* hand)
+{
+    auto* view = board->gameObject()->AddComponent<TutorialBoardView>();
+    view->_tilePitch = tile * (1.0f + TutorialLayout::TILE_GAP);
+    view->_tiles = tiles;
+    view->_script = script;
+    view->_hand = hand;
+    const float size = tile * 0.86f;
+    for (const TutorialBoardView::Piece& piece : script.pieces) {
+        view->_blocks.push_back(TutorialLayout::Block(board, view->TilePosition(piece.from), size, piece.tier));
+        const bool joined = std::any_of(script.pieces.begin(), script.pieces.end(), [&piece](const auto& other) {
+            return other.mergesAway && &other != &piece && other.to == piece.to;
+        });
+        view->_nextTier.push_back(joined && !piece.mergesAway
+                                      ? TutorialLayout::Block(board, view->TilePosition(piece.to), size, piece.tier + 1)
+                                      : nullptr);
+    }
+    if (script.spawn.x >= 0)
+        view->_blocks.push_back(TutorialLayout::Block(board, view->TilePosition(script.spawn), size, script.spawnTier));
+    return view;
+}
+
+// --- the five pages
+
+// A board with buildings sliding left under a finger's stroke, again and again while the page is shown.
+TutorialBoardView* SwipePage(Transform* page)
+{
+    constexpr float tile = 62.0f;
+    const glm::vec2 at{-40.0f, PICTURE_Y + 10.0f};
+    Transform* board = TutorialLayout::Board(page, at, tile, {});
+    Glyph("Arrow", page, UiIcon::ARROW_LEFT, {185.0f, PICTURE_Y + 40.0f}, 84.0f, ARROW_COLOR);
+    engine::RectTransform* hand = Hand(page, {0.0f, 0.0f});
+
+    TutorialBoardView::Script script;
+    script.pieces = {
+        {{1, 0}, {0, 0}, 1}, {{3, 0}, {1, 0}, 2}, {{2, 1}, {0, 1}, 3}, {{0, 2}, {0, 2}, 2}, {{3, 2}, {1, 2}, 1}};
+    script.spawn = {3, 3};
+    script.spawnTier = 1;
+    script.handFrom = at + glm::vec2(110.0f, -30.0f);
+    script.handTo = at + glm::vec2(-110.0f, -30.0f);
+    TutorialBoardView* view = LiveBoard(board, tile, {4, 4}, script, hand);
+    Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text01");
+    return view;
+}
+
+// Two equal buildings become one of the next level; below, a row plays it: two equal blocks slide together and
+// pop up a tier, and a newcomer appears after the move.
+TutorialBoardView* MergePage(Transform* page)
 {
     constexpr float y = PICTURE_Y + 70.0f;
     TutorialLayout::Block(page, {-170.0f, y}, 96.0f, 1);
@@ -103,23 +151,30 @@ void MergePage(Transform* page)
     Glyph("Arrow", page, UiIcon::ARROW_RIGHT, {92.0f, y}, 70.0f, ARROW_COLOR);
     TutorialLayout::Block(page, {185.0f, y}, 110.0f, 2);
 
-    // A row of tiles with the newcomer glowing.
     constexpr float rowY = PICTURE_Y - 70.0f;
-    Fill("Row", page, {0.0f, rowY}, {300.0f, 84.0f}, BOARD_COLOR, 18.0f);
+    constexpr float tile = 64.0f;
+    Transform* row = Fill("Row", page, {0.0f, rowY}, {300.0f, 84.0f}, BOARD_COLOR, 18.0f)->transform();
+    const float pitch = tile * (1.0f + TutorialLayout::TILE_GAP);
     for (int x = 0; x < 4; ++x) {
-        Fill("Tile" + std::to_string(x), page, {-108.0f + 72.0f * static_cast<float>(x), rowY}, glm::vec2(64.0f),
+        Fill("Tile" + std::to_string(x), row, {(static_cast<float>(x) - 1.5f) * pitch, 0.0f}, glm::vec2(tile),
              TILE_COLOR, 12.0f);
     }
-    TutorialLayout::Block(page, {-108.0f, rowY}, 56.0f, 2);
-    Fill("Glow", page, {108.0f, rowY}, glm::vec2(72.0f), GLOW_COLOR, 18.0f);
-    TutorialLayout::Block(page, {108.0f, rowY}, 56.0f, 1);
+    engine::RectTransform* hand = Hand(page, {0.0f, 0.0f});
+    TutorialBoardView::Script script;
+    script.pieces = {{{0, 0}, {0, 0}, 1}, {{2, 0}, {0, 0}, 1, true}, {{3, 0}, {1, 0}, 2}};
+    script.spawn = {3, 0};
+    script.spawnTier = 1;
+    script.handFrom = {110.0f, rowY - 40.0f};
+    script.handTo = {-110.0f, rowY - 40.0f};
+    TutorialBoardView* view = LiveBoard(row, tile, {4, 1}, script, hand);
 
     Text("Text", page, {0.0f, -140.0f}, {460.0f, 120.0f}, "Tuto_Text02");
     Text("Text2", page, {0.0f, -240.0f}, {460.0f, 80.0f}, "Tuto_Text03", UiTheme::TextStyle::Caption);
+    return view;
 }
 
 // The four items with their names.
-void ItemsPage(Transform* page)
+TutorialBoardView* ItemsPage(Transform* page)
 {
     struct Item {
         const char* icon;
@@ -129,19 +184,25 @@ void ItemsPage(Transform* page)
                           {UiIcon::HAMMER, "Item_Hammer"},
                           {UiIcon::BROOM, "Item_Broom"},
                           {UiIcon::MAGIC_WAND, "Item_Magic"}};
+    std::vector<engine::Component*> names;
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 at(i % 2 == 0 ? -115.0f : 115.0f, i < 2 ? PICTURE_Y + 65.0f : PICTURE_Y - 95.0f);
         UiKit::Box("Well" + std::to_string(i), page, at + glm::vec2(0.0f, 12.0f), {200.0f, 148.0f}, UiTheme::PANEL,
                    24.0f);
-        UiKit::Icon("Icon" + std::to_string(i), page, items[i].icon, at + glm::vec2(0.0f, 30.0f), 92.0f);
-        Text("Name" + std::to_string(i), page, at + glm::vec2(0.0f, -42.0f), {190.0f, 40.0f}, items[i].textId,
-             UiTheme::TextStyle::Caption);
+        UiKit::Icon("Icon" + std::to_string(i), page, items[i].icon, at + glm::vec2(0.0f, 40.0f), 80.0f);
+        // Room for two lines under the icon: a long name wraps before the row shrinks.
+        engine::Label* name = Text("Name" + std::to_string(i), page, at + glm::vec2(0.0f, -32.0f), {188.0f, 56.0f},
+                                   items[i].textId, UiTheme::TextStyle::Caption);
+        name->gameObject()->GetComponent<LabelFitter>()->_maxLines = 2;
+        names.push_back(name);
     }
+    LabelFitter::FitAsRow(names);
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text04");
+    return nullptr;  // a still picture only
 }
 
 // Ever higher buildings lead to the golden landmark.
-void LandmarkPage(Transform* page)
+TutorialBoardView* LandmarkPage(Transform* page)
 {
     constexpr float ground = PICTURE_Y - 110.0f;
     const float sizes[] = {48.0f, 60.0f, 72.0f};
@@ -165,10 +226,11 @@ void LandmarkPage(Transform* page)
              {14.0f, 36.0f}, GOLD_DARK, 6.0f);
     }
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text05");
+    return nullptr;  // a still picture only
 }
 
 // The mission flag and what missions give.
-void MissionsPage(Transform* page)
+TutorialBoardView* MissionsPage(Transform* page)
 {
     UiKit::Icon("Flag", page, UiIcon::MISSION_FLAG, {0.0f, PICTURE_Y + 60.0f}, 190.0f);
     engine::Label* title = Text("Title", page, {0.0f, PICTURE_Y - 75.0f}, {440.0f, 64.0f}, "Mission_Title");
@@ -178,14 +240,15 @@ void MissionsPage(Transform* page)
         ->gameObject()
         ->GetComponent<LabelFitter>()
         ->_maxLines = 0;
+    return nullptr;  // a still picture only
 }
 
-using PageBuilder = void (*)(Transform*);
+using PageBuilder = TutorialBoardView* (*)(Transform*);
 const PageBuilder PAGES[PAGE_COUNT] = {&SwipePage, &MergePage, &ItemsPage, &LandmarkPage, &MissionsPage};
 }  // namespace
 
 // A drawn block for the tutorial's pictures: the pages explain the board without 3D.
-void TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, int32_t tier)
+engine::RectTransform* TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, int32_t tier)
 {
     const glm::vec4 face = BLOCK_COLORS[static_cast<size_t>(std::clamp(tier, 1, 8) - 1)];
     const glm::vec4 lip(glm::vec3(face) * 0.72f, 1.0f);
@@ -203,15 +266,15 @@ void TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, in
     if (luminance > LIGHT_FACE) number->color = UiTheme::TEXT_ON_PANEL;
     number->fontSize = size * 0.42f;
     number->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = size * 0.42f;
+    return block;
 }
 
 // A small drawn board of given tiers, the tutorial's picture of a move.
-void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile,
-                           const std::array<std::array<int32_t, 4>, 4>& rows)
+Transform* TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile,
+                                 const std::array<std::array<int32_t, 4>, 4>& rows)
 {
-    constexpr float GAP = 0.12f;  // of a tile
-    const float pitch = tile * (1.0f + GAP);
-    const float side = 4.0f * pitch + tile * GAP;
+    const float pitch = tile * (1.0f + TILE_GAP);
+    const float side = 4.0f * pitch + tile * TILE_GAP;
     Transform* board =
         UiKit::Box("Board", parent, position, glm::vec2(side), BOARD_COLOR, tile * 0.3f, true)->transform();
     for (int row = 0; row < 4; ++row) {
@@ -222,6 +285,7 @@ void TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile,
             if (tier > 0) Block(board, at, tile * 0.86f, tier);
         }
     }
+    return board;
 }
 
 // The tutorial: pages on a strip inside a clipping window, dots, and next and close buttons.
@@ -248,7 +312,7 @@ TutorialUIController* TutorialLayout::Build()
         Transform* card =
             UiKit::Box("Card", page->transform(), {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL_INSET, CARD_RADIUS)
                 ->transform();
-        PAGES[i](card);
+        tutorial->_boardViews.push_back(PAGES[i](card));
         tutorial->_tutorialRectTransform.push_back(page);
     }
 

@@ -1,6 +1,7 @@
 #include "scenes/progress_ui/mission_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -180,6 +181,15 @@ MissionUIController* MissionLayout::Build()
     for (int32_t i = 0; i < static_cast<int32_t>(screen->_missionItem.size()); ++i) {
         screen->_missionItem[static_cast<size_t>(i)] = BuildRow(i, box);
     }
+    // The rows read as one list: their titles, texts and buttons each take one size.
+    std::vector<engine::Component*> names, contents, claims, refills;
+    for (MissionItemUIController* row : screen->_missionItem) {
+        names.push_back(row->_missionNameText);
+        contents.push_back(row->_missionContentsText);
+        claims.push_back(row->_collectRewardButton);
+        refills.push_back(row->_refillButton);
+    }
+    for (const auto* row : {&names, &contents, &claims, &refills}) LabelFitter::FitAsRow(*row);
     screen->_okButton = UiKit::Button("_okButton", box, Style::Primary, OK_POSITION, OK_SIZE, "Button_Ok");
     screen->_infoButton = UiKit::IconButton("_infoButton", box, Style::Secondary, INFO_BUTTON_POSITION,
                                             INFO_BUTTON_DIAMETER, UiIcon::QUESTION);

@@ -1,6 +1,7 @@
 #include "scenes/settings_ui/setting_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "scenes/settings_ui/language_select_layout.h"
 #include "settings/setting_ui_controller.h"
 #include "ui/button_action_controller.h"
+#include "ui/label_fitter.h"
 #include "ui/ui_icon.h"
 #include "ui/ui_kit.h"
 
@@ -159,5 +161,18 @@ SettingUIController* SettingLayout::Build(engine::Light* worldSun)
     screen->_andLogInUI = LogInGroup("_andLogInUI", box, {COLUMN_X, SECOND_BUTTONS_Y});
     screen->_appleLogInUI = LogInGroup("_appleLogInUI", box, {COLUMN_X, SECOND_BUTTONS_Y});
     screen->_versionText = UiKit::Label("_versionText", box, Text::Caption, VERSION_POSITION, VERSION_SIZE);
+
+    // The rows' names take one size, and so do the buttons under them.
+    std::vector<engine::Component*> rowNames;
+    for (const char* row : {"MusicRow/Text", "SoundRow/Text", "LanguageRow/Text", "GraphicsRow/Text"}) {
+        if (GameObject* text = parts.popup->FindChild(row)) rowNames.push_back(text->GetComponent<engine::Label>());
+    }
+    LabelFitter::FitAsRow(rowNames);
+    std::vector<engine::Component*> buttons = {screen->_helpButton, screen->_creditButton, screen->_moreGamesButton};
+    for (GameObject* group : {screen->_andLogInUI, screen->_appleLogInUI}) {
+        for (const char* button : {"DisconnectedButton", "ConnectedButton"})
+            buttons.push_back(group->FindChild(button)->GetComponent<engine::Button>());
+    }
+    LabelFitter::FitAsRow(buttons);
     return screen;
 }
