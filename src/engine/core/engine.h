@@ -42,9 +42,11 @@ public:
     // now, input, pending scene, posted callback or showing ad, and this frame's draw list looks like the
     // one last shown (DrawList::LooksLike). Before any frame was shown, nothing is still. While nothing else
     // moves, the clock-driven light alone is brought up to date once every IDLE_LIGHT_INTERVAL_NS: a player who
-    // only looks sees the day turn just as smoothly, and the idle window stays near 0 % of a core.
+    // only looks sees the day turn in small steps, and the idle window stays near 0 % of a core. At dawn, where
+    // the light turns fastest and each step draws the whole scene again (about 30 ms on two cores), a step a
+    // second cost about 3 % of a core; one every two seconds keeps it under 2 %.
     bool IsFrameStill();
-    static constexpr int64_t IDLE_LIGHT_INTERVAL_NS = 1'000'000'000;
+    static constexpr int64_t IDLE_LIGHT_INTERVAL_NS = 2'000'000'000;
     void FrameShown();  // this frame's draw list is on screen now
     // Real nanoseconds until the next known change: the earliest routine wake (0 when one is due now),
     // none when no routine waits for a time.

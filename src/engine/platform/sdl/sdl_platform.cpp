@@ -31,8 +31,9 @@ constexpr const char* WINDOW_TITLE = "Brickmere World";
 constexpr const char* WINDOW_ICON = "Icons/hicolor/64x64/apps/brickmere-world";
 constexpr glm::ivec2 MIN_WINDOW{180, 320};
 // A still window still runs the game this often: the game clock takes no step longer than this, and
-// whatever a behaviour polls is seen in time.
-constexpr int64_t MAX_IDLE_NS = 250'000'000;
+// whatever a behaviour polls (the HUD's free-item offer, a countdown's seconds) is seen within half a second.
+// Each such frame builds the draw list, about a millisecond and a half on one core.
+constexpr int64_t MAX_IDLE_NS = 500'000'000;
 
 std::optional<Key> KeyFor(const SDL_Keysym& key)
 {
