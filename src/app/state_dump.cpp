@@ -28,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "play/play_scene_manager.h"
+#include "play_ui/new_building_card_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "world/country_controller.h"
 #include "world/world_main_ui_controller.h"
@@ -61,6 +62,39 @@ ordered_json ItemTarget()
         }
     }
     return nullptr;
+}
+
+// The board's last feedback: a merge's level and what it chose, or a blocked swipe's bump; null before any.
+ordered_json Feedback()
+{
+    const PlayBoardController* controller = PlayBoardController::_instance;
+    if (!controller) return nullptr;
+    using Effect = PlayBoardController::Feedback::Effect;
+    const PlayBoardController::Feedback& last = controller->GetLastFeedback();
+    if (last.effect == Effect::Merge) {
+        const MergeFeedback& m = last.merge;
+        return {{"effect", "merge"},
+                {"level", m.level},
+                {"tier", m.tier},
+                {"pitch", m.pitch},
+                {"particles", m.particleCount},
+                {"particleSize", m.particleSize},
+                {"pulse", m.pulse}};
+    }
+    if (last.effect == Effect::Bump) return {{"effect", "bump"}, {"direction", static_cast<int32_t>(last.direction)}};
+    return nullptr;
+}
+
+// The "new building found" card: whether it shows, its building, and every card shown this run in order.
+ordered_json NewBuildingCard()
+{
+    const NewBuildingCardUIController* card = NewBuildingCardUIController::Instance;
+    if (!card) return nullptr;
+    return {{"visible", card->IsVisible()},
+            {"tier", card->GetTier()},
+            {"country", static_cast<int32_t>(card->GetCountry())},
+            {"shown", card->GetShownTiers()},
+            {"count", card->GetShownTiers().size()}};
 }
 
 // What the last frame's draw list held: counts per pass, and per tile (as "board") the model drawn on it, by
@@ -305,6 +339,8 @@ ordered_json StateDump::Build()
     dump["prefs"] = Prefs();
     dump["inputEnabled"] = PlaySceneManager::_instance ? PlaySceneManager::_instance->_isInputEnable : false;
     dump["sounds"] = Sounds();
+    dump["feedback"] = Feedback();
+    dump["newBuildingCard"] = NewBuildingCard();
     if (const LocalizationManager* localization = LocalizationManager::_sharedInstance) {
         dump["language"] = {{"number", localization->GetCurrentSystemLanguage()},
                             {"code", localization->LanguageToLocalCode(localization->GetCurrentSystemLanguage())},

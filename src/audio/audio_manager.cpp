@@ -113,20 +113,25 @@ engine::Routine AudioManager::FadeBgmCoroutine(AudioSource* audioSrc, float targ
 
 // --- effects
 
-void AudioManager::PlayEffect(const std::string& path) { GetSharedInstance()->PlaySimpleSound(path, 1.0f, false); }
-
-void AudioManager::PlaySimpleSound(const std::string& path, float vol, bool ignoreListenerVolume)
+void AudioManager::PlayEffect(const std::string& path, float pitch)
 {
-    PlaySimpleSound(engine::AudioClip::Load(path).get(), vol, ignoreListenerVolume);
+    GetSharedInstance()->PlaySimpleSound(path, 1.0f, false, pitch);
 }
 
-// Every effect shares one flat, non-positional voice: overlapping effects mix, none is placed in space.
-void AudioManager::PlaySimpleSound(const engine::AudioClip* audioClip, float vol, bool ignoreListenerVolume)
+void AudioManager::PlaySimpleSound(const std::string& path, float vol, bool ignoreListenerVolume, float pitch)
+{
+    PlaySimpleSound(engine::AudioClip::Load(path).get(), vol, ignoreListenerVolume, pitch);
+}
+
+// Every effect shares one flat, non-positional voice: overlapping effects mix, none is placed in space. The
+// pitch is set for each effect, so a raised one never carries over to the next.
+void AudioManager::PlaySimpleSound(const engine::AudioClip* audioClip, float vol, bool ignoreListenerVolume,
+                                   float pitch)
 {
     _effectVoice->SetVolume(vol);
     _effectVoice->spatialBlend = 0;
     _effectVoice->minDistance = _effectVoice->maxDistance = 100000;
-    _effectVoice->SetPitch(1.0f);
+    _effectVoice->SetPitch(pitch);
     _effectVoice->ignoreListenerVolume = ignoreListenerVolume;
     if (audioClip) _effectVoice->PlayOneShot(*audioClip);
 }

@@ -39,10 +39,11 @@ public:
     engine::Routine FadeBgmCoroutine(engine::AudioSource* audioSrc, float targetVolume, float fadeOutDuration);
 
     // --- effects
-    // What every caller of the game does: the shared voice at volume 1, following the effects setting.
-    static void PlayEffect(const std::string& path);
-    void PlaySimpleSound(const std::string& path, float vol, bool ignoreListenerVolume);
-    void PlaySimpleSound(const engine::AudioClip* audioClip, float vol, bool ignoreListenerVolume);
+    // What every caller of the game does: the shared voice at volume 1, following the effects setting. A pitch
+    // above 1 plays the effect higher (and shorter), as a merge of a higher tier does.
+    static void PlayEffect(const std::string& path, float pitch = 1.0f);
+    void PlaySimpleSound(const std::string& path, float vol, bool ignoreListenerVolume, float pitch = 1.0f);
+    void PlaySimpleSound(const engine::AudioClip* audioClip, float vol, bool ignoreListenerVolume, float pitch = 1.0f);
     void SetSfxMute(bool isMute);
     bool IsSfxMute() const;
     void SetSfxVolume(float volume);

@@ -1,10 +1,16 @@
 #include "board/effect_manager.h"
 
+#include "board/merge_feedback.h"
 #include "engine/render/particle_system.h"
+#include "play_ui/flash_ui_controller.h"
 
 EffectManager* EffectManager::_instance = nullptr;
 
 namespace {
+constexpr float BURST_HEIGHT = 0.35f;  // above the block's base: from the middle of the building, not the tile
+constexpr float BURST_LIFETIME = 0.45f;
+constexpr float BURST_LIFETIME_PER_LEVEL = 0.04f;
+
 void PlayAt(engine::ParticleSystem* system, const glm::vec3& position)
 {
     if (!system) return;
@@ -47,6 +53,19 @@ void EffectManager::PlayFingerFireWork(const glm::vec3& position)
     firework->transform().SetPosition(position);
     if (auto* system = firework->GetComponentInChildren<engine::ParticleSystem>()) system->Play();
     StartRoutine(DestroyAfter(firework, 5.0f));
+}
+
+// One system serves every merge: a move celebrates once, and a burst still flying finishes with its own sizes.
+void EffectManager::PlayMergeEffect(const glm::vec3& position, const MergeFeedback& feedback)
+{
+    if (_mergeEffect) {
+        _mergeEffect->burstCount = feedback.particleCount;
+        _mergeEffect->startSize = feedback.particleSize;
+        _mergeEffect->startSpeed = feedback.particleSpeed;
+        _mergeEffect->lifetime = BURST_LIFETIME + BURST_LIFETIME_PER_LEVEL * static_cast<float>(feedback.level);
+        PlayAt(_mergeEffect, position + glm::vec3(0.0f, BURST_HEIGHT, 0.0f));
+    }
+    if (feedback.pulse && FlashUIController::Instance) FlashUIController::Instance->SetOnPulse();
 }
 
 engine::Routine EffectManager::DestroyAfter(engine::GameObject* object, float seconds)

@@ -18,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "play/play_scene_manager.h"
+#include "play_ui/new_building_card_ui_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "progress/game_manager.h"
 
@@ -31,6 +32,25 @@ namespace {
 const glm::vec3 POOL_POSITION(20.0f, 0.0f, 0.0f);
 
 int32_t Opposite(PlayBoardController::Direction dir) { return 3 - static_cast<int32_t>(dir); }
+
+// A board direction in the tile anchor's space, where blocks and their models stand.
+glm::vec3 BoardStep(PlayBoardController::Direction dir)
+{
+    using D = PlayBoardController::Direction;
+    switch (dir) {
+        case D::Upper:
+            return {0.0f, 0.0f, 1.0f};
+        case D::Left:
+            return {-1.0f, 0.0f, 0.0f};
+        case D::Right:
+            return {1.0f, 0.0f, 0.0f};
+        case D::Lower:
+            return {0.0f, 0.0f, -1.0f};
+        case D::None:
+            break;
+    }
+    return glm::vec3(0.0f);
+}
 
 }  // namespace
 
@@ -153,6 +173,8 @@ BlockController* PlayBoardController::FindBlockByTier(int32_t tier) const
 
 void PlayBoardController::MoveTileDirection(Direction dir)
 {
+    _moveTopMergeTier = 0;
+    _moveTopMergeBlock = nullptr;
     const int32_t n = _mapSize;
     for (int32_t i = 0; i < n; ++i) {
         switch (dir) {
@@ -200,6 +222,10 @@ void PlayBoardController::MoveTile(Direction dir, TileController* tile)
             ++_moveCount;
             b->_isMerged = true;
             PlusOneTier(b);
+            if (b->GetTier() > _moveTopMergeTier) {
+                _moveTopMergeTier = b->GetTier();
+                _moveTopMergeBlock = b;
+            }
             b->_targetTile = m;
             c->SetTier(0);  // waits off the tiles until Respawn returns it
             merged = true;
@@ -225,8 +251,7 @@ void PlayBoardController::PlusOneTier(BlockController* block)
         manager->ProgressMission(Enums::MissionType::ConstructTier, t, 0);
     }
     if (stat._countryFoundTier[c] < t) {
-        if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetBuildingInfoButtonState(t);
-        stat._countryFoundTier.Set(c, t);
+        RaiseFoundTier(c, t);
         if (t >= World_Constans::FIRST_REWARD_TIER && BlockMultipleController::Instance) {
             BlockMultipleController::Instance->StartRewardFXFromPos(block->gameObject());
         }
@@ -234,7 +259,7 @@ void PlayBoardController::PlusOneTier(BlockController* block)
 }
 
 // The logical board already changed; this only animates it. One move and one merge sound per swipe, however many
-// blocks take part.
+// blocks take part; the merge sound's pitch and the burst follow the highest tier the move made.
 Routine PlayBoardController::TransferCoroutine(BlockController* block, bool isMerged)
 {
     const glm::vec3 lift(0.0f, TileController::BLOCK_LIFT, 0.0f);
@@ -249,10 +274,19 @@ Routine PlayBoardController::TransferCoroutine(BlockController* block, bool isMe
     if (isMerged) {
         if (!_isMergeSound) {
             _isMergeSound = true;
-            AudioManager::PlayEffect("Sounds/SFX/match");
+            AudioManager::PlayEffect("Sounds/SFX/match", MergeFeedback::ForTier(_moveTopMergeTier).pitch);
         }
+        if (block == _moveTopMergeBlock) PlayMergeFeedback(block);
         BlockPopAnimation(block);
     }
+}
+
+// The move's one celebration, over the block that made its highest tier.
+void PlayBoardController::PlayMergeFeedback(BlockController* block)
+{
+    _lastFeedback = {Feedback::Effect::Merge, MergeFeedback::ForTier(_moveTopMergeTier), Direction::None};
+    if (EffectManager::_instance)
+        EffectManager::_instance->PlayMergeEffect(block->transform()->position(), _lastFeedback.merge);
 }
 
 void PlayBoardController::BlockPopAnimation(BlockController* block) { StartRoutine(BlockPopAnimationCoroutine(block)); }
@@ -323,10 +357,43 @@ void PlayBoardController::RandomConstructBlock(int32_t tier)
     PlayAppearAnimation(block, APPEAR_DURATION);
     PlayerStatistics& stat = *GameData::_playerStat;
     const int32_t c = static_cast<int32_t>(stat._selectedCountry);
-    if (stat._countryFoundTier[c] < tier) {
-        if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetBuildingInfoButtonState(tier);
-        stat._countryFoundTier.Set(c, tier);
-    }
+    if (stat._countryFoundTier[c] < tier) RaiseFoundTier(c, tier);
+}
+
+// A tier new to the country: the HUD shows it as the best found, the record keeps it (so it is announced once
+// per country, also across restarts) and the card presents it.
+void PlayBoardController::RaiseFoundTier(int32_t country, int32_t tier)
+{
+    if (PlaySceneUIController* hud = PlaySceneUIController::_instance) hud->SetBuildingInfoButtonState(tier);
+    GameData::_playerStat->_countryFoundTier.Set(country, tier);
+    if (NewBuildingCardUIController* card = NewBuildingCardUIController::Instance) card->OnTierFound(tier);
+}
+
+bool PlayBoardController::BumpBlocks(Direction dir)
+{
+    if (_isBumping || dir == Direction::None) return false;
+    _lastFeedback = {Feedback::Effect::Bump, {}, dir};
+    AudioManager::GetSharedInstance()->PlaySimpleSound("Sounds/SFX/block_bump", BUMP_VOLUME, false);
+    StartRoutine(BumpCoroutine(dir));
+    return true;
+}
+
+// The shown model of each block leans out and back; the blocks themselves stay put, so a move started during
+// the bump slides them as usual and the models are home before any of them is swapped (0.15 s in).
+Routine PlayBoardController::BumpCoroutine(Direction dir)
+{
+    _isBumping = true;
+    std::vector<engine::Transform*> models;
+    ForEachBlockOnTiles([&models](TileController&, BlockController& block) {
+        if (block.GetTier() > 0) models.push_back(&block.GetTierAnchor(block.GetTier())->transform());
+    });
+    const glm::vec3 out = BoardStep(dir) * BUMP_DISTANCE * _tileWidth;
+    for (engine::Transform* model : models) Tween::MoveLocal(model, out, BUMP_OUT_DURATION, engine::Ease::OutQuad);
+    co_await engine::WaitSeconds{BUMP_OUT_DURATION};
+    for (engine::Transform* model : models)
+        Tween::MoveLocal(model, glm::vec3(0.0f), BUMP_BACK_DURATION, engine::Ease::InOutQuad);
+    co_await engine::WaitSeconds{BUMP_BACK_DURATION};
+    _isBumping = false;
 }
 
 void PlayBoardController::FixedConstructBlock(int32_t row, int32_t column, int32_t tier)

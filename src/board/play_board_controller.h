@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/merge_feedback.h"
 #include "data/enums.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -28,6 +29,19 @@ public:
     static constexpr float SORT_APPEAR_DURATION = 0.2f;  // a sorted board regrows more slowly: every block moved
     static constexpr float INPUT_LOCK_TIME = 0.5f;       // swipes wait until an item's sweep of the board is over
     static constexpr int32_t MAX_SNAPSHOTS = 25;         // the undo depth; older boards are dropped
+    // --- a swipe that moves nothing: the blocks nudge against the wall and come back
+    static constexpr float BUMP_DISTANCE = 0.07f;      // of a tile: felt as a knock, never read as a move
+    static constexpr float BUMP_OUT_DURATION = 0.05f;  // both halves end before a move swaps any model (0.15 s)
+    static constexpr float BUMP_BACK_DURATION = 0.07f;
+    static constexpr float BUMP_VOLUME = 0.5f;  // a soft knock under the merges and slides, not a warning
+
+    // The last feedback the board gave, for the state dump and tests.
+    struct Feedback {
+        enum class Effect { None, Merge, Bump };
+        Effect effect = Effect::None;
+        MergeFeedback merge;                    // of a merge
+        Direction direction = Direction::None;  // of a bump
+    };
 
     // --- set by the scene
     engine::GameObject* _tileAnchor = nullptr;
@@ -45,6 +59,10 @@ public:
     int32_t _score = 0;
     bool _isMoveSound = false;
     bool _isMergeSound = false;
+    // --- feedback of the move in progress: its highest merge and the block that made it (first of equals)
+    int32_t _moveTopMergeTier = 0;
+    BlockController* _moveTopMergeBlock = nullptr;
+    bool _isBumping = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -78,6 +96,10 @@ public:
     void RandomConstructBlock(int32_t tier);
     void FixedConstructBlock(int32_t row, int32_t column, int32_t tier);
     void FixedConstructBlock(TileController* tile, int32_t tier);
+    // A swipe that moved nothing: the blocks knock against the board's edge in dir and settle back, with a
+    // soft sound. Only the shown models move: no block, tile or snapshot changes. False while a bump runs.
+    bool BumpBlocks(Direction dir);
+    const Feedback& GetLastFeedback() const { return _lastFeedback; }
 
     // --- snapshots
     void SaveCurrentBlockState();
@@ -105,6 +127,11 @@ public:
     engine::Routine DelayOnInput();
 
 private:
+    Feedback _lastFeedback;
+
+    engine::Routine BumpCoroutine(Direction dir);
+    void PlayMergeFeedback(BlockController* block);
+    static void RaiseFoundTier(int32_t country, int32_t tier);
     int32_t LandmarkTier() const;
     void PlaceRestored(const std::vector<int32_t>& tiers);
     void ReturnAllLent();

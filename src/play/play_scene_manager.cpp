@@ -168,6 +168,8 @@ engine::Routine PlaySceneManager::ProcessSwipeCoroutine(Direction dir)
         if (MinimapUIController* strip = MinimapUIController::Instance) strip->RefreshMinimap();
         co_return;
     }
+    // Nothing moved: the blocks knock against the edge, so the swipe is felt, and input is back at once.
+    board->BumpBlocks(dir);
     _isInputEnable = true;
     if (!board->CheckMovable(Direction::Upper) && !board->CheckMovable(Direction::Left)) {
         if (NoMoreMoveUIController* gameOver = NoMoreMoveUIController::Instance)

@@ -44,11 +44,12 @@ void ForEachRenderer(engine::GameObject* object, const Fn& fn)
     for (engine::Transform* child : object->transform().children()) ForEachRenderer(child->gameObject(), fn);
 }
 
-float ParentScale(const engine::Transform* t)
+}  // namespace
+
+float BlockViewController::ParentScale(const engine::Transform* t)
 {
     return t->parent() ? glm::length(glm::vec3(t->parent()->LocalToWorldMatrix()[0])) : 1.0f;
 }
-}  // namespace
 
 // Measured once per tier from the model's own vertices: the models differ too much for one fixed scale.
 void BlockViewController::MeasureModel()
@@ -106,7 +107,8 @@ void BlockViewController::LateUpdate()
         return;
     }
     const glm::quat rotation = camera->transform()->rotation() * turn;
-    t->SetLocalScale(glm::vec3(scale));
+    // The rectangle already shrinks with a scaled parent (a pop, a pressed button): the model must not twice.
+    t->SetLocalScale(glm::vec3(scale / ParentScale(t)));
     t->SetRotation(rotation);
     t->SetPosition(ray.origin + ray.direction * DISTANCE - rotation * (_boundsCenter * scale));
 }

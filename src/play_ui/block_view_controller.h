@@ -31,6 +31,9 @@ public:
     // A block of the template shown in the rectangle: on the "UI" layer, without its light, as a board block
     // looks. Null (and a log line) when the template makes no block.
     static BlockController* Build(const engine::Prefab& blockPrefab, engine::RectTransform* anchor);
+    // How much t's parents scale it in the world (1 at the root): a 3D object fitted to a rectangle that already
+    // shrinks with them divides it out.
+    static float ParentScale(const engine::Transform* t);
 
 private:
     void MeasureModel();

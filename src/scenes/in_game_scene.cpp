@@ -32,6 +32,7 @@
 #include "scenes/board_prefabs.h"
 #include "scenes/play_ui/collection_layout.h"
 #include "scenes/play_ui/hud_layout.h"
+#include "scenes/play_ui/new_building_card_layout.h"
 #include "scenes/play_ui/pause_layout.h"
 #include "scenes/play_ui/result_layout.h"
 #include "scenes/play_ui/small_screens_layout.h"
@@ -160,6 +161,7 @@ void BuildEffects()
             AddEffect("ClearLowTierEffect_" + std::to_string(i), &root->transform(), {0.7f, 1.0f, 0.6f, 1.0f}));
     }
     effects->_fireworkPrefab = &BoardPrefabs::BuildFirework;
+    effects->_mergeEffect = AddEffect("MergeEffect", &root->transform(), {1.0f, 0.9f, 0.5f, 1.0f});
 }
 
 GameObject* AddRect(const std::string& name, Transform* parent)
@@ -229,6 +231,7 @@ void BuildInterface(PlaySceneManager* driver)
 void BuildScreens(engine::Camera* camera)
 {
     PlaySceneUIController* hud = HudLayout::Build();
+    NewBuildingCardLayout::Build();
     CollectionLayout::Build(camera);
     PauseLayout::BuildInGamePause();
     PauseLayout::BuildPauseOverlay();

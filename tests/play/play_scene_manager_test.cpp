@@ -531,3 +531,63 @@ TEST_F(PlayDriver, TheClearPlaysTheFanfareUnderDuckedMusic)
     StepSeconds(2.45);  // 2.5 s after the dip began the music comes back over 0.7 s (the clear screen dips it again)
     EXPECT_GT(egypt->volume(), 0.4f);
 }
+
+// --- a swipe that moves nothing
+
+namespace {
+int BumpSounds()
+{
+    int count = 0;
+    for (const engine::AudioLog::Entry& e : engine::AudioLog::Entries())
+        count += e.kind == engine::AudioLog::Entry::Kind::Effect && e.resourcePath == "Sounds/SFX/block_bump";
+    return count;
+}
+}  // namespace
+
+// The blocks knock against the edge and come back: a sound, the shown models out and home, and nothing else.
+TEST_F(PlayDriver, ABlockedSwipeBumpsTheBlocksOnceAndChangesNothing)
+{
+    SetBoard(FromRows({{{1, 0, 0, 0}, {2, 0, 0, 0}, {0, 0, 0, 0}, {3, 0, 0, 0}}}));  // all on the left edge
+    const Tiers before = BoardTiers();
+    BlockController* block = Board().GetTile(0, 0)->GetBlock();
+    const glm::vec3 at = block->transform()->localPosition();
+    engine::Transform* model = &block->GetTierAnchor(block->GetTier())->transform();
+
+    Driver().ProcessSwipe(Direction::Left);
+    EXPECT_TRUE(Driver()._isInputEnable);  // no longer locked than any blocked swipe
+    EXPECT_EQ(BumpSounds(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioLog::Entries().back().volume, PlayBoardController::BUMP_VOLUME);  // a soft knock
+    Step(3);  // 0.05 s: leaning out along -x of the board
+    EXPECT_NEAR(model->localPosition().x, -PlayBoardController::BUMP_DISTANCE, 1e-4f);
+    EXPECT_EQ(block->transform()->localPosition(), at);
+
+    Driver().ProcessSwipe(Direction::Left);  // again during the bump: no second knock
+    EXPECT_EQ(BumpSounds(), 1);
+    StepSeconds(0.1);
+    EXPECT_EQ(model->localPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(BoardTiers(), before);
+    EXPECT_EQ(Board().GetPrevStateCount(), 1);
+    EXPECT_EQ(Board().GetLendBlockList().size(), 3u);
+    EXPECT_EQ(Board().GetLastFeedback().effect, PlayBoardController::Feedback::Effect::Bump);
+    EXPECT_EQ(Board().GetLastFeedback().direction, Direction::Left);
+
+    Driver().ProcessSwipe(Direction::Left);  // the bump is over: the next blocked swipe knocks again
+    EXPECT_EQ(BumpSounds(), 2);
+}
+
+// A move may start while the models are still leaning: it slides and spawns as usual, and they come home.
+TEST_F(PlayDriver, AMoveDuringABumpPlaysAsUsual)
+{
+    SetBoard(FromRows({{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 0, 0}}}));
+    BlockController* block = Board().GetTile(0, 0)->GetBlock();
+    Driver().ProcessSwipe(Direction::Left);
+    Step(2);
+    ASSERT_EQ(BumpSounds(), 1);
+    Driver().ProcessSwipe(Direction::Right);
+    StepSeconds(0.3);
+    EXPECT_EQ(Board().GetTile(2, 0)->GetBlock(), block);
+    EXPECT_EQ(Board().GetPrevStateCount(), 2);
+    const glm::vec3 landed = Board().GetTile(2, 0)->transform()->position() + glm::vec3(0.0f, 0.2f, 0.0f);
+    EXPECT_NEAR(glm::distance(block->transform()->position(), landed), 0.0f, 1e-4f);
+    for (engine::GameObject* model : block->_tierAnchor) EXPECT_EQ(model->transform().localPosition(), glm::vec3(0.0f));
+}

@@ -26,12 +26,10 @@ namespace {
 constexpr float CEILING = 0.8913f;  // -1 dBFS
 
 // Every effect the game plays, and the music tracks in music-index order (countries, then the world map).
-const std::vector<std::string> GAME_EFFECTS{"UI_button",       "UI_popup",    "move",
-                                            "match",           "item_rewind", "item_broom",
-                                            "item_hammer",     "item_stick",  "block_wonder",
-                                            "block_warning",   "Game_Result", "mission_clear",
-                                            "mission_getitem", "Bld_move",    "UI_unlockcountry",
-                                            "UI_bldup"};
+const std::vector<std::string> GAME_EFFECTS{
+    "UI_button",     "UI_popup",        "move",       "block_bump",       "match",         "item_rewind",
+    "item_broom",    "item_hammer",     "item_stick", "block_wonder",     "block_warning", "Game_Result",
+    "mission_clear", "mission_getitem", "Bld_move",   "UI_unlockcountry", "UI_bldup"};
 const std::vector<std::string> GAME_TRACKS{"egypt_bgm", "usa_bgm",    "china_bgm", "london_bgm", "BGM_INDIA",
                                            "BGM_JAPAN", "BGM_FRANCE", "BGM_KOREA", "lobby_bgm"};
 

@@ -49,6 +49,8 @@ std::vector<Effect> Build()
         {"UI_popup", {{I::Blip, 0.0, 0.09, G5, 1.0, 0.6, 0.07}, {I::Celesta, 0.06, 0.2, G6, 0.35}}, 0.45, 0.1},
         // A block sliding off, settling with a light wooden knock.
         {"move", {{I::Whoosh, 0.0, 0.14, C4, 1.0}, {I::Marimba, 0.11, 0.08, G3, 0.3}}, 0.35},
+        // A swipe that moved nothing: a dull, muffled knock of wood on wood, short and low.
+        {"block_bump", {{I::Thump, 0.0, 0.06, C3, 0.8}, {I::Woodblock, 0.0, 0.03, G2, 0.35}}, 0.22},
         {"match",
          {{I::Blip, 0.0, 0.06, E5, 0.8, 0.5, 0.05},
           {I::Marimba, 0.03, 0.15, C6, 0.8},

@@ -26,6 +26,7 @@ public:
 private:
     SdlAudioDevice() = default;
     Mix_Chunk* Chunk(const std::string& file);
+    Mix_Chunk* PitchedChunk(const std::string& file, float pitch);  // resampled once per file and pitch step
     Mix_Music* Music(const std::string& file);
 
     std::map<std::string, Mix_Chunk*> _chunks;
