@@ -9,6 +9,7 @@
 #include "data/world_constans.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -56,7 +57,9 @@ glm::vec2 BlockMultipleController::ProjectToCanvas(const glm::vec3& world) const
 {
     const engine::Camera* camera = engine::Camera::main();
     const glm::vec3 v = camera->WorldToViewportPoint(world);
-    const engine::Rect r = CanvasRect->rect();
+    // The view spans the whole screen, which is wider than the column the labels' parent fills in a wide window.
+    const engine::Canvas* canvas = CanvasRect->canvas();
+    const engine::Rect r = canvas ? canvas->ScreenInUnits() : CanvasRect->rect();
     return {v.x * r.width - r.width * 0.5f + gap.x, v.y * r.height - r.height * 0.5f + gap.y};
 }
 

@@ -99,15 +99,14 @@ glm::ivec4 SharePanel::PictureRect() const
 {
     const glm::ivec2 screen = engine::Screen::size();
     if (!_canvas || !_rawImage) return glm::ivec4(0);
-    const glm::vec2 canvas = _canvas->SizeInUnits();
+    const float scale = _canvas->ScaleFactor();
     const auto* rect = _rawImage->gameObject()->GetComponent<engine::RectTransform>();
     const float w = static_cast<float>(screen.x);
     const float h = static_cast<float>(screen.y);
-    const int pw = std::min(screen.x, static_cast<int>(rect->sizeDelta.x * w / canvas.x));
-    const int ph = std::min(screen.y, static_cast<int>(rect->sizeDelta.y * h / canvas.y));
+    const int pw = std::min(screen.x, static_cast<int>(rect->sizeDelta.x * scale));
+    const int ph = std::min(screen.y, static_cast<int>(rect->sizeDelta.y * scale));
     const int x = static_cast<int>(w * 0.5f - static_cast<float>(pw) * 0.5f);
-    const int y =
-        static_cast<int>(rect->anchoredPosition.y * h / canvas.y + (h * 0.5f - static_cast<float>(ph) * 0.5f));
+    const int y = static_cast<int>(rect->anchoredPosition.y * scale + (h * 0.5f - static_cast<float>(ph) * 0.5f));
     return {std::clamp(x, 0, screen.x - pw), std::clamp(y, 0, screen.y - ph), pw, ph};
 }
 

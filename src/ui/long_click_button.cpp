@@ -61,7 +61,7 @@ bool LongClickButton::OnDrag(const engine::PointerEventData& eventData)
     const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas) return true;
     // The anchored position that puts the pivot at the pointer: the rectangle moves by the pointer's offset.
-    const glm::vec2 pointer = eventData.position / canvas->ScaleFactor();
+    const glm::vec2 pointer = canvas->ScreenToCanvas(eventData.position);
     const engine::Rect now = rect->CanvasRect();
     const glm::vec2 pivotNow(now.x + rect->pivot.x * now.width, now.y + rect->pivot.y * now.height);
     rect->anchoredPosition += pointer - pivotNow;

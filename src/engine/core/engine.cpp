@@ -38,7 +38,8 @@ void Engine::Tick(int64_t stepNs)
     Tween::AdvanceAll();
     RunUpdates(true);
     if (_platform) {
-        _drawListBuilder.Build(_objects, _platform->ScreenSize(), _drawList);
+        if (!_sceneFirstFrameNs && !_activeSceneName.empty()) _sceneFirstFrameNs = Time::UnscaledTimeNs();
+        _drawListBuilder.Build(_objects, _platform->ScreenSize(), _drawList, SceneFadeCover());
         _platform->Render(_drawList);
     }
     ResumeRoutines(true);
@@ -62,6 +63,7 @@ void Engine::Shutdown()
     _drawList.Clear();  // lets go of the meshes
     _shownList.Clear();
     _anyShown = false;
+    _sceneFirstFrameNs.reset();
     Tween::KillAll();
     Input::Reset();
     Time::Reset();
@@ -138,6 +140,16 @@ std::optional<int64_t> Engine::NextChangeDueNs() const
     return earliest;
 }
 
+// Eased out: most of the scene is there within the first frames, and the last of the veil goes unnoticed.
+float Engine::SceneFadeCover() const
+{
+    if (!_sceneFirstFrameNs) return 0.0f;
+    const int64_t since = Time::UnscaledTimeNs() - *_sceneFirstFrameNs;
+    if (since >= SCENE_FADE_IN_NS) return 0.0f;
+    const float left = 1.0f - static_cast<float>(std::max<int64_t>(since, 0)) / static_cast<float>(SCENE_FADE_IN_NS);
+    return left * left;
+}
+
 // --- scenes
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _scenes[name] = std::move(builder); }
@@ -167,6 +179,7 @@ void Engine::BuildPendingScene()
 
     ++_activeSceneId;
     _activeSceneName = name;
+    _sceneFirstFrameNs.reset();
     _buildingScene = true;
     _scenes[name]();
     _buildingScene = false;

@@ -26,6 +26,9 @@ public:
     using SceneBuilder = std::function<void()>;
     static constexpr int32_t PERSISTENT_SCENE = -1;
     static constexpr int64_t FIXED_STEP_NS = 16666667;  // 1/60 s, rounded up so 9 steps reach 0.15 s
+    // A new scene comes up out of its own backdrop colour over this long from its first frame: the window never
+    // shows the dark of an empty frame, and a cut between scenes reads as one soft change, too short to wait for.
+    static constexpr int64_t SCENE_FADE_IN_NS = 350'000'000;
 
     static Engine& Instance();
 
@@ -54,6 +57,9 @@ public:
 
     // --- what is drawn
     const DrawList& drawList() const { return _drawList; }  // the last frame's, built in Tick before Render
+    // How much of the scene's backdrop colour still lies over the frame (1 on a scene's first frame, 0 once it
+    // has faded in), from the unscaled time since that frame.
+    float SceneFadeCover() const;
 
     // --- scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -111,7 +117,8 @@ private:
     DrawList _drawList;   // this frame's
     DrawList _shownList;  // the one on screen, copied into the same room
     bool _anyShown = false;
-    int64_t _shownAtNs = 0;  // unscaled time of the frame last shown
+    std::optional<int64_t> _sceneFirstFrameNs;  // unscaled time of the active scene's first frame, once drawn
+    int64_t _shownAtNs = 0;                     // unscaled time of the frame last shown
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/letterbox.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 
@@ -82,7 +83,8 @@ glm::vec4 DrawListBuilder::Tint::Apply(glm::vec4 color) const
 }
 
 // One walk over the objects for the 3D part and the root canvases, then the interface trees in order.
-void DrawListBuilder::Build(const std::vector<std::unique_ptr<GameObject>>& objects, glm::ivec2 screen, DrawList& out)
+void DrawListBuilder::Build(const std::vector<std::unique_ptr<GameObject>>& objects, glm::ivec2 screen, DrawList& out,
+                            float cover)
 {
     out.Clear();
     out.screen = screen;
@@ -108,8 +110,31 @@ void DrawListBuilder::Build(const std::vector<std::unique_ptr<GameObject>>& obje
 
     std::stable_sort(_canvases.begin(), _canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* canvas : _canvases) AddTree(*canvas->gameObject(), canvas->ScaleFactor(), {}, {}, out);
+    // The interface keeps to its column: a box sliding in from the side appears at the column's edge, as on a
+    // phone. Only the backdrops that cover the column reach the screen's sides (RectTransform::ScreenRect).
+    _column = {};
+    _screenWidth = static_cast<float>(screen.x);
+    if (const Letterbox::Area column = Letterbox::Column(screen); column.size.x < screen.x) {
+        _column.min.x = static_cast<float>(column.origin.x);
+        _column.max.x = static_cast<float>(column.origin.x + column.size.x);
+    }
+    for (const Canvas* canvas : _canvases) AddTree(*canvas->gameObject(), canvas->ScaleFactor(), _column, {}, out);
     AddFocusRing(screen, out);
+    AddCover(screen, cover, out);
+}
+
+// The scene's own backdrop colour over everything: the frame reads as the clear colour it comes out of. Without a
+// camera there is no scene to come out of.
+void DrawListBuilder::AddCover(glm::ivec2 screen, float cover, DrawList& out)
+{
+    if (cover <= 0.0f || !out.view.present) return;
+    DrawList::UiDraw& d = out.AddUi();
+    d.kind = DrawList::UiDraw::Kind::Quad;
+    d.rect = {0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    d.color = glm::vec4(glm::vec3(out.view.background), std::min(cover, 1.0f));
+    d.clip = {};
+    d.cornerRadius = 0;
+    d.sprite.clear();
 }
 
 // Two rings of four bars just outside the focused button, light inside dark, over everything: the focus is
@@ -249,6 +274,10 @@ void DrawListBuilder::AddTree(const GameObject& object, float canvasScale, DrawL
                 d.rect = r;
                 d.color = color;
                 d.clip = clip;
+                if (r.x <= 0.5f && r.x + r.width >= _screenWidth - 0.5f) {  // a backdrop beside the column too
+                    if (d.clip.min.x == _column.min.x) d.clip.min.x = DrawList::Clip{}.min.x;
+                    if (d.clip.max.x == _column.max.x) d.clip.max.x = DrawList::Clip{}.max.x;
+                }
                 d.cornerRadius =
                     std::clamp(image->cornerRadius * canvasScale, 0.0f, std::min(r.width, r.height) * 0.5f);
                 d.sprite = image->sprite;

@@ -24,7 +24,9 @@ public:
     // the gap between objects that do not touch.
     static constexpr float DEPTH_ORDER_STEP = 1e-3f;
 
-    void Build(const std::vector<std::unique_ptr<GameObject>>& objects, glm::ivec2 screen, DrawList& out);
+    // cover: the share of the camera's background colour laid over the whole frame, last (a scene fading in).
+    void Build(const std::vector<std::unique_ptr<GameObject>>& objects, glm::ivec2 screen, DrawList& out,
+               float cover = 0.0f);
 
 private:
     // How a button's state changes everything drawn under it.
@@ -40,10 +42,13 @@ private:
     void Sort(DrawList& out) const;
     void AddTree(const GameObject& object, float canvasScale, DrawList::Clip clip, Tint tint, DrawList& out);
     void AddFocusRing(glm::ivec2 screen, DrawList& out);
+    static void AddCover(glm::ivec2 screen, float cover, DrawList& out);
 
     static constexpr float FOCUS_RING_SHARE = 0.004f;  // of the screen's height: the ring's width
 
     std::vector<const Canvas*> _canvases;
+    DrawList::Clip _column;  // the interface's column across a wider screen; clips nothing otherwise
+    float _screenWidth = 0;
 };
 
 }  // namespace engine

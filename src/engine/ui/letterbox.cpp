@@ -1,24 +1,37 @@
 #include "engine/ui/letterbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
 
 namespace engine {
 
+namespace {
+constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
+
+float AspectOf(glm::ivec2 size) { return static_cast<float>(size.x) / static_cast<float>(size.y); }
+}  // namespace
+
+// Only a taller window gets bars: a wider one shows more of the scene to the sides.
 Letterbox::Area Letterbox::Fit(glm::ivec2 drawable)
 {
     if (drawable.x <= 0 || drawable.y <= 0) return {};
-    const float reference = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
-    const float aspect = static_cast<float>(drawable.x) / static_cast<float>(drawable.y);
     glm::ivec2 size = drawable;
-    if (aspect > reference * (1.0f + ASPECT_TOLERANCE)) {
-        size.x = static_cast<int>(std::lround(static_cast<float>(drawable.y) * reference));
-    } else if (aspect < reference * (1.0f - ASPECT_TOLERANCE)) {
-        size.y = static_cast<int>(std::lround(static_cast<float>(drawable.x) / reference));
+    if (AspectOf(drawable) < REFERENCE_ASPECT * (1.0f - ASPECT_TOLERANCE)) {
+        size.y = std::max(1, static_cast<int>(std::lround(static_cast<float>(drawable.x) / REFERENCE_ASPECT)));
     }
-    size = glm::max(size, glm::ivec2(1));
     return {(drawable - size) / 2, size};
+}
+
+Letterbox::Area Letterbox::Column(glm::ivec2 screen)
+{
+    if (screen.x <= 0 || screen.y <= 0) return {};
+    glm::ivec2 size = screen;
+    if (AspectOf(screen) > REFERENCE_ASPECT * (1.0f + ASPECT_TOLERANCE)) {
+        size.x = std::max(1, static_cast<int>(std::lround(static_cast<float>(screen.y) * REFERENCE_ASPECT)));
+    }
+    return {{(screen.x - size.x) / 2, 0}, size};
 }
 
 glm::vec2 Letterbox::WindowToGame(glm::vec2 window, glm::ivec2 windowSize, glm::ivec2 drawable, const Area& area)

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -69,12 +71,26 @@ Rect RectTransform::CanvasRect() const
     return {pivotPos.x - pivot.x * size.x, pivotPos.y - pivot.y * size.y, size.x, size.y};
 }
 
+// Canvas units to pixels past the column's corner. A rectangle over the whole column is a screen's backdrop or the
+// board's touch area: it dims, and takes the presses of, the screen beside the column too. Its children still
+// lay out in the column.
 Rect RectTransform::ScreenRect() const
 {
     const Canvas* c = canvas();
     const float s = c ? c->ScaleFactor() : 1.0f;
+    const glm::vec2 origin = c ? c->ColumnOrigin() : glm::vec2(0.0f);
     const Rect r = CanvasRect();
-    return {r.x * s, r.y * s, r.width * s, r.height * s};
+    Rect out{origin.x + r.x * s, origin.y + r.y * s, r.width * s, r.height * s};
+    if (!c || origin.x <= 0.0f) return out;
+    const glm::vec2 column = c->SizeInUnits();
+    const bool coversColumn = r.x <= COVER_SLACK && r.y <= COVER_SLACK && r.x + r.width >= column.x - COVER_SLACK &&
+                              r.y + r.height >= column.y - COVER_SLACK;
+    if (!coversColumn) return out;
+    const Rect screen = c->ScreenInUnits();
+    const float right = out.x + out.width;
+    out.x = std::min(out.x, 0.0f);
+    out.width = std::max(right, screen.width * s) - out.x;
+    return out;
 }
 
 glm::vec2 RectTransform::ScreenPosition() const

@@ -16,6 +16,9 @@ struct Rect {
 
 class RectTransform : public Component {
 public:
+    // Canvas units a rectangle may fall short of the column's edges and still count as covering it.
+    static constexpr float COVER_SLACK = 0.5f;
+
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
@@ -25,9 +28,10 @@ public:
     // Covers the whole parent rectangle.
     void Stretch();
 
-    Rect rect() const;                 // own rectangle, canvas units, relative to the pivot (like the engine's rect)
-    Rect CanvasRect() const;           // in canvas units from the canvas' bottom-left corner, scale applied
-    Rect ScreenRect() const;           // in window pixels, origin bottom left
+    Rect rect() const;        // own rectangle, canvas units, relative to the pivot (like the engine's rect)
+    Rect CanvasRect() const;  // in canvas units from the canvas' bottom-left corner, scale applied
+    // In screen pixels, origin bottom left. One that covers the interface's column covers the whole screen.
+    Rect ScreenRect() const;
     glm::vec2 ScreenPosition() const;  // the pivot in window pixels
     Canvas* canvas() const;
 

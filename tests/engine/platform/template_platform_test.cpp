@@ -68,7 +68,7 @@ TEST_F(TemplateBackend, AScenePlaysThroughItInTheContractsOrder)
 
     EXPECT_EQ(_platform.calls, (std::vector<std::string>{"poll", "render", "poll", "render", "poll", "render"}));
     EXPECT_EQ(_platform.framesRendered(), 3);
-    EXPECT_EQ(_platform.lastDrawCount(), 2u) << "the box and the canvas's image";
+    EXPECT_EQ(_platform.lastDrawCount(), 3u) << "the box, the canvas's image and the veil of the scene fading in";
     EXPECT_FLOAT_EQ(_platform.lastBoxX, 3.0f) << "drawn where this frame's LateUpdate left it";
     EXPECT_FALSE(_platform.SaveScreenshot("unused.png"));
 }

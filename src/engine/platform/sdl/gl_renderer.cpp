@@ -93,6 +93,15 @@ void GlRenderer::RenderFrame(const DrawList& list, const Letterbox::Area& area, 
     }
 }
 
+void GlRenderer::ClearWindow(const DrawList& list, glm::ivec2 drawable)
+{
+    const glm::vec3 color = list.view.present ? glm::vec3(list.view.background) : BAR_COLOR;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable.x, drawable.y);
+    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 bool GlRenderer::Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels)
 {
     if (size.x <= 0 || size.y <= 0 || !_capture.Ensure(size, CAPTURE_FORMAT)) return false;

@@ -1,8 +1,8 @@
 #pragma once
 // Draws one frame's draw list: its 3D part with the post effects, then the interface, straight into
-// the window's game area between the letter-box bars. A screenshot draws the last list once more into an
-// off-screen frame and reads that back: the picture of the last frame, since nothing moves between frames,
-// without a copy on every frame. The quality follows the measured draw time against a frame of the rate the
+// the window's game area (between the bars of a window taller than the interface). A screenshot draws the last
+// list once more into an off-screen frame and reads that back: the picture of the last frame, since nothing
+// moves between frames, without a copy on every frame. The quality follows the measured draw time against a frame of the rate the
 // frames are aimed at (QualityChooser): first multisampling goes (a software rasteriser starts without it),
 // then the 3D scene and its post effects are drawn smaller and filtered up to the game area in one pass (the
 // interface stays sharp); with time to spare it climbs back. BRICKMERE_QUALITY=N pins step N of QUALITY_STEPS
@@ -34,6 +34,9 @@ public:
     // The rate frames are aimed at (FramePacer::AimFor): the quality fits a frame of that rate.
     void SetFrameRate(int framesPerSecond) { _quality.SetFrameRate(framesPerSecond); }
     void RenderFrame(const DrawList& list, const Letterbox::Area& area, glm::ivec2 drawable);
+    // The whole window in the list's backdrop colour (the camera's background, else the bars'): a window's very
+    // first picture, before its first frame is drawn.
+    void ClearWindow(const DrawList& list, glm::ivec2 drawable);
     // RGBA rows from the top, alpha forced opaque; false (logged) when the frame cannot be read.
     bool Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels);
     // The list drawn into the window's back buffer as a frame is, then read back: what the window shows;

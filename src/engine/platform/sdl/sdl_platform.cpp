@@ -125,7 +125,7 @@ bool WritePng(const std::vector<uint8_t>& pixels, glm::ivec2 size, const std::st
 }  // namespace
 
 // The window, its GL context and the state that turns SDL events into engine input. The screen the
-// game sees is the letter-boxed game area (see Letterbox), in drawable pixels.
+// game sees is the game area (see Letterbox): the whole drawable, or less with bars above and below.
 struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -378,7 +378,11 @@ void SdlPlatform::Render(const DrawList& list)
 {
     Impl& s = *_impl;
     if (!s.shown) {
+        // Shown, the window holds whatever its buffer had until the first frame is drawn: it gets the frame's
+        // backdrop colour at once, which is also where the scene fades in from.
         SDL_ShowWindow(s.window);
+        s.renderer->ClearWindow(list, s.drawable);
+        SDL_GL_SwapWindow(s.window);
         s.shown = true;
     }
     s.lastList = &list;

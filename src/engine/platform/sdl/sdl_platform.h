@@ -1,9 +1,10 @@
 #pragma once
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context, mouse, keyboard and gamepad input
 // (the left button is the touch; pads through SdlGamepads), and the renderer that draws the scene graph and the interface.
-// The game sees only the letter-boxed game area (the interface's reference aspect, centred, bars
-// around it): ScreenSize is that area in drawable pixels (high-DPI aware), and pointer positions are
-// in the same pixels with the origin at its bottom-left corner. A press on a bar is not a touch.
+// The game sees only the game area (Letterbox::Fit: the whole window, or the interface's reference aspect with
+// bars above and below in a taller one): ScreenSize is that area in drawable pixels (high-DPI aware), and
+// pointer positions are in the same pixels with the origin at its bottom-left corner. A press on a bar is not a
+// touch.
 // Frames are held to the display's refresh (60 when it does not say), or to Application::targetFrameRate
 // when lower, by sleeping where vsync does not already hold them. A frame that would look like the one on
 // screen (Engine::IsFrameStill) is not drawn: the window sleeps until an event or the next due change.
