@@ -41,7 +41,8 @@ private:
     void AddTree(const GameObject& object, float canvasScale, DrawList::Clip clip, Tint tint, DrawList& out);
     void AddFocusRing(glm::ivec2 screen, DrawList& out);
 
-    static constexpr float FOCUS_RING_SHARE = 0.004f;  // of the screen's height: the ring's width
+    static constexpr float FOCUS_RING_SHARE = 0.004f;  // of the screen's height: the light ring's width
+    static constexpr float FOCUS_EDGE_WIDTHS = 2.0f;   // the dark edge, in light rings' widths
 
     std::vector<const Canvas*> _canvases;
 };
