@@ -18,6 +18,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
 #include "engine/services/analytics.h"
 #include "engine/services/house_ad_sdk.h"
 #include "engine/services/share_sheet.h"
@@ -37,6 +38,7 @@
 using nlohmann::ordered_json;
 
 namespace {
+constexpr float TILE_TOP = 0.2f;  // a tile's top face, where its block stands
 ordered_json Board()
 {
     ordered_json board = ordered_json::array();
@@ -97,6 +99,26 @@ ordered_json NewBuildingCard()
             {"count", card->GetShownTiers().size()}};
 }
 
+// Where each tile's top face lies on screen (as "board"): its four corners in order around it, in window pixels
+// from the top left like "ui", for screenshot checks that tell the board from the interface over it.
+ordered_json TileCorners(const std::vector<const engine::Transform*>& tiles)
+{
+    ordered_json faces = ordered_json::array();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return faces;
+    const float height = static_cast<float>(engine::Screen::height());
+    for (const engine::Transform* tile : tiles) {
+        ordered_json corners = ordered_json::array();
+        for (const glm::vec2 c : {glm::vec2(-0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(0.5f), glm::vec2(-0.5f, 0.5f)}) {
+            const glm::vec4 world = tile->LocalToWorldMatrix() * glm::vec4(c.x, TILE_TOP, c.y, 1.0f);
+            const glm::vec3 p = camera->WorldToScreenPoint(glm::vec3(world));
+            corners.push_back({p.x, height - p.y});
+        }
+        faces.push_back(corners);
+    }
+    return faces;
+}
+
 // What the last frame's draw list held: counts per pass, and per tile (as "board") the model drawn on it, by
 // its mesh's name ("France/6"), or "" where no model stands.
 ordered_json Draw()
@@ -131,6 +153,7 @@ ordered_json Draw()
     ordered_json models = ordered_json::array();
     for (const auto& [name, distance] : shown) models.push_back(name);
     draw["tiles"] = models;
+    draw["tileCorners"] = TileCorners(tiles);
     return draw;
 }
 

@@ -1,12 +1,14 @@
 #include "board/block_multiple_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/block_controller.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -52,7 +54,7 @@ void BlockMultipleController::SetOnDisplay()
     }
 }
 
-// A block's place on screen in the canvas units of the number labels, with the labels' offset.
+// A point's place on screen in the canvas units of the number labels.
 glm::vec2 BlockMultipleController::ProjectToCanvas(const glm::vec3& world) const
 {
     const engine::Camera* camera = engine::Camera::main();
@@ -60,7 +62,36 @@ glm::vec2 BlockMultipleController::ProjectToCanvas(const glm::vec3& world) const
     // The view spans the whole screen, which is wider than the column the labels' parent fills in a wide window.
     const engine::Canvas* canvas = CanvasRect->canvas();
     const engine::Rect r = canvas ? canvas->ScreenInUnits() : CanvasRect->rect();
-    return {v.x * r.width - r.width * 0.5f + gap.x, v.y * r.height - r.height * 0.5f + gap.y};
+    return {v.x * r.width - r.width * 0.5f, v.y * r.height - r.height * 0.5f};
+}
+
+// Sized by how wide the camera shows one board unit at the block, so near and far blocks, a zoomed camera and a
+// block popping in all keep their number in proportion; the offset scales alike and keeps it on the front edge.
+void BlockMultipleController::PlaceLabel(engine::Label& label, const glm::vec3& blockPosition, float blockScale) const
+{
+    auto* rt = label.gameObject()->GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    const glm::vec3 right = engine::Camera::main()->transform()->rotation() * glm::vec3(0.5f, 0.0f, 0.0f);
+    const float unitWidth =
+        glm::distance(ProjectToCanvas(blockPosition - right), ProjectToCanvas(blockPosition + right));
+    const float scale = LabelScale(unitWidth, blockScale);
+    rt->anchoredPosition = ProjectToCanvas(blockPosition) + (gap + PLATE_DROP) * scale;
+    rt->transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    rt->sizeDelta = {PlateWidth(label.text.size()), PLATE_HEIGHT};
+}
+
+// The view sets the size within its limits, then the block's own scale shrinks it while the block pops in; a
+// projection gone wrong (the camera inside the board) falls back to the smallest readable size.
+float BlockMultipleController::LabelScale(float unitWidth, float blockScale)
+{
+    if (!std::isfinite(unitWidth) || !std::isfinite(blockScale)) return MIN_LABEL_SCALE;
+    const float view = std::clamp(unitWidth / REFERENCE_UNIT_WIDTH, MIN_LABEL_SCALE, MAX_LABEL_SCALE);
+    return std::clamp(view * std::max(blockScale, 0.0f), 0.0f, MAX_LABEL_SCALE);
+}
+
+float BlockMultipleController::PlateWidth(size_t digits)
+{
+    return 2.0f * PLATE_PADDING + static_cast<float>(std::max<size_t>(digits, 1)) * DIGIT_WIDTH;
 }
 
 // After the camera has moved this frame, so the numbers sit on the blocks instead of a frame behind.
@@ -76,12 +107,10 @@ void BlockMultipleController::LateUpdate()
             continue;
         }
         const BlockController* b = lent[i];
-        if (auto* rt = label->gameObject()->GetComponent<engine::RectTransform>()) {
-            rt->anchoredPosition = ProjectToCanvas(b->transform()->position());
-        }
         if (b->GetTier() >= 1) {
             label->text = std::to_string(GetMultipleNumber(b->GetTier()));
         }
+        PlaceLabel(*label, b->transform()->position(), b->transform()->localScale().x);
     }
 }
 
@@ -98,7 +127,7 @@ void BlockMultipleController::StartRewardFXFromPos(engine::GameObject* target)
     auto* rt = _rewardFxObject->GetComponent<engine::RectTransform>();
     if (!rt) return;
     engine::Tween::Kill(_rewardFxObject);
-    rt->anchoredPosition = ProjectToCanvas(target->transform().position());
+    rt->anchoredPosition = ProjectToCanvas(target->transform().position()) + gap;
     _rewardFxObject->SetActive(true);
     const glm::vec2 from = rt->anchoredPosition;
     const PlaySceneUIController* hud = PlaySceneUIController::_instance;

@@ -455,10 +455,11 @@ void PlaySceneManager::HandleKeyboard()
             return;
         }
     }
-    // Unlike the HUD's button, E neither tints the board nor shows the hint; it still needs a wand to spend.
-    if (Input::GetKeyUp(Key::E) && CanTakeBoardKeys() && GameData::GetItemCount(Enums::ItemType::TierUp) > 0) {
-        _isSwipeStart = false;
-        _isEvolveMode = true;
+    // E is the HUD's wand button: the tint, the hint with its cancel button and the back-key entry come with it,
+    // so a player on the keyboard sees the mode and can leave it (and with no wand left it opens the shop).
+    if (Input::GetKeyUp(Key::E) && CanTakeBoardKeys()) {
+        if (PlaySceneUIController* hud = PlaySceneUIController::_instance)
+            hud->OnClickItemButton(Enums::ItemType::TierUp);
     }
     HandlePadButtons();
 }

@@ -6,12 +6,14 @@
 #include "data/game_data.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
 #include "play_ui/anchored_move.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/ui_particle_effect.h"
+#include "ui/open_panel_list.h"
 
 MissionToastUIController* MissionToastUIController::_instance = nullptr;
 
@@ -25,6 +27,14 @@ glm::vec2 PivotInCanvas(const engine::RectTransform& rect)
 {
     const engine::Rect r = rect.CanvasRect();
     return {r.x + rect.pivot.x * r.width, r.y + rect.pivot.y * r.height};
+}
+
+bool ScreenIsOpen() { return OpenPanelList::AnyShown(); }
+
+// Only when a screen is open: with none the step follows on the same frame, as its timings say.
+engine::WaitUntil ScreensClosed()
+{
+    return engine::WaitUntil{[] { return !ScreenIsOpen(); }};
 }
 }  // namespace
 
@@ -41,6 +51,15 @@ void MissionToastUIController::Start()
     if (engine::RectTransform* gift = RectOf(_giftIconObj)) _giftIconOriginPos = gift->anchoredPosition;
 }
 
+// A screen opened over a toast on show covers it whole, gift and burst included, until it closes.
+void MissionToastUIController::Update()
+{
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) return;
+    const float alpha = ScreenIsOpen() ? 0.0f : 1.0f;
+    if (group->alpha != alpha) group->alpha = alpha;
+}
+
 // Toasts queue: missions completed together are shown one after the other, never on top of each other.
 void MissionToastUIController::PlayOnAction(int32_t missionIndex)
 {
@@ -55,8 +74,10 @@ void MissionToastUIController::PlayOnAction(int32_t missionIndex)
 }
 
 // One toast's life: slide in, fly the gift to the mission button, burst, slide out, then the next in the queue.
+// Under an open screen it waits before each step, so the player sees every step of it.
 engine::Routine MissionToastUIController::ToastCoroutine(int32_t missionIndex)
 {
+    if (ScreenIsOpen()) co_await ScreensClosed();
     AudioManager::PlayEffect("Sounds/SFX/mission_clear");
     if (_giftEffect) _giftEffect->Stop();
     if (engine::RectTransform* gift = RectOf(_giftIconObj)) {
@@ -73,6 +94,7 @@ engine::Routine MissionToastUIController::ToastCoroutine(int32_t missionIndex)
         AnchoredMove::To(_localRectTransform, SHOWN_POSITION, SLIDE_DURATION, engine::Ease::InOutQuad);
     }
     co_await engine::WaitSeconds{SHOW_DURATION};
+    if (ScreenIsOpen()) co_await ScreensClosed();
 
     FlyGiftToTarget();
     co_await engine::WaitSeconds{FLY_DURATION};
@@ -89,6 +111,7 @@ engine::Routine MissionToastUIController::ToastCoroutine(int32_t missionIndex)
         _giftEffect->Play();
     }
     co_await engine::WaitSeconds{BURST_DURATION};
+    if (ScreenIsOpen()) co_await ScreensClosed();
 
     if (_localRectTransform)
         AnchoredMove::To(_localRectTransform, GONE_POSITION, SLIDE_DURATION, engine::Ease::InOutQuad);

@@ -1,7 +1,8 @@
 #pragma once
 // The toast that slides in when a mission has just been completed: its title, then a gift that flies into the
 // mission button and bursts there. Missions completed while a toast shows wait in a queue and follow one by one.
-// Both scenes have one.
+// Both scenes have one. It never shows over a screen: a toast waits for an open screen to close before it
+// starts or takes its next step, and one on show fades out of sight while a screen covers the board.
 #include <cstdint>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     bool _isAction = false;
 
     void Awake() override;
-    void Start() override;  // remembers the rest positions
+    void Start() override;   // remembers the rest positions
+    void Update() override;  // hides the toast while a screen is open
     void OnDestroy() override;
 
     void PlayOnAction(int32_t missionIndex);

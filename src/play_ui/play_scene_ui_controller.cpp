@@ -19,6 +19,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
@@ -153,10 +154,16 @@ void PlaySceneUIController::RefreshItemCount()
     CheckFoundTierReward(std::min(GameData::_playerStat->SelectedFoundTier(), LandmarkTier()));
 }
 
+// The count, and whether the item looks run out: faded, with a "+" that says a press opens the shop.
 void PlaySceneUIController::SetItemCount(Item itemType, int32_t count)
 {
     if (!ValidItem(itemType)) return;
-    if (engine::Label* label = _itemCountText[Index(itemType)]) label->text = std::to_string(count);
+    const size_t i = Index(itemType);
+    if (engine::Label* label = _itemCountText[i]) label->text = std::to_string(count);
+    const bool empty = count <= 0;
+    if (engine::Image* icon = _itemIcons[i]) icon->color.a = empty ? EMPTY_ICON_ALPHA : 1.0f;
+    if (engine::GameObject* badge = _itemCountBadges[i]) badge->SetActive(!empty);
+    if (engine::GameObject* plus = _itemEmptyBadges[i]) plus->SetActive(empty);
 }
 
 void PlaySceneUIController::SetItemButtonInteractable(Item itemType, bool interactable)

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 class RectTransform;
 }  // namespace engine
@@ -59,6 +60,11 @@ public:
     engine::Button* _toggleNumixButton = nullptr;
     engine::GameObject* _toggleOn = nullptr;
     engine::GameObject* _toggleOff = nullptr;
+    // The look of an item that has run out: its button still opens the shop, so it stays pressable, but its
+    // picture fades and a "+" takes the place of the count.
+    std::array<engine::Image*, 4> _itemIcons{};
+    std::array<engine::GameObject*, 4> _itemCountBadges{};  // holds the count label
+    std::array<engine::GameObject*, 4> _itemEmptyBadges{};  // the "+"
 
     // --- built at creation
     BlockController* _currentBuildingInfoBlock = nullptr;  // the highest tier found
@@ -66,6 +72,8 @@ public:
 
     // --- state
     float _adRewardTimer = 0.0f;
+
+    static constexpr float EMPTY_ICON_ALPHA = 0.4f;
 
     void Awake() override;
     void Start() override;

@@ -57,6 +57,10 @@ const glm::vec3 CAMERA_ANCHOR_EULER(0.0f, -45.0f, 0.0f);
 const glm::vec3 CAMERA_LOCAL_POSITION(0.0f, 20.6f, -14.25f);
 constexpr float CAMERA_FOV = 24.0f;
 constexpr float REWARD_SPARK_SIZE = 84.0f;
+// The block numbers: near-white on a deep navy plate, about 9:1 over any ground, lit or not.
+const glm::vec4 NUMBER_PLATE_COLOR{0.05f, 0.09f, 0.17f, 0.80f};
+const glm::vec4 NUMBER_TEXT_COLOR{1.0f, 0.98f, 0.93f, 1.0f};
+constexpr float NUMBER_FONT_SIZE = 27.0f;
 // The board turned a quarter so that its axes run along the screen's diagonals: up-left is its +z.
 const glm::vec3 BOARD_EULER(0.0f, -90.0f, 0.0f);
 const glm::vec3 SUN_EULER(50.0f, -30.0f, 0.0f);
@@ -172,15 +176,21 @@ GameObject* AddRect(const std::string& name, Transform* parent)
     return object;
 }
 
-// The template of a block's number label.
+// The template of a block's number label: light digits on a dark rounded plate, which reads on the pale boards by
+// day, the dark ones by night and over any building's colours. The controller sizes and places it.
 GameObject* BuildNumberLabel(Transform* parent)
 {
     GameObject* object = AddRect("MultipleText", parent);
-    object->GetComponent<engine::RectTransform>()->sizeDelta = {140.0f, 48.0f};
+    object->GetComponent<engine::RectTransform>()->sizeDelta = {BlockMultipleController::PlateWidth(1),
+                                                                BlockMultipleController::PLATE_HEIGHT};
+    auto* plate = object->AddComponent<engine::Image>();  // drawn before the label on the same object
+    plate->color = NUMBER_PLATE_COLOR;
+    plate->cornerRadius = 0.5f * BlockMultipleController::PLATE_HEIGHT;
+    plate->raycastTarget = false;  // a press on a number is a press on the board
     auto* label = object->AddComponent<engine::Label>();
     label->font = "Fonts/Roboto-Regular_0";
-    label->fontSize = 30;
-    label->color = {0.16f, 0.2f, 0.3f, 1.0f};  // dark on the pale tiles and the buildings' plinths
+    label->fontSize = NUMBER_FONT_SIZE;
+    label->color = NUMBER_TEXT_COLOR;
     return object;
 }
 

@@ -24,6 +24,8 @@ bool OpenPanelList::IsShown(const engine::Component* panel)
     return std::find(panels.begin(), panels.end(), panel) != panels.end();
 }
 
+bool OpenPanelList::AnyShown() { return !Panels().empty(); }
+
 std::vector<std::string> OpenPanelList::Names()
 {
     std::vector<std::string> names;

@@ -15,6 +15,7 @@ public:
 
     static std::vector<std::string> Names();  // the names of the panels' objects
     static bool IsShown(const engine::Component* panel);
+    static bool AnyShown();
 
 private:
     static std::vector<const engine::Component*>& Panels();

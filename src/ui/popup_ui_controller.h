@@ -62,6 +62,7 @@ public:
     void OnClickCloseButton();
 
 private:
+    void Open();
     void ShowTexts(const std::string& title, const std::string& script);
     void PushBackButtonEvent();
 };

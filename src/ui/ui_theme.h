@@ -25,6 +25,8 @@ public:
 
     // --- palette
     static inline const glm::vec4 DIMMER{0.03f, 0.06f, 0.13f, 0.62f};  // behind a shown panel
+    // Behind a popup over another screen: deep enough that the screen's edges do not frame the popup.
+    static inline const glm::vec4 DIMMER_OVER_SCREEN{0.03f, 0.06f, 0.13f, 0.95f};
     static inline const glm::vec4 LOADING_DIMMER{0.03f, 0.06f, 0.13f, 0.45f};
     static inline const glm::vec4 PANEL{1.0f, 0.965f, 0.905f, 1.0f};       // cream
     static inline const glm::vec4 PANEL_INSET{0.96f, 0.90f, 0.80f, 1.0f};  // wells and separators on cream

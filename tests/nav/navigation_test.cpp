@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,15 @@ TEST_F(Navigation, TheRingIsDrawnAroundTheFocusedButtonInTheThemesColours)
                              r.x + r.width <= ok.x + 0.01f || r.x >= ok.x + ok.width - 0.01f;
         EXPECT_TRUE(outside);
     }
+    // The dark edge is twice the light ring: on cream, where the light ring vanishes, it must still read at once.
+    float light = 0.0f, dark = 0.0f;
+    for (const auto& d : engine::Engine::Instance().drawList().ui()) {
+        const float thickness = std::min(d.rect.width, d.rect.height);
+        if (d.color == theme) light = std::max(light, thickness);
+        if (d.color == edge) dark = std::max(dark, thickness);
+    }
+    EXPECT_GE(light, 2.0f);
+    EXPECT_FLOAT_EQ(dark, 2.0f * light);
     engine::Input::QueueEvent({InputEvent::Type::PointerDown, {10, 10}});
     Step();
     EXPECT_TRUE(ring().empty());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/shop_ui_controller.h"
 #include "audio/audio_manager.h"
 #include "board/block_controller.h"
 #include "board/tile_controller.h"
@@ -23,6 +24,7 @@
 #include "play_ui/tutorial_ui_controller.h"
 #include "support/headless_game.h"
 #include "ui/loading_ui_controller.h"
+#include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
 
 using Direction = PlayBoardController::Direction;
@@ -122,12 +124,15 @@ TEST_F(PlayDriver, KeysMoveAndArmOnlyWhileNothingCoversTheBoard)
     }
 }
 
-TEST_F(PlayDriver, EArmsTheWandOnlyWithOneToSpendAndNoMoveOrOtherItemUnderWay)
+TEST_F(PlayDriver, EIsTheWandButtonWithNoMoveOrOtherItemUnderWay)
 {
     SetBoard(_spread);
     GameData::_playerStat->_magicStickItemCount = 0;
-    Key(Key::E);
+    Key(Key::E);  // none left: the shop, as the button does
     EXPECT_FALSE(Driver()._isEvolveMode);
+    ASSERT_TRUE(OpenPanelList::IsShown(ShopUIController::Instance));
+    ShopUIController::Instance->CloseUI();
+    StepSeconds(0.3);
 
     GameData::_playerStat->_magicStickItemCount = 1;
     Driver().ProcessSwipe(Direction::Right);
@@ -140,6 +145,14 @@ TEST_F(PlayDriver, EArmsTheWandOnlyWithOneToSpendAndNoMoveOrOtherItemUnderWay)
     Driver().SetOnOffDestroyMode(false);
     Key(Key::E);
     EXPECT_TRUE(Driver()._isEvolveMode);
+    EXPECT_TRUE(PlaySceneUIController::_instance->_skillInfoUIAnchor
+                    ->activeSelf());  // the hint and its cancel button, as for the button
+    Key(Key::Escape);                 // the back key leaves the mode, not opens the pause menu
+    EXPECT_FALSE(Driver()._isEvolveMode);
+    EXPECT_FALSE(OpenPanelList::IsShown(InGamePauseUIController::Instance));
+    StepSeconds(0.6);
+    Key(Key::E);
+    ASSERT_TRUE(Driver()._isEvolveMode);
 
     // Armed, the arrows wait as swipes do; the one wand is spent by one tap and the count stays at 0.
     const int32_t snapshots = Board().GetPrevStateCount();

@@ -8,6 +8,8 @@
 #include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/draw_list.h"
 #include "engine/services/house_ad_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -19,6 +21,7 @@
 #include "ui/android_back_button_manager.h"
 #include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/ui_theme.h"
 
 namespace {
 class PauseMenu : public PlayUiTest {
@@ -166,4 +169,37 @@ TEST_F(PauseMenu, OverlayComesUpWhenTheGameGoesToTheBackground)
     Key(engine::Key::Escape);
     StepSeconds(0.3);
     EXPECT_FALSE(overlay.gameObject()->activeSelf());
+}
+
+namespace {
+// The backdrop of the topmost screen as drawn: the last quad over the whole window.
+float TopBackdropAlpha()
+{
+    float alpha = -1.0f;
+    const glm::vec2 window(engine::Screen::size());
+    for (const auto& d : engine::Engine::Instance().drawList().ui()) {
+        const bool whole = d.rect.x <= 0.5f && d.rect.y <= 0.5f && d.rect.x + d.rect.width >= window.x - 0.5f &&
+                           d.rect.y + d.rect.height >= window.y - 0.5f;
+        if (d.kind == engine::DrawList::UiDraw::Kind::Quad && whole && d.sprite.empty()) alpha = d.color.a;
+    }
+    return alpha;
+}
+}  // namespace
+
+// Over the board a popup dims the game; over the pause menu its backdrop hides the menu, edges and all, so the
+// menu's box does not frame the question.
+TEST_F(PauseMenu, APopupOverTheMenuHidesItBehindADeeperBackdrop)
+{
+    OpenMenu();
+    Tap(Menu()._restartButton);
+    StepSeconds(0.5);
+    PopupUIController& popup = *PopupUIController::Instance;
+    ASSERT_TRUE(OpenPanelList::IsShown(&popup));
+    EXPECT_GE(TopBackdropAlpha(), 0.95f);
+    Answer(false);
+    Menu().CloseUI();
+    StepSeconds(0.5);
+    popup.SetOnPopupUI("Title", "Text", "OK", nullptr);  // over the board alone: the game shows through
+    StepSeconds(0.5);
+    EXPECT_NEAR(TopBackdropAlpha(), UiTheme::DIMMER.a, 0.01f);
 }

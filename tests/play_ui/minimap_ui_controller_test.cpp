@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "data/world_constans.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "play_ui/anchored_move.h"
 #include "play_ui/minimap_object.h"
 #include "play_ui/minimap_ui_controller.h"
 #include "play_ui/play_ui_scene.h"
+#include "ui/label_fitter.h"
 
 namespace {
 class Minimap : public PlayUiTest {
@@ -128,6 +132,38 @@ TEST_F(Minimap, AnUnknownIconTypeKeepsTheIconsLook)
     EXPECT_EQ(icon->_iconImage->color, color);
     EXPECT_EQ(icon->_level, 64);
     EXPECT_TRUE(engine::Log::Contains("no picture for icon type 3"));
+}
+
+// The strip shows up to two tiers past the board's best, which is at most the highest landmark: every number it
+// can show fits its pill at a readable size, and the outer pills stay on screen.
+TEST_F(Minimap, EveryNumberItCanShowFitsItsPill)
+{
+    Open();
+    int32_t highest = 0;
+    for (int32_t c = 0; c < WorldManager::COUNTRY_COUNT; ++c) {
+        highest = std::max(highest, World_Constans::GetCountryLandmarkTier(static_cast<WorldManager::Country>(c),
+                                                                           Enums::DifficultyState::Master));
+    }
+    MinimapObject& icon = *Strip()._minimapList[0];
+    const auto rectOf = [](const engine::Component* c) {
+        return c->gameObject()->GetComponent<engine::RectTransform>()->CanvasRect();
+    };
+    for (int32_t tier = 1; tier <= highest + 2; ++tier) {
+        const int32_t level = int32_t{1} << tier;
+        SCOPED_TRACE(level);
+        icon.SetType(Enums::MINIMAP_OBJECT_TYPE::NORMAL, level);
+        Step();
+        const engine::Rect text = rectOf(icon._iconText), pill = rectOf(icon._iconImage);
+        EXPECT_LE(LabelFitter::EstimateWidth(icon._iconText->text, icon._iconText->fontSize), text.width);
+        EXPECT_GE(icon._iconText->fontSize, 14.0f);
+        EXPECT_GE(text.x, pill.x);
+        EXPECT_LE(text.x + text.width, pill.x + pill.width);
+    }
+    for (const MinimapObject* outer : {Strip()._minimapList.front(), Strip()._minimapList.back()}) {
+        const engine::Rect r = outer->_iconImage->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(r.x, -0.5f);
+        EXPECT_LE(r.x + r.width, static_cast<float>(engine::Screen::width()) + 0.5f);
+    }
 }
 
 TEST(AnchoredMove, HopPathRunsThroughItsInnerPointsOnly)

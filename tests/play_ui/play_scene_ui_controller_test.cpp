@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "ads/shop_ui_controller.h"
 #include "board/block_controller.h"
 #include "board/block_multiple_controller.h"
 #include "board/play_board_controller.h"
@@ -18,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
@@ -31,6 +33,7 @@
 #include "ui/android_back_button_manager.h"
 #include "ui/open_panel_list.h"
 #include "ui/sprite_change_controller.h"
+#include "ui/ui_icon.h"
 
 using Item = Enums::ItemType;
 using Mission = Enums::MissionType;
@@ -150,6 +153,74 @@ TEST_F(PlayHud, ItemButtonsDoNothingDuringAMoveAndSendToTheShopWhenEmpty)
     Tap(ItemButton(Item::Cleaner));
     EXPECT_FALSE(Driver()._isDestroyMode);
     EXPECT_TRUE(engine::Log::Contains("ShopUIController"));
+}
+
+// Four looks an item button can have, each told apart at a glance: ready, held down, run out (faded, a "+"
+// instead of its count, still opening the shop), and disabled by the board (greyed).
+TEST_F(PlayHud, AnItemButtonLooksReadyPressedEmptyOrDisabled)
+{
+    Open();
+    SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 0}}}));
+    const size_t broom = static_cast<size_t>(Item::ClearLowTier);
+    // The drawn picture nearest to the icon's rectangle (the button shrinks about its centre while held).
+    const auto drawnIcon = [] {
+        const engine::Rect icon = Hud()
+                                      ._itemIcons[static_cast<size_t>(Item::ClearLowTier)]
+                                      ->gameObject()
+                                      ->GetComponent<engine::RectTransform>()
+                                      ->ScreenRect();
+        const auto centre = [](const engine::Rect& r) {
+            return glm::vec2(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
+        };
+        glm::vec4 color(-1.0f);
+        float best = 10.0f;
+        for (const auto& d : engine::Engine::Instance().drawList().ui()) {
+            const float off = glm::length(centre(d.rect) - centre(icon)) + std::abs(d.rect.width - icon.width);
+            if (d.sprite == UiIcon::BROOM && off < best) {
+                best = off;
+                color = d.color;
+            }
+        }
+        return color;
+    };
+    struct Look {
+        const char* name;
+        int32_t count;
+        bool interactable, held;
+        bool plus;
+    };
+    const Look looks[] = {{"ready", 3, true, false, false},
+                          {"pressed", 3, true, true, false},
+                          {"empty", 0, true, false, true},
+                          {"disabled", 3, false, false, false},
+                          {"empty and disabled", 0, false, false, true}};
+    std::vector<glm::vec4> seen;
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        Hud().SetItemCount(Item::ClearLowTier, look.count);
+        Hud().SetItemButtonInteractable(Item::ClearLowTier, look.interactable);
+        if (look.held) Press(Centre(ItemButton(Item::ClearLowTier)));
+        Step();
+        EXPECT_EQ(Hud()._itemEmptyBadges[broom]->activeSelf(), look.plus);
+        EXPECT_EQ(Hud()._itemCountBadges[broom]->activeSelf(), !look.plus);
+        EXPECT_EQ(Count(Item::ClearLowTier), std::to_string(look.count));
+        const glm::vec4 color = drawnIcon();
+        ASSERT_GE(color.a, 0.0f);
+        for (const glm::vec4& other : seen) EXPECT_GT(glm::length(color - other), 0.05f);
+        seen.push_back(color);
+        if (look.held) Release({1.0f, 1.0f});  // let go off the button: no click
+        Step();
+    }
+    EXPECT_LT(seen[2].a, seen[0].a);  // run out: faded
+    EXPECT_LT(seen[3].a, seen[0].a);  // disabled: faded and greyed
+
+    // Run out but pressable: the press opens the shop.
+    Hud().SetItemButtonInteractable(Item::ClearLowTier, true);
+    GameData::_playerStat->_clearLowTierItemCount = 0;
+    Hud().RefreshItemCount();
+    EXPECT_TRUE(Hud()._itemEmptyBadges[broom]->activeSelf());
+    Tap(ItemButton(Item::ClearLowTier));
+    EXPECT_TRUE(OpenPanelList::IsShown(ShopUIController::Instance));
 }
 
 TEST_F(PlayHud, BroomClearsLowTiersOnlyWhereSomethingHigherStays)

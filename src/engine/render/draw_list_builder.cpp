@@ -138,7 +138,8 @@ void DrawListBuilder::AddCover(glm::ivec2 screen, float cover, DrawList& out)
 }
 
 // Two rings of four bars just outside the focused button, light inside dark, over everything: the focus is
-// always on a button nothing covers.
+// always on a button nothing covers. The dark edge is twice as wide as the light ring: on the cream panels it is
+// all of the ring that shows, and it must read at a glance.
 void DrawListBuilder::AddFocusRing(glm::ivec2 screen, DrawList& out)
 {
     const Button* focused = EventSystem::Focused();
@@ -147,17 +148,22 @@ void DrawListBuilder::AddFocusRing(glm::ivec2 screen, DrawList& out)
     const EventSystem::RingColors colors = EventSystem::FocusRingColors();
     const Rect r = rect->ScreenRect();
     const float w = std::max(2.0f, std::round(FOCUS_RING_SHARE * static_cast<float>(screen.y)));
-    for (const auto& [gap, color] : {std::pair{w, colors.outer}, std::pair{0.0f, colors.inner}}) {
+    struct Ring {
+        float gap, width;
+        glm::vec4 color;
+    };
+    for (const Ring& ring : {Ring{w, FOCUS_EDGE_WIDTHS * w, colors.outer}, Ring{0.0f, w, colors.inner}}) {
+        const float gap = ring.gap, bw = ring.width;
         const Rect o{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};  // the ring's inner edge
-        const Rect bars[] = {{o.x - w, o.y - w, o.width + 2 * w, w},
-                             {o.x - w, o.y + o.height, o.width + 2 * w, w},
-                             {o.x - w, o.y, w, o.height},
-                             {o.x + o.width, o.y, w, o.height}};
+        const Rect bars[] = {{o.x - bw, o.y - bw, o.width + 2 * bw, bw},
+                             {o.x - bw, o.y + o.height, o.width + 2 * bw, bw},
+                             {o.x - bw, o.y, bw, o.height},
+                             {o.x + o.width, o.y, bw, o.height}};
         for (const Rect& bar : bars) {
             DrawList::UiDraw& d = out.AddUi();
             d.kind = DrawList::UiDraw::Kind::Quad;
             d.rect = bar;
-            d.color = color;
+            d.color = ring.color;
             d.clip = {};
             d.cornerRadius = 0;
             d.sprite.clear();

@@ -44,7 +44,8 @@ private:
     void AddFocusRing(glm::ivec2 screen, DrawList& out);
     static void AddCover(glm::ivec2 screen, float cover, DrawList& out);
 
-    static constexpr float FOCUS_RING_SHARE = 0.004f;  // of the screen's height: the ring's width
+    static constexpr float FOCUS_RING_SHARE = 0.004f;  // of the screen's height: the light ring's width
+    static constexpr float FOCUS_EDGE_WIDTHS = 2.0f;   // the dark edge, in light rings' widths
 
     std::vector<const Canvas*> _canvases;
     DrawList::Clip _column;  // the interface's column across a wider screen; clips nothing otherwise

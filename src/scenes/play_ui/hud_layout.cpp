@@ -223,6 +223,20 @@ void BuildRoundButtons(PlaySceneUIController* hud, Transform* top)
                                                           glm::vec2(NOTICE_SIZE - 8.0f));
 }
 
+// Where the count stands while an item has run out: a "+" in the shop's colour, as the press opens the shop.
+GameObject* EmptyBadge(Transform* button)
+{
+    const UiTheme::ButtonColors shop = UiTheme::Colors(Style::Primary);
+    engine::Image* badge =
+        UiKit::Box("EmptyBadge", button, COUNT_POSITION, glm::vec2(COUNT_SIZE), shop.face, 0.5f * COUNT_SIZE);
+    engine::Label* plus =
+        SmallScreensLayout::NumberLabel("Plus", badge->transform(), {0.0f, 2.0f}, glm::vec2(COUNT_SIZE - 10.0f));
+    plus->text.push_back('+');  // appended: GCC 12 warns falsely (-Wrestrict) on assigning "+"
+    plus->color = UiTheme::TEXT_ON_COLOR;
+    badge->gameObject()->SetActive(false);
+    return badge->gameObject();
+}
+
 // The four item buttons with their counts, along the bottom.
 void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
 {
@@ -253,10 +267,14 @@ void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
         engine::Button* button =
             tile(std::string("_itemButtons_") + item.name, static_cast<int>(i), item.icon, item.captionId);
         Transform* root = button->transform();
-        UiKit::Box("CountBadge", root, COUNT_POSITION, glm::vec2(COUNT_SIZE), COUNT_COLOR, 0.5f * COUNT_SIZE);
+        engine::Image* badge =
+            UiKit::Box("CountBadge", root, COUNT_POSITION, glm::vec2(COUNT_SIZE), COUNT_COLOR, 0.5f * COUNT_SIZE);
         hud->_itemButtons[i] = button;
-        hud->_itemCountText[i] = SmallScreensLayout::NumberLabel(
-            "_itemCountText", root, COUNT_POSITION + glm::vec2(0.0f, 1.0f), glm::vec2(COUNT_SIZE - 10.0f));
+        hud->_itemCountText[i] = SmallScreensLayout::NumberLabel("_itemCountText", badge->transform(), {0.0f, 1.0f},
+                                                                 glm::vec2(COUNT_SIZE - 10.0f));
+        hud->_itemIcons[i] = button->gameObject()->FindChild("Icon")->GetComponent<engine::Image>();
+        hud->_itemCountBadges[i] = badge->gameObject();
+        hud->_itemEmptyBadges[i] = EmptyBadge(root);
     }
     LabelFitter::FitAsRow({hud->_itemButtons.begin(), hud->_itemButtons.end()});  // one caption size in the bar
     hud->_shopButton = face("_shopButton", Style::Primary, 4, {});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -24,7 +25,10 @@ namespace {
 // --- tier strip, from the centre of its band; the builder hops 344 units from icon to icon
 const glm::vec2 SLOT_POSITIONS[3] = {{-344.0f, -24.0f}, {0.0f, -24.0f}, {344.0f, -24.0f}};
 constexpr float ICON_SIZE = 56.0f;
-const glm::vec2 ICON_TEXT_SIZE{50.0f, 36.0f};
+// A numbered icon is a little wider than tall: six digits (the Master strip's 262144) still fit at the smallest
+// size, while the outer icons end at the screen's edges.
+const glm::vec2 ICON_PILL{62.0f, ICON_SIZE};
+const glm::vec2 ICON_TEXT_SIZE{56.0f, 36.0f};
 constexpr float ICON_TEXT_MIN_SIZE = 14.0f;
 constexpr float ICON_LIP = 6.0f;
 const glm::vec2 ROAD_POSITION{0.0f, -24.0f};
@@ -42,16 +46,18 @@ const glm::vec4 OVERALLS{0.93f, 0.45f, 0.15f, 1.0f};
 const glm::vec4 TROUSERS{0.17f, 0.22f, 0.32f, 1.0f};
 const glm::vec4 HARD_HAT{1.0f, 0.84f, 0.20f, 1.0f};
 
-// --- toast, from the top edge's centre; it rests off screen to the right and leaves to the left
-constexpr float TOAST_TOP = 346.0f;  // just below the top card of the result screen
-const glm::vec2 TOAST_SIZE{600.0f, 124.0f};
+// --- toast, from the top edge's centre; it rests off screen to the right and leaves to the left. It lies over
+// the tier strip, below the top bar's buttons and, shadow included, clear of the board's far corner (about 378
+// units down).
+constexpr float TOAST_TOP = 236.0f;
+const glm::vec2 TOAST_SIZE{600.0f, 110.0f};
 const glm::vec2 TOAST_REST{1300.0f, 0.0f};
 const glm::vec2 FLAG_POSITION{-236.0f, 0.0f};
 constexpr float FLAG_SIZE = 84.0f;
-const glm::vec2 CAPTION_POSITION{-6.0f, 26.0f};
-const glm::vec2 CAPTION_SIZE{340.0f, 40.0f};
-const glm::vec2 TITLE_POSITION{-6.0f, -18.0f};
-const glm::vec2 TITLE_SIZE{340.0f, 52.0f};
+const glm::vec2 CAPTION_POSITION{-6.0f, 22.0f};
+const glm::vec2 CAPTION_SIZE{340.0f, 36.0f};
+const glm::vec2 TITLE_POSITION{-6.0f, -16.0f};
+const glm::vec2 TITLE_SIZE{340.0f, 46.0f};
 const glm::vec2 GIFT_POSITION{238.0f, 0.0f};
 constexpr float GIFT_SIZE = 80.0f;
 const glm::vec4 CAPTION_COLOR{0.08f, 0.48f, 0.50f, 1.0f};
@@ -71,10 +77,9 @@ RectTransform* Stretched(const std::string& name, Transform* parent)
 // One icon of the strip: its picture over a darker lip, and its number.
 GameObject* BuildMinimapIcon(Transform* parent)
 {
-    GameObject* root = UiKit::Rect("MinimapObject", parent, {}, glm::vec2(ICON_SIZE))->gameObject();
-    UiKit::Box("Lip", &root->transform(), {0.0f, -ICON_LIP}, glm::vec2(ICON_SIZE), ICON_LIP_COLOR, 18.0f);
-    engine::Image* picture =
-        UiKit::Box("_iconImage", &root->transform(), {}, glm::vec2(ICON_SIZE), glm::vec4(1.0f), 18.0f);
+    GameObject* root = UiKit::Rect("MinimapObject", parent, {}, ICON_PILL)->gameObject();
+    UiKit::Box("Lip", &root->transform(), {0.0f, -ICON_LIP}, ICON_PILL, ICON_LIP_COLOR, 18.0f);
+    engine::Image* picture = UiKit::Box("_iconImage", &root->transform(), {}, ICON_PILL, glm::vec4(1.0f), 18.0f);
     engine::Label* number =
         SmallScreensLayout::NumberLabel("_iconText", &root->transform(), {0.0f, 1.0f}, ICON_TEXT_SIZE);
     number->gameObject()->GetComponent<LabelFitter>()->_minFontSize = ICON_TEXT_MIN_SIZE;
@@ -90,9 +95,9 @@ void BuildIconLooks(MinimapUIController* minimap, Transform* parent)
     GameObject* looks = UiKit::Rect("IconLooks", parent, {}, {})->gameObject();
     const UiTheme::ButtonColors normal = UiTheme::Colors(UiTheme::ButtonStyle::Secondary);
     minimap->_imageList = {
-        UiKit::Box("NORMAL", &looks->transform(), {}, glm::vec2(ICON_SIZE), normal.face, 18.0f),
+        UiKit::Box("NORMAL", &looks->transform(), {}, ICON_PILL, normal.face, 18.0f),
         UiKit::Icon("ITEM", &looks->transform(), UiIcon::GIFT, {}, ICON_SIZE),
-        UiKit::Box("CLEAR_POINT", &looks->transform(), {}, glm::vec2(ICON_SIZE), CLEAR_POINT_COLOR, 18.0f),
+        UiKit::Box("CLEAR_POINT", &looks->transform(), {}, ICON_PILL, CLEAR_POINT_COLOR, 18.0f),
     };
     looks->SetActive(false);
 }
@@ -130,7 +135,7 @@ MinimapUIController* SmallScreensLayout::BuildMinimap(Transform* parent)
     UiKit::Box("Road", root, ROAD_POSITION, ROAD_SIZE, ROAD_COLOR, 0.5f * ROAD_SIZE.y);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Slot" + std::to_string(i);
-        minimap->_minimapPosList.push_back(UiKit::Rect(name, root, SLOT_POSITIONS[i], glm::vec2(ICON_SIZE)));
+        minimap->_minimapPosList.push_back(UiKit::Rect(name, root, SLOT_POSITIONS[i], ICON_PILL));
     }
     minimap->_iconParent = Stretched("Icons", root);
     minimap->_iconPrefab = &BuildMinimapIcon;
@@ -158,6 +163,7 @@ FlashUIController* SmallScreensLayout::BuildFlash()
 MissionToastUIController* SmallScreensLayout::BuildMissionToast(RectTransform* target)
 {
     GameObject* canvas = UiKit::Canvas("MissionToastUI", TOAST_SORTING_ORDER);
+    canvas->AddComponent<engine::CanvasGroup>();  // the toast fades out of sight under an open screen
     auto* toast = canvas->AddComponent<MissionToastUIController>();
 
     RectTransform* area = UiKit::Rect("ToastArea", &canvas->transform(), {0.0f, -TOAST_TOP}, TOAST_SIZE);
