@@ -102,6 +102,8 @@ void BlockMultipleController::LateUpdate()
     const auto& lent = board->GetLendBlockList();
     for (size_t i = 0; i < _multipleTextList.size(); ++i) {
         engine::Label* label = _multipleTextList[i];
+        // A label without a block would still draw its plate: an empty dark dot on the board.
+        label->gameObject()->SetActive(i < lent.size());
         if (i >= lent.size()) {
             label->text.clear();
             continue;
@@ -110,6 +112,7 @@ void BlockMultipleController::LateUpdate()
         if (b->GetTier() >= 1) {
             label->text = std::to_string(GetMultipleNumber(b->GetTier()));
         }
+        label->gameObject()->SetActive(!label->text.empty());
         PlaceLabel(*label, b->transform()->position(), b->transform()->localScale().x);
     }
 }

@@ -110,6 +110,8 @@ TEST_F(BoardConstruction, NumberLabelsFollowLentBlocksAndObeyTheToggle)
     std::multiset<std::string> shown;
     for (const engine::Label* label : labels) {
         if (!label->text.empty()) shown.insert(label->text);
+        // A spare label draws no plate over an empty tile.
+        EXPECT_EQ(label->gameObject()->activeSelf(), !label->text.empty()) << label->text;
     }
     EXPECT_EQ(shown, (std::multiset<std::string>{"2", "1024", "32"}));
 
