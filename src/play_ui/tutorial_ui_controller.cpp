@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/block_multiple_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/text_localization_controller.h"
+#include "play_ui/play_scene_ui_controller.h"
 #include "play_ui/tutorial_board_view.h"
 #include "ui/flick.h"
 #include "ui/screen_protocol.h"
@@ -64,6 +66,10 @@ void TutorialUIController::Start()
     if (const engine::RectTransform* root = gameObject()->GetComponent<engine::RectTransform>()) {
         if (const engine::Canvas* canvas = root->canvas()) _screenWidthRatio = 1.0f / canvas->ScaleFactor();
     }
+    // With the scene, not on the first opening: the scene's objects are all there from its start.
+    for (TutorialBoardView* view : _boardViews) {
+        if (view) view->BuildModels();
+    }
     StopBoards();
     ClosePanel();
 }
@@ -72,6 +78,7 @@ void TutorialUIController::Start()
 void TutorialUIController::SetOnUI()
 {
     SetOnPanel(true);
+    HideBoardInterface();
     _currIndex = 0;
     RefreshIndicator();
     if (_tutorialImageAnchor) {
@@ -86,7 +93,31 @@ void TutorialUIController::CloseUI()
 {
     StopBoards();
     ClosePanel();
+    RestoreBoardInterface();
     ScreenProtocol::RemoveBackKey(this);
+}
+
+// The live boards' models show through the panel, where the HUD's interface would draw over them.
+void TutorialUIController::HideBoardInterface()
+{
+    if (PlaySceneUIController* hud = PlaySceneUIController::_instance) {
+        _hidHud = _hidHud || hud->gameObject()->activeSelf();
+        hud->gameObject()->SetActive(false);
+    }
+    if (BlockMultipleController* numbers = BlockMultipleController::Instance) {
+        _hidNumbers = _hidNumbers || numbers->gameObject()->activeSelf();
+        numbers->gameObject()->SetActive(false);
+    }
+}
+
+// Only what the tutorial hid comes back: a screen below it may have hidden the HUD itself.
+void TutorialUIController::RestoreBoardInterface()
+{
+    if (PlaySceneUIController* hud = PlaySceneUIController::_instance; hud && _hidHud)
+        hud->gameObject()->SetActive(true);
+    if (BlockMultipleController* numbers = BlockMultipleController::Instance; numbers && _hidNumbers)
+        numbers->gameObject()->SetActive(true);
+    _hidHud = _hidNumbers = false;
 }
 
 void TutorialUIController::BackButtonEvent() { CloseUI(); }

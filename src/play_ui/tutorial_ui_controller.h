@@ -1,7 +1,8 @@
 #pragma once
 // How to play: five picture pages side by side on a strip, paged with the next button or by dragging the strip,
 // with a dot per page marking the current one. A flick moves one page; a slow drag snaps to the nearest page.
-// The swipe and merge pages play a live board of the player's country while they are the page at rest.
+// The swipe and merge pages play a live board of the player's country while they are the page at rest. The
+// interface draws over all 3D: while open, the HUD and the block numbers hide, as under the building collection.
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     float _oldPosX = 0.0f;
     float _deltaX = 0.0f;            // the last drag step, positive when moving left
     float _screenWidthRatio = 1.0f;  // UI units per screen pixel
+    bool _hidHud = false;            // the HUD and the block numbers were shown when the tutorial opened
+    bool _hidNumbers = false;
 
     void Awake() override;
     void Start() override;  // binds the buttons and the strip, starts hidden
@@ -61,4 +64,6 @@ private:
     void MoveStripTo(float x, engine::Ease ease);
     void PlayCurrentBoard();
     void StopBoards();
+    void HideBoardInterface();
+    void RestoreBoardInterface();
 };

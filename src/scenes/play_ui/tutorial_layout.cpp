@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "play_ui/tutorial_board_view.h"
 #include "play_ui/tutorial_ui_controller.h"
+#include "scenes/board_prefabs.h"
 #include "ui/label_fitter.h"
 #include "ui/ui_icon.h"
 #include "ui/ui_kit.h"
@@ -60,6 +62,37 @@ constexpr float BLOCK_LIP = 0.1f;  // of a block's size
 constexpr float LIGHT_FACE = 0.7f;
 constexpr const char* DIGITS_FONT = "Fonts/Roboto-Regular_0";  // figures in every language
 
+// --- the live boards: a hole through the panel where the 3D board stands
+constexpr float FAR = 5000.0f;  // the hole's surroundings reach past any window
+constexpr float RIM = 6.0f;     // the hole's edge, drawn over the 3D
+constexpr float RIM_OVERLAP = 2.0f;
+const glm::vec4 RIM_COLOR{0.14f, 0.33f, 0.37f, 1.0f};
+// Lit as the models are, so that the little board goes dark at night with its buildings, as the real one does.
+const glm::vec4 PLATE_COLOR{0.18f, 0.40f, 0.44f, 1.0f};
+const glm::vec4 SLAB_TILE_COLOR{0.88f, 0.84f, 0.72f, 1.0f};
+constexpr float MODEL_SPAN = 1.35f;      // of a tile: a model seen corner-on fills its tile's diagonal
+const glm::vec2 TAG_SIZE{30.0f, 20.0f};  // the small tier number at a live block's lower right
+constexpr float TAG_FONT_SIZE = 15.0f;
+
+// Where a live board's hole lies on its card, the page at rest.
+struct Hole {
+    glm::vec2 centre{0.0f};
+    glm::vec2 size{0.0f};
+};
+struct LivePage {
+    TutorialBoardView* view = nullptr;
+    Hole hole;
+};
+
+// The four parts of a plane around a hole, from the hole's host's centre: above, below, left, right.
+std::array<Hole, 4> AroundHole(const Hole& hole)
+{
+    const glm::vec2 lo = hole.centre - 0.5f * hole.size, hi = hole.centre + 0.5f * hole.size;
+    const auto part = [](glm::vec2 a, glm::vec2 b) { return Hole{0.5f * (a + b), b - a}; };
+    return {part({-FAR, hi.y}, {FAR, FAR}), part({-FAR, -FAR}, {FAR, lo.y}), part({-FAR, lo.y}, {lo.x, hi.y}),
+            part({hi.x, lo.y}, {FAR, hi.y})};
+}
+
 engine::Image* Fill(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, glm::vec4 color,
                     float radius)
 {
@@ -90,8 +123,73 @@ engine::RectTransform* Hand(Transform* parent, glm::vec2 position)
     return hand;
 }
 
+// A camera-facing 3D slab behind an interface rectangle.
+TutorialBoardView::Slab Slab(engine::RectTransform* rect, glm::vec4 color, float depth, float margin)
+{
+    GameObject* quad = GameObject::Create("Slab", rect->transform());
+    quad->SetLayer("UI");
+    engine::Material material(color);
+    quad->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), material)->castShadows = false;
+    return {rect, quad, depth, margin};
+}
+
+// Four copies of a full image, each clipped to one part around the hole: together the image with the hole cut
+// out and its own rounded outline kept. Positions from host's centre; twin is the image's parent's rectangle.
+GameObject* HoledCopy(Transform* host, const engine::Image& image, const Hole& twin, const Hole& hole)
+{
+    GameObject* group =
+        UiKit::Rect(image.gameObject()->name() + "Holed", host, {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
+    const auto* source = image.gameObject()->GetComponent<engine::RectTransform>();
+    for (const Hole& part : AroundHole(hole)) {
+        engine::RectTransform* clip = UiKit::Rect("Part", &group->transform(), part.centre, part.size);
+        clip->gameObject()->AddComponent<engine::ScrollRect>();
+        engine::RectTransform* parent = UiKit::Rect("Twin", clip->transform(), twin.centre - part.centre, twin.size);
+        engine::RectTransform* copy = UiKit::Rect(image.gameObject()->name(), parent->transform(), {}, {});
+        copy->anchorMin = source->anchorMin;
+        copy->anchorMax = source->anchorMax;
+        copy->pivot = source->pivot;
+        copy->anchoredPosition = source->anchoredPosition;
+        copy->sizeDelta = source->sizeDelta;
+        auto* drawn = copy->gameObject()->AddComponent<engine::Image>();
+        drawn->color = image.color;
+        drawn->cornerRadius = image.cornerRadius;
+        drawn->sprite = image.sprite;
+        drawn->raycastTarget = false;
+    }
+    return group;
+}
+
+// A plain fill around a hole (the dimmer): four boxes, nothing rounded to keep.
+GameObject* HoledFill(Transform* host, const std::string& name, glm::vec4 color, const Hole& hole)
+{
+    GameObject* group = UiKit::Rect(name + "Holed", host, {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
+    for (const Hole& part : AroundHole(hole))
+        UiKit::Box("Part", &group->transform(), part.centre, part.size, color, 0.0f);
+    return group;
+}
+
+// A later part of a parent paints first: every child after `after` that is not in `first` moves behind them.
+void PaintAfter(Transform* parent, const Transform* after, const std::vector<GameObject*>& first)
+{
+    const std::vector<Transform*> children = parent->children();
+    const auto it = std::find(children.begin(), children.end(), after);
+    std::vector<Transform*> rest;
+    for (auto c = it == children.end() ? children.begin() : it + 1; c != children.end(); ++c) {
+        if (std::find(first.begin(), first.end(), (*c)->gameObject()) == first.end()) rest.push_back(*c);
+    }
+    Transform* aside = parent->parent();
+    for (GameObject* object : first) {
+        object->transform().SetParent(aside);
+        object->transform().SetParent(parent);
+    }
+    for (Transform* child : rest) {
+        child->SetParent(aside);
+        child->SetParent(parent);
+    }
+}
+
 // The blocks a script moves, on its board: one per piece, the newcomer, and the next tier of every piece that
-// another joins.
+// another joins. Each holds a model anchor for the live board; the flat faces clear while it is live.
 TutorialBoardView* LiveBoard(Transform* board, float tile, glm::ivec2 tiles, const TutorialBoardView::Script& script,
                              engine::RectTransform* hand)
 {
@@ -100,28 +198,85 @@ TutorialBoardView* LiveBoard(Transform* board, float tile, glm::ivec2 tiles, con
     view->_tiles = tiles;
     view->_script = script;
     view->_hand = hand;
+    for (int32_t c = 0; c < 8; ++c)
+        view->_blockPrefabs[static_cast<size_t>(c)] = BoardPrefabs::Block(static_cast<WorldManager::Country>(c));
     const float size = tile * 0.86f;
+    const auto block = [view, board, size](glm::ivec2 at, int32_t tier) {
+        engine::RectTransform* rect = TutorialLayout::Block(board, view->TilePosition(at), size, tier);
+        for (const char* face : {"Lip", "Face"})
+            view->_seeThrough.push_back(rect->gameObject()->FindChild(face)->GetComponent<engine::Image>());
+        view->_stillParts.push_back(rect->gameObject()->FindChild("Number"));
+        engine::RectTransform* anchor =
+            UiKit::Rect("Model", rect->transform(), {0.0f, 0.0f}, glm::vec2(size * MODEL_SPAN / 0.86f));
+        // The number stays readable beside the model rather than over its roof.
+        Transform* tag =
+            UiKit::Box("Tag", rect->transform(),
+                       0.5f * (glm::vec2(size, -size) + glm::vec2(-TAG_SIZE.x, TAG_SIZE.y)) + glm::vec2(4.0f, -4.0f),
+                       TAG_SIZE, UiTheme::TITLE_BAND, 0.5f * TAG_SIZE.y)
+                ->transform();
+        engine::Label* number =
+            UiKit::Label("Number", tag, UiTheme::TextStyle::Count, {0.0f, 0.0f}, TAG_SIZE - glm::vec2(4.0f, 2.0f));
+        number->text = std::to_string(1 << tier);
+        number->font = DIGITS_FONT;
+        number->fontSize = TAG_FONT_SIZE;
+        number->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = TAG_FONT_SIZE;
+        view->_liveParts.push_back(tag->gameObject());
+        view->_modelAnchors.push_back(anchor);
+        view->_modelTiers.push_back(tier);
+        view->_liveParts.push_back(anchor->gameObject());
+        return rect;
+    };
+
+    // The plate and tiles in 3D; the flat board and its shadow clear.
+    auto* plate = board->gameObject()->GetComponent<engine::RectTransform>();
+    view->_slabs.push_back(Slab(plate, PLATE_COLOR, TutorialBoardView::PLATE_DEPTH, TutorialBoardView::PLATE_MARGIN));
+    view->_seeThrough.push_back(board->gameObject()->GetComponent<engine::Image>());
+    if (board->gameObject()->name() == "Face") {
+        for (Transform* shade : board->parent()->children()) {
+            if (shade != board) view->_seeThrough.push_back(shade->gameObject()->GetComponent<engine::Image>());
+        }
+    }
+    for (Transform* child : board->children()) {
+        if (child->gameObject()->name().rfind("Tile", 0) != 0) continue;
+        view->_seeThrough.push_back(child->gameObject()->GetComponent<engine::Image>());
+        view->_slabs.push_back(Slab(child->gameObject()->GetComponent<engine::RectTransform>(), SLAB_TILE_COLOR,
+                                    TutorialBoardView::TILE_DEPTH, 0.0f));
+    }
+    for (const TutorialBoardView::Slab& slab : view->_slabs) view->_liveParts.push_back(slab.quad);
+
     for (const TutorialBoardView::Piece& piece : script.pieces) {
-        view->_blocks.push_back(TutorialLayout::Block(board, view->TilePosition(piece.from), size, piece.tier));
+        view->_blocks.push_back(block(piece.from, piece.tier));
         const bool joined = std::any_of(script.pieces.begin(), script.pieces.end(), [&piece](const auto& other) {
             return other.mergesAway && &other != &piece && other.to == piece.to;
         });
-        view->_nextTier.push_back(joined && !piece.mergesAway
-                                      ? TutorialLayout::Block(board, view->TilePosition(piece.to), size, piece.tier + 1)
-                                      : nullptr);
+        view->_nextTier.push_back(joined && !piece.mergesAway ? block(piece.to, piece.tier + 1) : nullptr);
     }
-    if (script.spawn.x >= 0)
-        view->_blocks.push_back(TutorialLayout::Block(board, view->TilePosition(script.spawn), size, script.spawnTier));
+    if (script.spawn.x >= 0) view->_blocks.push_back(block(script.spawn, script.spawnTier));
     return view;
+}
+
+// The hole's rim on the card, over the 3D board's edge.
+void Rim(TutorialBoardView* view, Transform* card, const Hole& hole)
+{
+    // A little over the hole's edge too: the clipped copies around it may round a pixel into it.
+    const glm::vec2 half = 0.5f * hole.size + glm::vec2(0.5f * RIM - RIM_OVERLAP);
+    const glm::vec2 across(hole.size.x + 2.0f * RIM, RIM), along(RIM, hole.size.y);
+    const std::pair<glm::vec2, glm::vec2> sides[] = {
+        {{0.0f, half.y}, across}, {{0.0f, -half.y}, across}, {{-half.x, 0.0f}, along}, {{half.x, 0.0f}, along}};
+    for (const auto& [offset, size] : sides) {
+        engine::Image* side = UiKit::Box("Rim", card, hole.centre + offset, size, RIM_COLOR, 0.0f);
+        side->gameObject()->SetActive(false);
+        view->_liveParts.push_back(side->gameObject());
+    }
 }
 
 // --- the five pages
 
 // A board with buildings sliding left under a finger's stroke, again and again while the page is shown.
-TutorialBoardView* SwipePage(Transform* page)
+LivePage SwipePage(Transform* page)
 {
-    constexpr float tile = 62.0f;
-    const glm::vec2 at{-40.0f, PICTURE_Y + 10.0f};
+    constexpr float tile = 72.0f;  // as large as the card allows: the buildings are small models
+    const glm::vec2 at{-40.0f, PICTURE_Y - 22.0f};
     Transform* board = TutorialLayout::Board(page, at, tile, {});
     Glyph("Arrow", page, UiIcon::ARROW_LEFT, {185.0f, PICTURE_Y + 40.0f}, 84.0f, ARROW_COLOR);
     engine::RectTransform* hand = Hand(page, {0.0f, 0.0f});
@@ -135,12 +290,12 @@ TutorialBoardView* SwipePage(Transform* page)
     script.handTo = at + glm::vec2(-110.0f, -30.0f);
     TutorialBoardView* view = LiveBoard(board, tile, {4, 4}, script, hand);
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text01");
-    return view;
+    return {view, {at, glm::vec2(4.0f * view->_tilePitch + tile * TutorialLayout::TILE_GAP)}};
 }
 
 // Two equal buildings become one of the next level; below, a row plays it: two equal blocks slide together and
 // pop up a tier, and a newcomer appears after the move.
-TutorialBoardView* MergePage(Transform* page)
+LivePage MergePage(Transform* page)
 {
     constexpr float y = PICTURE_Y + 70.0f;
     TutorialLayout::Block(page, {-170.0f, y}, 96.0f, 1);
@@ -153,7 +308,8 @@ TutorialBoardView* MergePage(Transform* page)
 
     constexpr float rowY = PICTURE_Y - 70.0f;
     constexpr float tile = 64.0f;
-    Transform* row = Fill("Row", page, {0.0f, rowY}, {300.0f, 84.0f}, BOARD_COLOR, 18.0f)->transform();
+    const glm::vec2 rowSize{300.0f, 84.0f};
+    Transform* row = Fill("Row", page, {0.0f, rowY}, rowSize, BOARD_COLOR, 18.0f)->transform();
     const float pitch = tile * (1.0f + TutorialLayout::TILE_GAP);
     for (int x = 0; x < 4; ++x) {
         Fill("Tile" + std::to_string(x), row, {(static_cast<float>(x) - 1.5f) * pitch, 0.0f}, glm::vec2(tile),
@@ -170,11 +326,11 @@ TutorialBoardView* MergePage(Transform* page)
 
     Text("Text", page, {0.0f, -140.0f}, {460.0f, 120.0f}, "Tuto_Text02");
     Text("Text2", page, {0.0f, -240.0f}, {460.0f, 80.0f}, "Tuto_Text03", UiTheme::TextStyle::Caption);
-    return view;
+    return {view, {{0.0f, rowY}, rowSize}};
 }
 
 // The four items with their names.
-TutorialBoardView* ItemsPage(Transform* page)
+LivePage ItemsPage(Transform* page)
 {
     struct Item {
         const char* icon;
@@ -198,11 +354,11 @@ TutorialBoardView* ItemsPage(Transform* page)
     }
     LabelFitter::FitAsRow(names);
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text04");
-    return nullptr;  // a still picture only
+    return {};  // a still picture only
 }
 
 // Ever higher buildings lead to the golden landmark.
-TutorialBoardView* LandmarkPage(Transform* page)
+LivePage LandmarkPage(Transform* page)
 {
     constexpr float ground = PICTURE_Y - 110.0f;
     const float sizes[] = {48.0f, 60.0f, 72.0f};
@@ -226,11 +382,11 @@ TutorialBoardView* LandmarkPage(Transform* page)
              {14.0f, 36.0f}, GOLD_DARK, 6.0f);
     }
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text05");
-    return nullptr;  // a still picture only
+    return {};  // a still picture only
 }
 
 // The mission flag and what missions give.
-TutorialBoardView* MissionsPage(Transform* page)
+LivePage MissionsPage(Transform* page)
 {
     UiKit::Icon("Flag", page, UiIcon::MISSION_FLAG, {0.0f, PICTURE_Y + 60.0f}, 190.0f);
     engine::Label* title = Text("Title", page, {0.0f, PICTURE_Y - 75.0f}, {440.0f, 64.0f}, "Mission_Title");
@@ -240,14 +396,14 @@ TutorialBoardView* MissionsPage(Transform* page)
         ->gameObject()
         ->GetComponent<LabelFitter>()
         ->_maxLines = 0;
-    return nullptr;  // a still picture only
+    return {};  // a still picture only
 }
 
-using PageBuilder = TutorialBoardView* (*)(Transform*);
+using PageBuilder = LivePage (*)(Transform*);
 const PageBuilder PAGES[PAGE_COUNT] = {&SwipePage, &MergePage, &ItemsPage, &LandmarkPage, &MissionsPage};
 }  // namespace
 
-// A drawn block for the tutorial's pictures: the pages explain the board without 3D.
+// A drawn block for the tutorial's pictures: the still pages, and a live board while it is not playing.
 engine::RectTransform* TutorialLayout::Block(Transform* parent, glm::vec2 position, float size, int32_t tier)
 {
     const glm::vec4 face = BLOCK_COLORS[static_cast<size_t>(std::clamp(tier, 1, 8) - 1)];
@@ -288,6 +444,31 @@ Transform* TutorialLayout::Board(Transform* parent, glm::vec2 position, float ti
     return board;
 }
 
+namespace {
+// A live board's hole through its card, the box's shadow and frame and the dimmer, where the page rests.
+void CutHoles(const UiKit::PanelParts& parts, const LivePage& live, engine::Image* cardImage)
+{
+    TutorialBoardView* view = live.view;
+    Transform* card = cardImage->transform();
+    GameObject* cardCopy = HoledCopy(card, *cardImage, {{0.0f, 0.0f}, WINDOW_SIZE}, live.hole);
+    PaintAfter(card, nullptr, {cardCopy});
+    Rim(view, card, live.hole);
+    view->_seeThrough.push_back(cardImage);
+    view->_liveParts.push_back(cardCopy);
+
+    const Hole inBox{WINDOW_POSITION + live.hole.centre, live.hole.size};
+    for (const char* name : {"ShadowSoft", "Shadow", "Frame"}) {
+        auto* image = parts.popup->FindChild(name)->GetComponent<engine::Image>();
+        view->_liveParts.push_back(HoledCopy(&parts.popup->transform(), *image, {{0.0f, 0.0f}, BOX_SIZE}, inBox));
+        view->_seeThrough.push_back(image);
+    }
+    auto* dimmer = parts.bgImage->GetComponent<engine::Image>();
+    view->_liveParts.push_back(HoledFill(&parts.bgImage->transform(), "Dim", dimmer->color, inBox));
+    view->_seeThrough.push_back(dimmer);
+    for (GameObject* part : view->_liveParts) part->SetActive(false);
+}
+}  // namespace
+
 // The tutorial: pages on a strip inside a clipping window, dots, and next and close buttons.
 TutorialUIController* TutorialLayout::Build()
 {
@@ -309,12 +490,24 @@ TutorialUIController* TutorialLayout::Build()
         // The whole page takes the drag, gaps and pictures alike.
         auto* touch = page->gameObject()->AddComponent<engine::Image>();
         touch->color = UiTheme::INVISIBLE;
-        Transform* card =
-            UiKit::Box("Card", page->transform(), {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL_INSET, CARD_RADIUS)
-                ->transform();
-        tutorial->_boardViews.push_back(PAGES[i](card));
+        engine::Image* cardImage =
+            UiKit::Box("Card", page->transform(), {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL_INSET, CARD_RADIUS);
+        Transform* card = cardImage->transform();
+        const LivePage live = PAGES[i](card);
+        tutorial->_boardViews.push_back(live.view);
         tutorial->_tutorialRectTransform.push_back(page);
+        if (live.view) CutHoles(parts, live, cardImage);
     }
+    // The holed copies paint where their originals do: after the box's frame and before the rest of the box.
+    std::vector<GameObject*> boxCopies, dimmerCopies;
+    for (Transform* child : box->children()) {
+        if (child->gameObject()->name().ends_with("Holed")) boxCopies.push_back(child->gameObject());
+    }
+    for (Transform* child : parts.bgImage->transform().children()) {
+        if (child->gameObject()->name().ends_with("Holed")) dimmerCopies.push_back(child->gameObject());
+    }
+    PaintAfter(box, &parts.popup->FindChild("Frame")->transform(), boxCopies);
+    PaintAfter(&parts.bgImage->transform(), nullptr, dimmerCopies);
 
     Transform* dots =
         UiKit::Box("Dots", box, DOTS_POSITION, DOTS_SIZE, UiTheme::TITLE_BAND, 0.5f * DOTS_SIZE.y)->transform();
