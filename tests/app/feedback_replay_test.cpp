@@ -4,32 +4,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "data/game_data.h"
-#include "data/nrbf/base64.h"
-#include "data/record_json.h"
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/prefs/temp_dir.h"
 #include "support/game_process.h"
+#include "support/near_clear_board.h"
 #include "support/read_file.h"
 
 namespace {
 // A returning player's saved Egypt board: two tier-2 blocks on the left edge, one above the other.
 void StoreTwoStackedBlocks(const std::string& prefsFile)
 {
-    const auto json = RecordJson::Parse(R"({"type": "PrevData", "fields": {
-        "_prevSelectedCountry": 0, "_prevCountryDifficulty": 1,
-        "_prevRideIndexList": {"capacity": 4, "size": 1, "version": 1, "items": [
-            {"capacity": 16, "size": 16, "version": 16, "items": [2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}]},
-        "_prevScoreList": {"capacity": 4, "size": 1, "version": 1, "items": [0]}}})",
-                                        nullptr);
-    ASSERT_TRUE(json);
-    const auto board = RecordJson::FromJson<PrevData>(*json, nullptr);
-    ASSERT_TRUE(board);
-    engine::SqlitePrefsStore store(prefsFile);
-    store.Set("PrevData", nrbf::Base64::Encode(GameData::ObjectToByteArray(*board)));
-    store.Set("IsTutorialClear", 1);
-    store.Set("LogInType", 2);
+    StoreSavedEgyptBoard(prefsFile, {2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    engine::SqlitePrefsStore(prefsFile).Set("LogInType", 2);
 }
 }  // namespace
 

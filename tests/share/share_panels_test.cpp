@@ -50,6 +50,19 @@ protected:
     }
     std::string Picture() const { return (_desktop.data() / "TempScreenShot.png").string(); }
     static bool IsOpen(const SharePanel* panel) { return panel->gameObject()->activeSelf(); }
+    // The pictures folder lies under a file: the copy cannot be made. Shares from the play screen's panel.
+    ShareWhilePlayingUIController& ShareIntoAFolderThatCannotExist()
+    {
+        const fs::path blocker = _desktop.root() / "a file";
+        std::ofstream(blocker) << "not a folder";
+        _desktop.AnswerPictures(blocker / "Pictures");
+        ShareWhilePlayingUIController& panel = *ShareWhilePlayingUIController::Instance;
+        panel.SetOnUI();
+        Step(2);
+        Tap(panel._twitterButton);
+        Step(2);
+        return panel;
+    }
 
     ShareDesktop _desktop{"panels"};
 };
@@ -169,14 +182,7 @@ TEST_F(SharePanels, APictureThatCannotBeWrittenKeepsTheFileAndSharesNothing)
 // A pictures folder that cannot exist: the toast says so, and the picture is still kept in the data folder.
 TEST_F(SharePanels, AnUnwritablePicturesFolderIsToldAndThePictureKept)
 {
-    const fs::path blocker = _desktop.root() / "a file";
-    std::ofstream(blocker) << "not a folder";
-    _desktop.AnswerPictures(blocker / "Pictures");
-    ShareWhilePlayingUIController& panel = *ShareWhilePlayingUIController::Instance;
-    panel.SetOnUI();
-    Step(2);
-    Tap(panel._twitterButton);
-    Step(2);
+    ShareWhilePlayingUIController& panel = ShareIntoAFolderThatCannotExist();
     EXPECT_NE(panel._toastLabel->text.find("could not be saved: cannot create"), std::string::npos)
         << panel._toastLabel->text;
     EXPECT_EQ(PngFile::Read(Picture()).width, PICTURE_W);
@@ -188,14 +194,7 @@ TEST_F(SharePanels, AnUnwritablePicturesFolderIsToldAndThePictureKept)
 TEST_F(SharePanels, TheToastsAreInThePlayersLanguage)
 {
     LocalizationManager::GetSharedInstance()->LoadScript(engine::SystemLanguage::German);
-    const fs::path blocker = _desktop.root() / "a file";
-    std::ofstream(blocker) << "not a folder";
-    _desktop.AnswerPictures(blocker / "Pictures");
-    ShareWhilePlayingUIController& panel = *ShareWhilePlayingUIController::Instance;
-    panel.SetOnUI();
-    Step(2);
-    Tap(panel._twitterButton);
-    Step(2);
+    ShareWhilePlayingUIController& panel = ShareIntoAFolderThatCannotExist();
     EXPECT_EQ(panel._toastLabel->text.rfind("Das Bild konnte nicht gespeichert werden: cannot create", 0), 0u)
         << panel._toastLabel->text;
 
