@@ -470,7 +470,7 @@ void GlSceneRenderer::DrawOpaque(const std::vector<DrawItem>& items, const glm::
 // when this frame is better drawn whole: no static meshes, no buffers for the layer, or a view or light still
 // on the move, which would pay for the layer and its copy every frame.
 bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
-                                      const StaticLayerKey::Lighting& lighting, bool shadowed, bool reuse)
+                                      const StaticLayerKey::Lighting& lighting, bool shadowed, Reuse reuse)
 {
     if (_static.empty()) _plan.Reset();
     if (!_layerOn || _static.empty()) return false;
@@ -529,7 +529,11 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
         case StaticLayerPlan::Step::Show:
             break;
     }
-    if (reuse && decision.step == StaticLayerPlan::Step::Show) {
+    // While the next layer is drawn in bands behind the shown one, a frame that differs in the light alone keeps the
+    // last picture whole: the blocks lag the light with the layer under them, and the band is all the frame draws.
+    const bool keep = (decision.step == StaticLayerPlan::Step::Show && reuse == Reuse::Whole) ||
+                      (decision.step == StaticLayerPlan::Step::DrawBands && !decision.swap && reuse != Reuse::None);
+    if (keep) {
         _reused = true;
         return true;
     }
@@ -678,11 +682,17 @@ const GlRenderTarget* GlSceneRenderer::Render(const DrawList& list, glm::ivec2 s
     SetFrameUniforms(lighting, viewProjection, list.view.position);
     BuildSceneKey(list, viewProjection, lighting, shadowed);
     // A screenshot draws its own light, and particles move every frame: neither is taken from the target.
-    const bool reuse =
-        _drawnSceneValid && !_layerAtOnce && list.particles.empty() && _sceneKey.LooksLike(_drawnSceneKey);
+    const bool sameScene =
+        _drawnSceneValid && !_layerAtOnce && list.particles.empty() && _sceneKey.SameScene(_drawnSceneKey);
+    const Reuse reuse = !sameScene                            ? Reuse::None
+                        : _sceneKey.LooksLike(_drawnSceneKey) ? Reuse::Whole
+                                                              : Reuse::InLightStep;
     _reused = false;
     _layerUsed = DrawStaticLayer(list, viewProjection, lighting, shadowed, reuse);
-    if (_reused) return &_target;
+    if (_reused) {
+        glDisable(GL_DEPTH_TEST);
+        return &_target;
+    }
     _drawnSceneKey = _sceneKey;
     _drawnSceneValid = !_layerAtOnce && list.particles.empty();
     UseShadowMap(shadowed ? &_shadow : nullptr, lighting.shadowTaps);

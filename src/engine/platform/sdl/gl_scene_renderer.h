@@ -15,7 +15,8 @@
 // layer a band per frame while the first stays shown (StaticLayerPlan), so that no frame pays for a whole
 // layer; while the view or the light keeps changing the scene is drawn whole, which spares the copy.
 // A frame whose whole picture looks like the last one drawn (the layer shown as it is, every other mesh where it
-// was, no particles) draws nothing: the target still holds it, and the post effects keep what they made of it.
+// was, no particles) draws nothing: the target still holds it, and the post effects keep what they made of it. So
+// does a frame that differs from it in the light alone while the next layer is drawn in bands: it draws its band.
 // That is every frame of a still board under a moving interface (a pop-up's tween, a toast, the focus ring).
 // BRICKMERE_STATIC_LAYER=0 always draws it whole. Runs of the same mesh in the same colours are drawn by one
 // instanced call, in the depth passes too.
@@ -118,9 +119,11 @@ private:
     StaticLayerKey::Lighting FrameLighting(const DrawList& list, bool shadowed) const;
     void SetFrameUniforms(const StaticLayerKey::Lighting& lighting, const glm::mat4& viewProjection, glm::vec3 camera);
     void UseShadowMap(const ShadowMap* map, int taps);  // null: unshadowed
-    // reuse: the whole picture looks like the last one drawn, so a layer shown as it is needs no copy.
+    // How this frame's whole picture compares with the last one drawn: alike (a layer shown as it is needs no
+    // copy), alike but for the light (a frame drawing a band of the next layer keeps the last picture), or other.
+    enum class Reuse { None, InLightStep, Whole };
     bool DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
-                         const StaticLayerKey::Lighting& lighting, bool shadowed, bool reuse);
+                         const StaticLayerKey::Lighting& lighting, bool shadowed, Reuse reuse);
     // This frame's whole picture: every mesh and the light, as the static layer's key holds its part.
     void BuildSceneKey(const DrawList& list, const glm::mat4& viewProjection, const StaticLayerKey::Lighting& lighting,
                        bool shadowed);
