@@ -39,6 +39,7 @@ void GlRenderer::UseQuality()
 {
     const QualityChooser::Step& q = _quality.current();
     _scene.SetSamples(q.multisampled ? _scene.maxSamples() : 0);
+    _scene.SetShadowMapScale(q.sceneScale);
     Log::Info("3D drawn at " + std::to_string(static_cast<int>(q.sceneScale * 100.0f + 0.5f)) + " % size, " +
               (_scene.samples() > 0 ? "edges smoothed by " + std::to_string(_scene.samples()) + "x multisampling"
                                     : std::string("edges smoothed by the composite")));

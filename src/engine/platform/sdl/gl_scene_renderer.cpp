@@ -237,7 +237,12 @@ bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, 
     }
     if (_casterItems.empty()) return false;
     if (!map.target.framebuffer()) map.casters.clear();
-    if (!map.target.Ensure(glm::ivec2(SHADOW_MAP_SIZE), {GL_NONE, 0, GlRenderTarget::Format::Depth::Texture, 0})) {
+    // A map of another size holds nothing of this frame's: its box and casters are fitted again.
+    if (map.target.size() != glm::ivec2(_shadowMapSize)) {
+        map.casters.clear();
+        map.boxRadius = 0;
+    }
+    if (!map.target.Ensure(glm::ivec2(_shadowMapSize), {GL_NONE, 0, GlRenderTarget::Format::Depth::Texture, 0})) {
         return false;
     }
     // Most frames of a puzzle are still: the map is drawn again only when a caster moved or the sun,
@@ -299,7 +304,7 @@ void GlSceneRenderer::FitShadowBox(ShadowMap& map, glm::vec3 sunForward, glm::ve
     map.boxRadius = radius;
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAtLH(-dir, glm::vec3(0.0f), up);
-    const float texel = 2.0f * radius / static_cast<float>(SHADOW_MAP_SIZE);
+    const float texel = 2.0f * radius / static_cast<float>(_shadowMapSize);
     const glm::vec3 c = glm::vec3(view * glm::vec4((lo + hi) * 0.5f, 1.0f));
     const glm::vec2 snapped = glm::floor(glm::vec2(c) / texel) * texel;
     const glm::mat4 projection = glm::orthoLH_NO(snapped.x - radius, snapped.x + radius, snapped.y - radius,
@@ -383,7 +388,7 @@ void GlSceneRenderer::SetFrameUniforms(const StaticLayerKey::Lighting& l, const 
     glUniform3fv(_u.sunColor, 1, &l.sunColor[0]);
     glUniform3fv(_u.skyAmbient, 1, &l.sky[0]);
     glUniform3fv(_u.groundAmbient, 1, &l.ground[0]);
-    glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(SHADOW_MAP_SIZE));
+    glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(_shadowMapSize));
     glUniform1i(_u.shadowMap, 0);
 }
 

@@ -39,7 +39,12 @@ namespace engine {
 
 class GlSceneRenderer {
 public:
-    static constexpr int SHADOW_MAP_SIZE = 1024;
+    static constexpr int SHADOW_MAP_SIZE = 1024;  // for a 3D image drawn at full size
+    // The map's texels keep to about the 3D image's pixels: a smaller image needs no finer shadows.
+    void SetShadowMapScale(float sceneScale)
+    {
+        _shadowMapSize = sceneScale > 0.75f ? SHADOW_MAP_SIZE : SHADOW_MAP_SIZE / 2;
+    }
     static constexpr int MAX_SAMPLES = 4;
     static constexpr int MAX_INSTANCES = 32;  // models in one instanced call, well within GL 3.3's uniform room
 
@@ -172,6 +177,7 @@ private:
     bool _layerWanted = true, _layerOn = true, _layerFailed = false, _layerUsed = false, _layerAtOnce = false;
     bool _framesRunOn = true;  // the frame before came one display period ago
     uint64_t _frame = 0;
+    int _shadowMapSize = SHADOW_MAP_SIZE;
 };
 
 }  // namespace engine
