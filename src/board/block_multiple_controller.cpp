@@ -102,10 +102,10 @@ void BlockMultipleController::LateUpdate()
     const auto& lent = board->GetLendBlockList();
     for (size_t i = 0; i < _multipleTextList.size(); ++i) {
         engine::Label* label = _multipleTextList[i];
-        // A label without a block would still draw its plate: an empty dark dot on the board.
-        label->gameObject()->SetActive(i < lent.size());
+        // A label without a number would still draw its plate: an empty dark dot on the board.
         if (i >= lent.size()) {
             label->text.clear();
+            label->gameObject()->SetActive(false);
             continue;
         }
         const BlockController* b = lent[i];

@@ -18,11 +18,6 @@
 #include "play_ui/block_view_controller.h"
 
 namespace {
-float ParentScale(const engine::Transform* t)
-{
-    return t->parent() ? glm::length(glm::vec3(t->parent()->LocalToWorldMatrix()[0])) : 1.0f;
-}
-
 void Kill(engine::RectTransform* rect)
 {
     if (rect) engine::Tween::Kill(rect->gameObject());
@@ -79,7 +74,7 @@ void TutorialBoardView::PlaceSlab(const Slab& slab) const
     if (!slab.rect || !slab.quad || !camera || engine::Screen::height() <= 0) return;
     engine::Transform& t = slab.quad->transform();
     const engine::Rect r = slab.rect->ScreenRect();
-    const float parentScale = ParentScale(&t);
+    const float parentScale = BlockViewController::ParentScale(&t);
     if (parentScale < 1e-4f || r.width <= 0.0f || r.height <= 0.0f) {
         t.SetLocalScale(glm::vec3(0.0f));
         return;
