@@ -41,9 +41,7 @@ std::string Amount(double amount)
 AdmobManager* AdmobManager::GetSharedInstance()
 {
     if (_sharedInstance) return _sharedInstance;
-    engine::GameObject* object = engine::GameObject::Create("AdmobManager");
-    auto* manager = object->AddComponent<AdmobManager>();
-    engine::GameObject::DontDestroyOnLoad(object);
+    auto* manager = engine::GameObject::CreatePersistent<AdmobManager>("AdmobManager");
     manager->_createdFrame = engine::Time::frameCount();
     manager->_self = std::make_shared<AdmobManager*>(manager);
     _sharedInstance = manager;

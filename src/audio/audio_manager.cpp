@@ -20,11 +20,9 @@ AudioManager* AudioManager::GetSharedInstance()
 {
     if (_audioManager) return _audioManager;
     _bgmAudioSourceList.clear();
-    engine::GameObject* object = engine::GameObject::Create("AudioManager");
-    auto* manager = object->AddComponent<AudioManager>();
-    manager->_effectVoice = object->AddComponent<AudioSource>();
-    object->AddComponent<engine::AudioListener>();
-    engine::GameObject::DontDestroyOnLoad(object);
+    auto* manager = engine::GameObject::CreatePersistent<AudioManager>("AudioManager");
+    manager->_effectVoice = manager->gameObject()->AddComponent<AudioSource>();
+    manager->gameObject()->AddComponent<engine::AudioListener>();
     _audioManager = manager;
     return manager;
 }

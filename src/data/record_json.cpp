@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/record_fields.h"
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -39,10 +41,27 @@ Json ListOfIntListsJson(const RecordList<std::optional<RecordList<int32_t>>>& li
     });
 }
 
-Json Record(const char* type, Json fields)
+// --- a member's value by the member's type
+Json ValueJson(int32_t v) { return v; }
+Json ValueJson(bool v) { return v; }
+Json ValueJson(WorldManager::Country v) { return static_cast<int32_t>(v); }
+Json ValueJson(Enums::DifficultyState v) { return static_cast<int32_t>(v); }
+Json ValueJson(const RecordList<int32_t>& list) { return IntListJson(list); }
+Json ValueJson(const RecordList<std::optional<RecordList<int32_t>>>& list) { return ListOfIntListsJson(list); }
+Json ValueJson(const RecordList<Enums::DifficultyState>& list)
 {
+    return ListJson(list, [](Enums::DifficultyState s) { return Json(static_cast<int32_t>(s)); });
+}
+
+// The record's own member names, so the JSON reads like the stream it stands for.
+template <typename Record>
+Json RecordToJson(const Record& record)
+{
+    Json fields = Json::object();
+    ForEachRecordField<Record>(
+        [&](const auto& field) { fields[std::string(field.name)] = ValueJson(record.*(field.pointer)); });
     Json out = Json::object();
-    out["type"] = type;
+    out["type"] = RecordFields<Record>::CLASS_NAME;
     out["fields"] = std::move(fields);
     return out;
 }
@@ -165,9 +184,27 @@ private:
     size_t _entriesLeft = size_t{1} << 22;
 };
 
+// One field of a record being read, read by the type of the member it fills.
+struct FieldReader {
+    const Json& value;
+    const std::string& name;
+    ListReader& lists;
+
+    void Read(int32_t& out) const { out = ReadInt(value, name); }
+    void Read(bool& out) const { out = ReadBool(value, name); }
+    void Read(WorldManager::Country& out) const { out = static_cast<WorldManager::Country>(ReadInt(value, name)); }
+    void Read(Enums::DifficultyState& out) const { out = static_cast<Enums::DifficultyState>(ReadInt(value, name)); }
+    void Read(RecordList<int32_t>& out) const
+    {
+        out = lists.IntList(value, name, true).value_or(RecordList<int32_t>::Null());
+    }
+    void Read(RecordList<Enums::DifficultyState>& out) const { out = lists.DifficultyList(value, name); }
+    void Read(RecordList<std::optional<RecordList<int32_t>>>& out) const { out = lists.ListOfIntLists(value, name); }
+};
+
 // The "fields" object of a record of type `type`; read(name, value) returns false for a name it does not know.
 template <typename Read>
-void ReadFields(const Json& json, const char* type, Read read)
+void ReadFields(const Json& json, std::string_view type, Read read)
 {
     if (!json.is_object()) Fail("record", "not a JSON object");
     for (const auto& [key, value] : json.items()) {
@@ -175,7 +212,8 @@ void ReadFields(const Json& json, const char* type, Read read)
     }
     auto t = json.find("type");
     if (t == json.end() || !t->is_string()) Fail("type", "missing");
-    if (t->get<std::string>() != type) Fail("type", "\"" + t->get<std::string>() + "\" is not \"" + type + "\"");
+    if (t->get<std::string>() != type)
+        Fail("type", "\"" + t->get<std::string>() + "\" is not \"" + std::string(type) + "\"");
     auto fields = json.find("fields");
     if (fields == json.end() || !fields->is_object()) Fail("fields", "missing");
     for (const auto& [name, value] : fields->items()) {
@@ -199,97 +237,40 @@ std::optional<Record> Guarded(Body body, std::string* error)
     return std::nullopt;
 }
 
+// Fields are read by name; one the record does not store is refused.
+template <typename Record>
+std::optional<Record> RecordFromJson(const Json& json, std::string* error)
+{
+    return Guarded<Record>(
+        [&json] {
+            Record out;
+            ListReader lists;
+            ReadFields(json, RecordFields<Record>::CLASS_NAME, [&](const std::string& name, const Json& v) {
+                const FieldReader field{v, name, lists};
+                return VisitRecordField<Record>(name, [&](const auto& f) { field.Read(out.*(f.pointer)); }) >= 0;
+            });
+            return out;
+        },
+        error);
+}
+
 }  // namespace
 
-// The record's own member names, so the JSON reads like the stream it stands for.
-Json RecordJson::ToJson(const PlayerStatistics& r)
-{
-    Json f = Json::object();
-    f["_countryDifficulty"] =
-        ListJson(r._countryDifficulty, [](Enums::DifficultyState s) { return Json(static_cast<int32_t>(s)); });
-    f["_countryFoundTier"] = IntListJson(r._countryFoundTier);
-    f["_countryFoundTierReward"] = ListOfIntListsJson(r._countryFoundTierReward);
-    f["_selectedCountry"] = static_cast<int32_t>(r._selectedCountry);
-    f["_selectedDifficulty"] = static_cast<int32_t>(r._selectedDifficulty);
-    f["_undoItemCount"] = r._undoItemCount;
-    f["_cleanerItemCount"] = r._cleanerItemCount;
-    f["_clearLowTierItemCount"] = r._clearLowTierItemCount;
-    f["_magicStickItemCount"] = r._magicStickItemCount;
-    f["_isShowSortAd"] = r._isShowSortAd;
-    return Record("PlayerStatistics", std::move(f));
-}
+Json RecordJson::ToJson(const PlayerStatistics& record) { return RecordToJson(record); }
 
-// The saved board with its member names; snapshots stay lists of 16 tiers.
-Json RecordJson::ToJson(const PrevData& r)
-{
-    Json f = Json::object();
-    f["_prevSelectedCountry"] = static_cast<int32_t>(r._prevSelectedCountry);
-    f["_prevCountryDifficulty"] = static_cast<int32_t>(r._prevCountryDifficulty);
-    f["_prevRideIndexList"] = ListOfIntListsJson(r._prevRideIndexList);
-    f["_prevScoreList"] = IntListJson(r._prevScoreList);
-    return Record("PrevData", std::move(f));
-}
+// The saved board; snapshots stay lists of 16 tiers.
+Json RecordJson::ToJson(const PrevData& record) { return RecordToJson(record); }
 
 template <>
 std::optional<PlayerStatistics> RecordJson::FromJson<PlayerStatistics>(const Json& json, std::string* error)
 {
-    return Guarded<PlayerStatistics>(
-        [&json] {
-            PlayerStatistics r;
-            ListReader lists;
-            ReadFields(json, "PlayerStatistics", [&](const std::string& name, const Json& v) {
-                if (name == "_countryDifficulty")
-                    r._countryDifficulty = lists.DifficultyList(v, name);
-                else if (name == "_countryFoundTier")
-                    r._countryFoundTier = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
-                else if (name == "_countryFoundTierReward")
-                    r._countryFoundTierReward = lists.ListOfIntLists(v, name);
-                else if (name == "_selectedCountry")
-                    r._selectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
-                else if (name == "_selectedDifficulty")
-                    r._selectedDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
-                else if (name == "_undoItemCount")
-                    r._undoItemCount = ReadInt(v, name);
-                else if (name == "_cleanerItemCount")
-                    r._cleanerItemCount = ReadInt(v, name);
-                else if (name == "_clearLowTierItemCount")
-                    r._clearLowTierItemCount = ReadInt(v, name);
-                else if (name == "_magicStickItemCount")
-                    r._magicStickItemCount = ReadInt(v, name);
-                else if (name == "_isShowSortAd")
-                    r._isShowSortAd = ReadBool(v, name);
-                else
-                    return false;
-                return true;
-            });
-            return r;
-        },
-        error);
+    return RecordFromJson<PlayerStatistics>(json, error);
 }
 
 template <>
 std::optional<PrevData> RecordJson::FromJson<PrevData>(const Json& json, std::string* error)
 {
-    return Guarded<PrevData>(
-        [&json] {
-            PrevData r;
-            ListReader lists;
-            ReadFields(json, "PrevData", [&](const std::string& name, const Json& v) {
-                if (name == "_prevSelectedCountry")
-                    r._prevSelectedCountry = static_cast<WorldManager::Country>(ReadInt(v, name));
-                else if (name == "_prevCountryDifficulty")
-                    r._prevCountryDifficulty = static_cast<Enums::DifficultyState>(ReadInt(v, name));
-                else if (name == "_prevRideIndexList")
-                    r._prevRideIndexList = lists.ListOfIntLists(v, name);
-                else if (name == "_prevScoreList")
-                    r._prevScoreList = lists.IntList(v, name, true).value_or(RecordList<int32_t>::Null());
-                else
-                    return false;
-                return true;
-            });
-            return r;
-        },
-        error);
+    return RecordFromJson<PrevData>(json, error);
 }
 
 // Parsing without exceptions: a hand-edited file that is not JSON is reported as such.

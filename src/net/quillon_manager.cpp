@@ -10,11 +10,8 @@ QuillonManager* QuillonManager::instance = nullptr;
 // Made on first use and kept for the run: the key and address stay set across scenes.
 QuillonManager* QuillonManager::Instance()
 {
-    if (instance) return instance;
-    engine::GameObject* object = engine::GameObject::Create(OBJECT_NAME);
     // Stored here too: while a scene is being built the engine calls Awake only afterwards.
-    instance = object->AddComponent<QuillonManager>();
-    engine::GameObject::DontDestroyOnLoad(object);
+    if (!instance) instance = engine::GameObject::CreatePersistent<QuillonManager>(OBJECT_NAME);
     return instance;
 }
 

@@ -29,9 +29,7 @@ void AddHeader(engine::HttpRequest& http, const std::pair<const std::string, std
 // Each request gets its own object, kept across scene loads until its answer has been delivered.
 WebProtocolManager* WebProtocolManager::Instance()
 {
-    engine::GameObject* object = engine::GameObject::Create(OBJECT_NAME);
-    engine::GameObject::DontDestroyOnLoad(object);
-    return object->AddComponent<WebProtocolManager>();
+    return engine::GameObject::CreatePersistent<WebProtocolManager>(OBJECT_NAME);
 }
 
 // Serialise, optionally encrypt, then run the exchange over frames. A request that cannot be put into a body is

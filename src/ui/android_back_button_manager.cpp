@@ -12,11 +12,8 @@ AndroidBackButtonManager* AndroidBackButtonManager::_sharedInstance = nullptr;
 // Made on first use and kept across scenes: every screen's back-key entry lives on this one stack.
 AndroidBackButtonManager* AndroidBackButtonManager::GetSharedInstance()
 {
-    if (_sharedInstance) return _sharedInstance;
-    engine::GameObject* object = engine::GameObject::Create(OBJECT_NAME);
     // Stored here too: while a scene is being built the engine calls Awake only afterwards.
-    _sharedInstance = object->AddComponent<AndroidBackButtonManager>();
-    engine::GameObject::DontDestroyOnLoad(object);
+    if (!_sharedInstance) _sharedInstance = engine::GameObject::CreatePersistent<AndroidBackButtonManager>(OBJECT_NAME);
     return _sharedInstance;
 }
 

@@ -31,9 +31,7 @@ std::string Fill(const std::string& pattern, const std::string& reason, const st
 SaveErrorNotice* SaveErrorNotice::Create(const std::string& dataFolder)
 {
     if (_instance) return _instance;
-    engine::GameObject* object = engine::GameObject::Create("SaveErrorNotice");
-    engine::GameObject::DontDestroyOnLoad(object);
-    _instance = object->AddComponent<SaveErrorNotice>();
+    _instance = engine::GameObject::CreatePersistent<SaveErrorNotice>("SaveErrorNotice");
     _instance->_dataFolder = dataFolder;
     return _instance;
 }

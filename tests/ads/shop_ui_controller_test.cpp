@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "play_ui/no_more_move_ui_controller.h"
-#include "play_ui/play_ui_scene.h"
+#include "play_ui/play_ads_scene.h"
 #include "progress/ad_reward_ui_controller.h"
 #include "progress/item_count_ui_controller.h"
 #include "ui/loading_ui_controller.h"
@@ -28,31 +28,11 @@ using Item = Enums::ItemType;
 using Mode = engine::HouseAdSdk::Mode;
 
 namespace {
-const engine::DateTime START{2026, 12, 24, 12, 0, 0};
 constexpr std::array<Item, 4> ITEMS = {Item::Undo, Item::Cleaner, Item::ClearLowTier, Item::TierUp};
 
 // The item screen of the play scene on the real desktop SDK in the mode a test asks for, with a fixed clock.
-class Shop : public PlayUiTest {
+class Shop : public PlayAdsTest {
 protected:
-    void SetUp() override
-    {
-        PlayUiTest::SetUp();
-        engine::Clock::SetFixedStart(START);
-    }
-    void TearDown() override
-    {
-        PlayUiTest::TearDown();
-        engine::AdSdk::SetInstance(nullptr);
-        engine::Clock::SetFixedStart(std::nullopt);
-    }
-    // The scene with an ad manager whose videos have had time to load.
-    void OpenWith(Mode mode)
-    {
-        engine::AdSdk::SetInstance(std::make_unique<engine::HouseAdSdk>(mode));
-        Open();
-        AdmobManager::GetSharedInstance();
-        StepSeconds(1.5);
-    }
     static ShopUIController& Screen() { return *ShopUIController::Instance; }
     static bool Shown(const engine::Component* panel) { return OpenPanelList::IsShown(panel); }
     static bool ButtonShown() { return Screen()._adRewardButton->gameObject()->activeSelf(); }

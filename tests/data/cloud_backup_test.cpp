@@ -93,6 +93,18 @@ protected:
         StepUntilDone([] { return engine::Engine::Instance().RunningRoutineCount() == 0; });
     }
 
+    // A download of record whose answer the server holds; returns when the request is 9.98 s old, just inside the
+    // ten seconds a download may take.
+    TestHttpsServer& DownloadHeldJustUnderTheLimit(const std::string& record)
+    {
+        TestHttpsServer& server = Answering("\"" + record + "\"");
+        server.Hold();
+        Download();
+        StepUntilDone([&] { return server.Requests().size() == 1; });
+        Step(599);  // 9.98 s
+        return server;
+    }
+
     void Download()
     {
         GameData::LoadGameDataFromServer(
@@ -332,11 +344,7 @@ TEST_F(CloudBackup, ADownloadFromABrokenServerFailsOnceWithOneLine)
 TEST_F(CloudBackup, ADownloadGivesUpAfterTenSecondsAndALateAnswerIsIgnored)
 {
     const std::string record = LiveRecord();
-    TestHttpsServer& server = Answering("\"" + record + "\"");
-    server.Hold();
-    Download();
-    StepUntilDone([&] { return server.Requests().size() == 1; });
-    Step(599);  // 9.98 s
+    TestHttpsServer& server = DownloadHeldJustUnderTheLimit(record);
     EXPECT_EQ(_failures, 0);
     Step(2);  // 10.02 s
     EXPECT_EQ(_failures, 1);
@@ -353,11 +361,7 @@ TEST_F(CloudBackup, ADownloadGivesUpAfterTenSecondsAndALateAnswerIsIgnored)
 TEST_F(CloudBackup, AnAnswerJustBeforeTheTenSecondsStillCounts)
 {
     const std::string record = LiveRecord();
-    TestHttpsServer& server = Answering("\"" + record + "\"");
-    server.Hold();
-    Download();
-    StepUntilDone([&] { return server.Requests().size() == 1; });
-    Step(599);  // 9.98 s
+    TestHttpsServer& server = DownloadHeldJustUnderTheLimit(record);
     server.Release();
     StepUntilSettled();
     EXPECT_EQ(_successes, 1);

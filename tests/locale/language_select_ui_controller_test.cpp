@@ -12,6 +12,7 @@
 #include "locale/language_select_ui_controller.h"
 #include "locale/locale_fixture.h"
 #include "locale/text_localization_controller.h"
+#include "scenes/settings_ui/language_select_layout.h"
 #include "ui/android_back_button_manager.h"
 
 using engine::Engine;
@@ -19,25 +20,6 @@ using engine::GameObject;
 using engine::SystemLanguage;
 
 namespace {
-// Each language's button shows its own name in a font that has its letters.
-struct ButtonFace {
-    int32_t language;
-    const char* name;
-    const char* font;
-};
-const ButtonFace BUTTON_FACES[] = {
-    {SystemLanguage::English, "English", "Fonts/Roboto-Regular_0"},
-    {SystemLanguage::Korean, "한국어", "Fonts/NanumSquareR"},
-    {SystemLanguage::Japanese, "日本語", "Fonts/NotoSansJP-Bold"},
-    {SystemLanguage::ChineseSimplified, "简体中文", "Fonts/NotoSansSC-Bold"},
-    {SystemLanguage::French, "Français", "Fonts/Roboto-Regular_0"},
-    {SystemLanguage::German, "Deutsch", "Fonts/Roboto-Regular_0"},
-    {SystemLanguage::Spanish, "Español", "Fonts/Roboto-Regular_0"},
-    {SystemLanguage::Portuguese, "Português", "Fonts/Roboto-Regular_0"},
-    {SystemLanguage::Russian, "Русский", "Fonts/Roboto-Regular_0"},
-    {SystemLanguage::Thai, "ไทย", "Fonts/NotoSansThai-Regular"},
-};
-
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 position)
 {
     GameObject* object = GameObject::Create(name, parent);
@@ -62,11 +44,10 @@ void BuildScene()
         const glm::vec2 position(0.0f, -90.0f * static_cast<float>(i));
         engine::Button* button = MakeButton("LanguageButton" + std::to_string(i), &content->transform(), position);
         auto* label = GameObject::Create("Text", button->transform())->AddComponent<engine::Label>();
-        for (const ButtonFace& face : BUTTON_FACES) {
-            if (face.language != localization->_language[i]) continue;
-            label->text = face.name;
-            label->font = face.font;
-        }
+        // Each language's button shows its own name in a font that has its letters, as the real list does.
+        const LanguageSelectLayout::Face& face = LanguageSelectLayout::FaceOf(localization->_language[i]);
+        label->text = face.name;
+        label->font = face.font;
         list->_languageButton.push_back(button);
     }
     GameObject* marker = GameObject::Create("SelectedImage", &content->transform());
@@ -156,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LanguageChoice, ::testing::Values("WorldScene",
 TEST_F(LanguageList, ButtonLabelsGiveEachLanguagesOwnNameAndFont)
 {
     Open("WorldScene", SystemLanguage::English);
-    for (const ButtonFace& face : BUTTON_FACES) {
+    for (const LanguageSelectLayout::Face& face : LanguageSelectLayout::Faces()) {
         EXPECT_EQ(List().GetLanguageButtonString(face.language), face.name);
         EXPECT_EQ(List().GetLanguageButtonFont(face.language), face.font);
     }

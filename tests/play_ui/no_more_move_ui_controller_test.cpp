@@ -36,13 +36,6 @@ const Tiers STUCK = FromRows({{{1, 2, 1, 2}, {2, 1, 2, 1}, {1, 2, 1, 2}, {2, 1, 
 
 class NoMoreMove : public PlayUiTest {
 protected:
-    void Start(Country country, Difficulty difficulty, const Tiers& board)
-    {
-        SetCountry(country, difficulty);
-        StartPlayScene();
-        SetBoard(board);
-        StepSeconds(0.5);
-    }
     void Open()
     {
         Screen().SetOnUI(GameData::_playerStat->_isShowSortAd);
@@ -61,7 +54,7 @@ protected:
 
 TEST_F(NoMoreMove, RearrangeIsOfferedOncePerGameAndTheGiveUpButtonMovesToTheCentre)
 {
-    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    OpenOn(Country::Egypt, Difficulty::Normal, STUCK);
     const glm::vec2 beside = Position(Screen()._goToWorldButton);
     ASSERT_NE(beside.x, 0.0f);
     const size_t entries = BackEntries();
@@ -99,7 +92,7 @@ TEST_F(NoMoreMove, RearrangeIsOfferedOncePerGameAndTheGiveUpButtonMovesToTheCent
 // appears over the screen, which stays open, and the loading overlay does not stay up.
 TEST_F(NoMoreMove, RearrangeWithoutAVideoShowsTheErrorNoticeAndKeepsTheScreen)
 {
-    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    OpenOn(Country::Egypt, Difficulty::Normal, STUCK);
     Open();
     Tap(Screen()._adSortButton);
     StepSeconds(0.5);
@@ -119,7 +112,7 @@ TEST_F(NoMoreMove, TidyUpAfterAWatchedVideoSortsTheBoardAndPlayGoesOn)
 {
     engine::AdSdk::SetInstance(std::make_unique<engine::HouseAdSdk>(engine::HouseAdSdk::Mode::Instant));
     AdmobManager::GetSharedInstance();
-    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    OpenOn(Country::Egypt, Difficulty::Normal, STUCK);
     Open();
     Tap(Screen()._adSortButton);
     EXPECT_TRUE(OpenPanelList::IsShown(LoadingUIController::Instance));
@@ -150,7 +143,7 @@ TEST_F(NoMoreMove, TidyUpVideoClosedEarlyKeepsTheBoardAndTheScreen)
     engine::HouseAdSdk* sdk = owned.get();
     engine::AdSdk::SetInstance(std::move(owned));
     AdmobManager* ads = AdmobManager::GetSharedInstance();
-    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    OpenOn(Country::Egypt, Difficulty::Normal, STUCK);
     StepSeconds(1);
     Open();
     const engine::AdSdk::AdId video = ads->rewardedAd;
@@ -169,7 +162,7 @@ TEST_F(NoMoreMove, TidyUpVideoClosedEarlyKeepsTheBoardAndTheScreen)
 
 TEST_F(NoMoreMove, BackToTheBoardAndTheBackKeyCloseOnlyThisScreen)
 {
-    Start(Country::Egypt, Difficulty::Normal, STUCK);
+    OpenOn(Country::Egypt, Difficulty::Normal, STUCK);
     const size_t entries = BackEntries();
     Open();
     Tap(Screen()._returnToGameButton);
@@ -201,7 +194,7 @@ TEST_P(GiveUp, ShowsTheResultThatTheBoardDeserves)
     const GiveUpCase& c = GetParam();
     Tiers board = STUCK;
     board[15] = c.highest;
-    Start(Country::Egypt, c.difficulty, board);
+    OpenOn(Country::Egypt, c.difficulty, board);
     ASSERT_GT(GameData::_prevData->_prevRideIndexList.Count(), 0);
     const size_t entries = BackEntries();
     Open();

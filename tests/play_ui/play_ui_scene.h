@@ -37,6 +37,14 @@ protected:
         StartPlayScene();
         StepSeconds(0.5);
     }
+    // A fresh game in this country and difficulty on this board, once every screen has closed itself.
+    void OpenOn(WorldManager::Country country, Enums::DifficultyState difficulty, const Tiers& board)
+    {
+        SetCountry(country, difficulty);
+        StartPlayScene();
+        SetBoard(board);
+        StepSeconds(0.5);
+    }
 
     void Tap(const engine::Component* widget)
     {

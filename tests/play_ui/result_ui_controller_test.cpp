@@ -37,13 +37,7 @@ const Tiers BOARD = FromRows({{{1, 2, 0, 0}, {0, 3, 0, 0}, {0, 0, 0, 0}, {0, 0, 
 
 class Result : public PlayUiTest {
 protected:
-    void Start(Difficulty difficulty, const Tiers& board = BOARD)
-    {
-        SetCountry(Country::Egypt, difficulty);
-        StartPlayScene();
-        SetBoard(board);
-        StepSeconds(0.5);
-    }
+    void Start(Difficulty difficulty, const Tiers& board = BOARD) { OpenOn(Country::Egypt, difficulty, board); }
     // A horizontal drag across the board, between the two cards.
     void Drag(float dx)
     {

@@ -22,7 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play_ui/block_info_ui_controller.h"
 #include "play_ui/building_item.h"
-#include "play_ui/play_ui_scene.h"
+#include "play_ui/play_ads_scene.h"
 #include "play_ui/ui_particle_effect.h"
 #include "progress/ad_reward_ui_controller.h"
 #include "progress/gift_ui_controller.h"
@@ -39,7 +39,7 @@ using Mode = engine::HouseAdSdk::Mode;
 using engine::DateTime;
 
 namespace {
-const DateTime START{2026, 12, 24, 12, 0, 0};
+const DateTime START = PlayAdsTest::START;  // the world's gifts too
 constexpr std::array<Item, 4> ITEMS = {Item::Undo, Item::Cleaner, Item::ClearLowTier, Item::TierUp};
 
 std::array<int32_t, 4> ItemCounts()
@@ -117,27 +117,8 @@ std::vector<ShownItem> ShownItems()
 }
 
 // The play scene with the rewarded video on the desktop SDK, loaded before any screen asks for it.
-class RewardScreens : public PlayUiTest {
+class RewardScreens : public PlayAdsTest {
 protected:
-    void SetUp() override
-    {
-        PlayUiTest::SetUp();
-        engine::Clock::SetFixedStart(START);
-    }
-    void TearDown() override
-    {
-        PlayUiTest::TearDown();
-        engine::AdSdk::SetInstance(nullptr);
-        engine::Application::SetPlatform(engine::Application::RuntimePlatform::Desktop);
-        engine::Clock::SetFixedStart(std::nullopt);
-    }
-    void OpenWith(Mode mode)
-    {
-        engine::AdSdk::SetInstance(std::make_unique<engine::HouseAdSdk>(mode));
-        Open();
-        AdmobManager::GetSharedInstance();
-        StepSeconds(1.5);
-    }
     // Egypt on Master, every tier up to `found` built.
     void OpenCollection(int32_t found, Mode mode)
     {

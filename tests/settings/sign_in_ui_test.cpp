@@ -22,17 +22,11 @@
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/screen_fixture.h"
 #include "ui/sprite_change_controller.h"
-#include "ui/ui_fixture.h"
 #include "ui/ui_kit.h"
 
 namespace {
-class RootScreen : public engine::Behaviour {
-public:
-    int calls = 0;
-    void BackButtonEvent() { ++calls; }
-};
-
 class SignIn : public UiTest {
 protected:
     void SetUp() override

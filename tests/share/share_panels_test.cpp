@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +18,7 @@
 #include "share/share_fixture.h"
 #include "share/share_ui_controller.h"
 #include "share/share_while_playing_ui_controller.h"
+#include "support/scoped_file_size_limit.h"
 #include "ui/open_panel_list.h"
 
 namespace fs = std::filesystem;
@@ -162,16 +161,11 @@ TEST_F(SharePanels, APictureThatCannotBeWrittenKeepsTheFileAndSharesNothing)
     const std::string photo = ReadFile(Picture());
     ASSERT_FALSE(photo.empty());
 
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    Tap(panel._twitterButton);
-    Step(2);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const ScopedFileSizeLimit full(1024);
+        Tap(panel._twitterButton);
+        Step(2);
+    }
 
     EXPECT_EQ(ReadFile(Picture()), photo);
     EXPECT_FALSE(engine::ShareSheet::LastShare().made);

@@ -1,9 +1,7 @@
 #include "engine/services/share_sheet.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "share/share_fixture.h"
 #include "support/headless_engine.h"
 #include "support/read_file.h"
+#include "support/scoped_file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -128,15 +127,11 @@ TEST_F(ShareSheetTest, AFailedWriteLeavesThePreviousFileIntact)
 {
     const std::string before = ReadFile(Picture());
     std::string error;
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = engine::ShareSheet::WriteFileAtomically(Picture(), std::vector<uint8_t>(4096, 0xAB), error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const ScopedFileSizeLimit full(64);
+        written = engine::ShareSheet::WriteFileAtomically(Picture(), std::vector<uint8_t>(4096, 0xAB), error);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_NE(error.find("TempScreenShot.png"), std::string::npos) << error;

@@ -5,48 +5,31 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "ui/android_back_button_manager.h"
-#include "ui/ui_fixture.h"
+#include "ui/screen_fixture.h"
 
 using engine::GameObject;
 using Callback = AndroidBackButtonManager::VoidCallback;
 
 namespace {
-// A screen that records which of its handlers ran, in order, across all screens.
-std::vector<std::string> g_calls;
-
-class FakeScreen : public engine::Behaviour {
-public:
-    void BackButtonEvent() { g_calls.push_back(gameObject()->name()); }
-    void OtherEvent() { g_calls.push_back(gameObject()->name() + ".other"); }
-};
-
-class DerivedScreen : public FakeScreen {};
-
-class BackButtons : public UiTest {
+class BackButtons : public ScreenTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        g_calls.clear();
+        ScreenTest::SetUp();
         _manager = AndroidBackButtonManager::GetSharedInstance();
-        _root = Screen("Root");
-        _popup = Screen("Popup");
         _manager->ClearBackButtonEvent();
         _manager->SetBackButtonEvent({_root, &FakeScreen::BackButtonEvent});
     }
-    static FakeScreen* Screen(const std::string& name) { return GameObject::Create(name)->AddComponent<FakeScreen>(); }
     size_t Depth() const { return _manager->_backButtonEventList.size(); }
 
     AndroidBackButtonManager* _manager = nullptr;
-    FakeScreen* _root = nullptr;
-    FakeScreen* _popup = nullptr;
 };
 }  // namespace
 
 TEST_F(BackButtons, TheRootHandlerRunsOnEveryPressAndStays)
 {
     for (int i = 0; i < 3; ++i) PressBack();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Root", "Root", "Root"}));
+    EXPECT_EQ(FakeScreen::calls, (std::vector<std::string>{"Root", "Root", "Root"}));
     EXPECT_EQ(Depth(), 1u);
 }
 
@@ -54,10 +37,10 @@ TEST_F(BackButtons, APopupHandlerGoesFirstAndIsRemovedThenTheRootRuns)
 {
     _manager->SetBackButtonEvent({_popup, &FakeScreen::BackButtonEvent});
     PressBack();
-    EXPECT_EQ(g_calls, std::vector<std::string>{"Popup"});
+    EXPECT_EQ(FakeScreen::calls, std::vector<std::string>{"Popup"});
     EXPECT_EQ(Depth(), 1u);
     PressBack();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Popup", "Root"}));
+    EXPECT_EQ(FakeScreen::calls, (std::vector<std::string>{"Popup", "Root"}));
     EXPECT_EQ(Depth(), 1u);
 }
 
@@ -75,7 +58,7 @@ TEST_F(BackButtons, RemovingAHandlerPushedTwiceTakesTheOldestAndTheOtherStillRun
     PressBack();
     PressBack();
     PressBack();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Popup", "Menu", "Root"}));
+    EXPECT_EQ(FakeScreen::calls, (std::vector<std::string>{"Popup", "Menu", "Root"}));
 }
 
 TEST_F(BackButtons, RemovingWhatIsNotThereAndPressingOnAnEmptyStackDoNothing)
@@ -85,7 +68,7 @@ TEST_F(BackButtons, RemovingWhatIsNotThereAndPressingOnAnEmptyStackDoNothing)
     EXPECT_EQ(Depth(), 1u);
     _manager->ClearBackButtonEvent();
     PressBack();
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(FakeScreen::calls.empty());
 }
 
 TEST_F(BackButtons, CallbacksAreEqualWhenBoundToTheSameObjectAndMethod)
@@ -112,12 +95,12 @@ TEST_F(BackButtons, HandlersOfDestroyedScreensNeverRun)
     GameObject::Destroy(menu->gameObject());
     Step();
     PressBack();
-    EXPECT_EQ(g_calls, std::vector<std::string>{"SceneRoot"});
+    EXPECT_EQ(FakeScreen::calls, std::vector<std::string>{"SceneRoot"});
     EXPECT_TRUE(engine::Log::Contains("AndroidBackButtonManager: dropped 1"));
 
     BuildScene([] {});  // the next scene has not started its interface yet
     PressBack();
-    EXPECT_EQ(g_calls, std::vector<std::string>{"SceneRoot"});
+    EXPECT_EQ(FakeScreen::calls, std::vector<std::string>{"SceneRoot"});
     EXPECT_EQ(Depth(), 0u);
 }
 

@@ -7,16 +7,10 @@
 #include "scenes/ui_kit/loading_ui_prefab.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/loading_ui_controller.h"
-#include "ui/ui_fixture.h"
+#include "ui/screen_fixture.h"
 #include "ui/ui_kit.h"
 
 namespace {
-class RootScreen : public engine::Behaviour {
-public:
-    int calls = 0;
-    void BackButtonEvent() { ++calls; }
-};
-
 class Loading : public UiTest {
 protected:
     void SetUp() override

@@ -10,18 +10,12 @@
 #include "scenes/ui_kit/popup_ui_prefab.h"
 #include "ui/android_back_button_manager.h"
 #include "ui/popup_ui_controller.h"
-#include "ui/ui_fixture.h"
+#include "ui/screen_fixture.h"
 #include "ui/ui_kit.h"
 
 using engine::GameObject;
 
 namespace {
-class RootScreen : public engine::Behaviour {
-public:
-    int calls = 0;
-    void BackButtonEvent() { ++calls; }
-};
-
 class Popup : public UiTest {
 protected:
     void SetUp() override

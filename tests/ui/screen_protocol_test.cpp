@@ -6,42 +6,24 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "ui/android_back_button_manager.h"
+#include "ui/screen_fixture.h"
 #include "ui/screen_protocol.h"
-#include "ui/ui_fixture.h"
 
 using engine::GameObject;
 using Callback = AndroidBackButtonManager::VoidCallback;
 
 namespace {
-std::vector<std::string> g_calls;
-
-class FakeScreen : public engine::Behaviour {
-public:
-    void BackButtonEvent() { g_calls.push_back(gameObject()->name()); }
-    void OnClick() { g_calls.push_back(gameObject()->name() + ".click"); }
-    void CloseUI() { g_calls.push_back(gameObject()->name() + ".close"); }
-};
-
-class DerivedScreen : public FakeScreen {};
-
-class ScreenProtocolTest : public UiTest {
+class ScreenProtocolTest : public ScreenTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        g_calls.clear();
-        _root = Screen("Root");
-        _popup = Screen("Popup");
+        ScreenTest::SetUp();
         ScreenProtocol::StartSceneBackKeys(_root);
     }
-    static FakeScreen* Screen(const std::string& name) { return GameObject::Create(name)->AddComponent<FakeScreen>(); }
     static const std::vector<Callback>& Stack()
     {
         return AndroidBackButtonManager::GetSharedInstance()->_backButtonEventList;
     }
-
-    FakeScreen* _root = nullptr;
-    FakeScreen* _popup = nullptr;
 };
 }  // namespace
 
@@ -67,7 +49,7 @@ TEST_F(ScreenProtocolTest, RaisingKeepsOneEntryOnTopAndRemovingClearsIt)
     ScreenProtocol::RemoveBackKey(menu);
     EXPECT_EQ(Stack().size(), 1u);
     PressBack();
-    EXPECT_EQ(g_calls, std::vector<std::string>{"Root"});
+    EXPECT_EQ(FakeScreen::calls, std::vector<std::string>{"Root"});
 }
 
 TEST_F(ScreenProtocolTest, BindCallsTheHandlerOfADerivedScreenAndSkipsAMissingButton)
@@ -78,7 +60,7 @@ TEST_F(ScreenProtocolTest, BindCallsTheHandlerOfADerivedScreenAndSkipsAMissingBu
     ScreenProtocol::Bind(nullptr, derived, &FakeScreen::OnClick);
     ASSERT_TRUE(button->onClickAction);
     button->onClickAction();
-    EXPECT_EQ(g_calls, std::vector<std::string>{"Derived.click"});
+    EXPECT_EQ(FakeScreen::calls, std::vector<std::string>{"Derived.click"});
 }
 
 TEST_F(ScreenProtocolTest, TheButtonSoundIsTheClick)
@@ -94,6 +76,6 @@ TEST_F(ScreenProtocolTest, ACloseButtonClicksThenClosesItsScreen)
     ScreenProtocol::BindClose(nullptr, _popup);
     ASSERT_TRUE(button->onClickAction);
     button->onClickAction();
-    EXPECT_EQ(g_calls, std::vector<std::string>{"Popup.close"});
+    EXPECT_EQ(FakeScreen::calls, std::vector<std::string>{"Popup.close"});
     EXPECT_EQ(EffectCount("Sounds/SFX/UI_button"), 1);
 }

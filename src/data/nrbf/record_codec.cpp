@@ -5,9 +5,11 @@
 #include <new>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "data/nrbf/nrbf_writer.h"
+#include "data/record_fields.h"
 
 namespace nrbf {
 
@@ -15,8 +17,6 @@ namespace {
 
 // --- the names of the stored format (fixtures/nrbf/README.md)
 constexpr std::string_view kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::string_view kPlayerStatistics = "PlayerStatistics";
-constexpr std::string_view kPrevData = "PrevData";
 constexpr std::string_view kCountry = "WorldManager+Country";
 constexpr std::string_view kDifficulty = "Enums+DifficultyState";
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1";
@@ -57,6 +57,27 @@ std::shared_ptr<const ClassInfo> MakeClass(std::string_view name, bool system,
     return info;
 }
 
+// The declared type of a stored member, by the member's C++ type.
+TypeInfo StoredType(const int32_t*) { return Primitive(PrimitiveType::Int32); }
+TypeInfo StoredType(const bool*) { return Primitive(PrimitiveType::Boolean); }
+TypeInfo StoredType(const WorldManager::Country*) { return Class(kCountry); }
+TypeInfo StoredType(const Enums::DifficultyState*) { return Class(kDifficulty); }
+TypeInfo StoredType(const RecordList<int32_t>*) { return SystemClass(kListInt); }
+TypeInfo StoredType(const RecordList<Enums::DifficultyState>*) { return SystemClass(kListDifficulty); }
+TypeInfo StoredType(const RecordList<std::optional<RecordList<int32_t>>>*) { return SystemClass(kListListInt); }
+
+// A record's class: its stored members with their declared types.
+template <typename Record>
+std::shared_ptr<const ClassInfo> RecordClass()
+{
+    std::vector<std::pair<std::string_view, TypeInfo>> members;
+    ForEachRecordField<Record>([&members](const auto& field) {
+        using Member = std::remove_cvref_t<decltype(std::declval<Record&>().*(field.pointer))>;
+        members.emplace_back(field.name, StoredType(static_cast<const Member*>(nullptr)));
+    });
+    return MakeClass(RecordFields<Record>::CLASS_NAME, false, std::move(members));
+}
+
 // The classes and array element types of the two records, made once.
 struct Schema {
     std::shared_ptr<const ClassInfo> playerStatistics, prevData, country, difficulty, listDifficulty, listInt,
@@ -76,22 +97,8 @@ struct Schema {
         listDifficulty = listOf(kListDifficulty, Class(std::string(kDifficulty) + "[]"));
         listInt = listOf(kListInt, TypeInfo{BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, {}});
         listListInt = listOf(kListListInt, SystemClass(kListIntArray));
-        playerStatistics = MakeClass(kPlayerStatistics, false,
-                                     {{"_countryDifficulty", SystemClass(kListDifficulty)},
-                                      {"_countryFoundTier", SystemClass(kListInt)},
-                                      {"_countryFoundTierReward", SystemClass(kListListInt)},
-                                      {"_selectedCountry", Class(kCountry)},
-                                      {"_selectedDifficulty", Class(kDifficulty)},
-                                      {"_undoItemCount", Primitive(PrimitiveType::Int32)},
-                                      {"_cleanerItemCount", Primitive(PrimitiveType::Int32)},
-                                      {"_clearLowTierItemCount", Primitive(PrimitiveType::Int32)},
-                                      {"_magicStickItemCount", Primitive(PrimitiveType::Int32)},
-                                      {"_isShowSortAd", Primitive(PrimitiveType::Boolean)}});
-        prevData = MakeClass(kPrevData, false,
-                             {{"_prevSelectedCountry", Class(kCountry)},
-                              {"_prevCountryDifficulty", Class(kDifficulty)},
-                              {"_prevRideIndexList", SystemClass(kListListInt)},
-                              {"_prevScoreList", SystemClass(kListInt)}});
+        playerStatistics = RecordClass<PlayerStatistics>();
+        prevData = RecordClass<PrevData>();
         difficultyElement = std::make_shared<TypeInfo>(Class(kDifficulty));
         int32Element = std::make_shared<TypeInfo>(Primitive(PrimitiveType::Int32));
         listIntElement = std::make_shared<TypeInfo>(SystemClass(kListInt));
@@ -157,7 +164,13 @@ public:
         return index;
     }
 
-    Value IntList(const RecordList<int32_t>& list)
+    // --- a member's value by the member's type
+    Value Make(int32_t value) { return Value::Int32(value); }
+    Value Make(bool value) { return Value::Boolean(value); }
+    Value Make(WorldManager::Country country) { return Enum(_schema.country, static_cast<int32_t>(country)); }
+    Value Make(Enums::DifficultyState state) { return Enum(_schema.difficulty, static_cast<int32_t>(state)); }
+
+    Value Make(const RecordList<int32_t>& list)
     {
         if (list.IsNull()) return Value::Null();
         if (list.Capacity() == 0) {
@@ -179,7 +192,7 @@ public:
         return array;
     }
 
-    Value DifficultyList(const RecordList<Enums::DifficultyState>& list)
+    Value Make(const RecordList<Enums::DifficultyState>& list)
     {
         if (list.IsNull()) return Value::Null();
         std::vector<Value> elements;
@@ -191,12 +204,12 @@ public:
                     list.Version());
     }
 
-    Value ListOfIntLists(const RecordList<std::optional<RecordList<int32_t>>>& list)
+    Value Make(const RecordList<std::optional<RecordList<int32_t>>>& list)
     {
         if (list.IsNull()) return Value::Null();
         std::vector<Value> elements(static_cast<size_t>(list.Capacity()));  // nulls beyond the size
         for (size_t i = 0; i < list.Items().size(); ++i) {
-            if (list.Items()[i]) elements[i] = IntList(*list.Items()[i]);
+            if (list.Items()[i]) elements[i] = Make(*list.Items()[i]);
         }
         return List(_schema.listListInt, BinaryArray(_schema.listIntElement, std::move(elements)), list.Count(),
                     list.Version());
@@ -326,75 +339,86 @@ ListShape ReadListShape(const NrbfGraph& graph, const Object& list, const Where&
     return shape;
 }
 
-// A list of Int32, or nullopt when stored as null.
-std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Value& value, const Where& where,
-                                               Budget& budget)
+// A list's shape with its entries paid for, or nullopt when the list is stored as null.
+std::optional<ListShape> ReadPaidListShape(const NrbfGraph& graph, const Value& value, const Where& where,
+                                           Budget& budget)
 {
     if (value.IsNull()) return std::nullopt;
     const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
     budget.Spend(static_cast<size_t>(shape.size), where);
+    return shape;
+}
+
+// A list of Int32, or nullopt when stored as null.
+std::optional<RecordList<int32_t>> ReadIntList(const NrbfGraph& graph, const Value& value, const Where& where,
+                                               Budget& budget)
+{
+    const std::optional<ListShape> shape = ReadPaidListShape(graph, value, where, budget);
+    if (!shape) return std::nullopt;
     std::vector<int32_t> items;
-    if (shape.items) {
-        const TypeInfo* element = shape.items->elementType.get();
+    if (shape->items) {
+        const TypeInfo* element = shape->items->elementType.get();
         if (!element || element->binaryType != BinaryType::Primitive || element->primitive != PrimitiveType::Int32)
             Fail(where.Member("_items"), "not an Int32 array");
-        items.resize(static_cast<size_t>(shape.size));
-        if (shape.size > 0) std::memcpy(items.data(), shape.items->raw.data(), items.size() * 4);
+        items.resize(static_cast<size_t>(shape->size));
+        if (shape->size > 0) std::memcpy(items.data(), shape->items->raw.data(), items.size() * 4);
     }
-    return RecordList<int32_t>(std::move(items), shape.capacity, shape.version);
+    return RecordList<int32_t>(std::move(items), shape->capacity, shape->version);
 }
 
-// The elements of a list's array of records (not primitives).
-const std::vector<Value>* RecordElements(const ListShape& shape, const Where& where)
+// A list whose array holds records (not primitives), each read by readElement(value, where). Capacity and version
+// are kept, so a record read and written back is byte for byte the same.
+template <typename T, typename ReadElement>
+RecordList<T> ReadRecordList(const NrbfGraph& graph, const Value& value, const Where& where, Budget& budget,
+                             ReadElement readElement)
 {
-    if (!shape.items) return nullptr;
-    if (shape.items->IsPrimitiveArray()) Fail(where.Member("_items"), "an array of primitives");
-    return &shape.items->elements;
+    const std::optional<ListShape> shape = ReadPaidListShape(graph, value, where, budget);
+    if (!shape) return RecordList<T>::Null();
+    std::vector<T> items;
+    if (shape->items) {
+        if (shape->items->IsPrimitiveArray()) Fail(where.Member("_items"), "an array of primitives");
+        items.reserve(static_cast<size_t>(shape->size));
+        for (int32_t i = 0; i < shape->size; ++i)
+            items.push_back(readElement(shape->items->elements[static_cast<size_t>(i)], where.At(i)));
+    }
+    return RecordList<T>(std::move(items), shape->capacity, shape->version);
 }
 
-// Capacity and version are kept, so a record read and written back is byte for byte the same.
-RecordList<Enums::DifficultyState> ReadDifficultyList(const NrbfGraph& graph, const Value& value, const Where& where,
-                                                      Budget& budget)
-{
-    if (value.IsNull()) return RecordList<Enums::DifficultyState>::Null();
-    const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
-    budget.Spend(static_cast<size_t>(shape.size), where);
-    std::vector<Enums::DifficultyState> items;
-    if (const std::vector<Value>* elements = RecordElements(shape, where)) {
-        items.reserve(static_cast<size_t>(shape.size));
-        for (int32_t i = 0; i < shape.size; ++i) {
-            items.push_back(static_cast<Enums::DifficultyState>(
-                ReadEnum(graph, (*elements)[static_cast<size_t>(i)], kDifficulty, where.At(i))));
-        }
-    }
-    return RecordList<Enums::DifficultyState>(std::move(items), shape.capacity, shape.version);
-}
+// One member of a record being read: its value and place, and reads of it by the type of the field it fills.
+struct MemberReader {
+    const NrbfGraph& graph;
+    const Value& value;
+    Where at;
+    Budget& budget;
 
-// Inner lists may be null in the runtime's record; they stay null rather than become empty.
-RecordList<std::optional<RecordList<int32_t>>> ReadListOfIntLists(const NrbfGraph& graph, const Value& value,
-                                                                  const Where& where, Budget& budget)
-{
-    if (value.IsNull()) return RecordList<std::optional<RecordList<int32_t>>>::Null();
-    const ListShape shape = ReadListShape(graph, *ClassObject(graph, value, where), where);
-    budget.Spend(static_cast<size_t>(shape.size), where);
-    std::vector<std::optional<RecordList<int32_t>>> items;
-    if (const std::vector<Value>* elements = RecordElements(shape, where)) {
-        items.reserve(static_cast<size_t>(shape.size));
-        for (int32_t i = 0; i < shape.size; ++i) {
-            items.push_back(ReadIntList(graph, (*elements)[static_cast<size_t>(i)], where.At(i), budget));
-        }
+    void Read(int32_t& out) const { out = ReadInt32(value, at); }
+    void Read(bool& out) const { out = ReadBoolean(value, at); }
+    void Read(WorldManager::Country& out) const
+    {
+        out = static_cast<WorldManager::Country>(ReadEnum(graph, value, kCountry, at));
     }
-    return RecordList<std::optional<RecordList<int32_t>>>(std::move(items), shape.capacity, shape.version);
-}
-
-// Position of a record's field by name, -1 for a member the record does not define.
-int FieldIndex(std::span<const std::string_view> fields, std::string_view name)
-{
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i] == name) return static_cast<int>(i);
+    void Read(Enums::DifficultyState& out) const
+    {
+        out = static_cast<Enums::DifficultyState>(ReadEnum(graph, value, kDifficulty, at));
     }
-    return -1;
-}
+    void Read(RecordList<int32_t>& out) const
+    {
+        out = ReadIntList(graph, value, at, budget).value_or(RecordList<int32_t>::Null());
+    }
+    void Read(RecordList<Enums::DifficultyState>& out) const
+    {
+        out = ReadRecordList<Enums::DifficultyState>(graph, value, at, budget, [this](const Value& v, const Where& w) {
+            return static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, w));
+        });
+    }
+    // Inner lists may be null in the runtime's record; they stay null rather than become empty.
+    void Read(RecordList<std::optional<RecordList<int32_t>>>& out) const
+    {
+        out = ReadRecordList<std::optional<RecordList<int32_t>>>(
+            graph, value, at, budget,
+            [this](const Value& v, const Where& w) { return ReadIntList(graph, v, w, budget); });
+    }
+};
 
 // Calls read(name, value) for each member of the root object of class `className`; a member that appears twice is
 // refused.
@@ -437,134 +461,50 @@ std::vector<uint8_t> WriteOrEmpty(const NrbfGraph& graph)
     return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
 }
 
+// The record as a graph: one class object whose members are the stored fields in declaration order.
+template <typename Record>
+NrbfGraph GraphOf(const Record& record, const std::shared_ptr<const ClassInfo>& info)
+{
+    GraphBuilder b;
+    // The builder adds the objects in any order, the writer orders them.
+    std::vector<Value> members;
+    ForEachRecordField<Record>([&](const auto& field) { members.push_back(b.Make(record.*(field.pointer))); });
+    return b.Finish(b.Class(info, std::move(members)));
+}
+
+// Members are read by name, unknown ones skipped; the budget caps what a forged size can make us allocate.
+template <typename Record>
+std::optional<Record> RecordOf(const NrbfGraph& graph, std::string* error)
+{
+    return Guarded<Record>(
+        [&graph] {
+            Record out;
+            Budget budget;
+            ForEachRootMember(graph, RecordFields<Record>::CLASS_NAME, [&](const std::string& name, const Value& v) {
+                const MemberReader member{graph, v, Where{nullptr, name}, budget};
+                return VisitRecordField<Record>(name, [&](const auto& field) { member.Read(out.*(field.pointer)); });
+            });
+            return out;
+        },
+        error);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- public
 
-NrbfGraph RecordCodec::ToGraph(const PlayerStatistics& record)
-{
-    GraphBuilder b;
-    const Schema& s = TheSchema();
-    // Members in declaration order; the builder adds the objects in any order, the writer orders them.
-    std::vector<Value> members;
-    members.reserve(10);
-    members.push_back(b.DifficultyList(record._countryDifficulty));
-    members.push_back(b.IntList(record._countryFoundTier));
-    members.push_back(b.ListOfIntLists(record._countryFoundTierReward));
-    members.push_back(b.Enum(s.country, static_cast<int32_t>(record._selectedCountry)));
-    members.push_back(b.Enum(s.difficulty, static_cast<int32_t>(record._selectedDifficulty)));
-    members.push_back(Value::Int32(record._undoItemCount));
-    members.push_back(Value::Int32(record._cleanerItemCount));
-    members.push_back(Value::Int32(record._clearLowTierItemCount));
-    members.push_back(Value::Int32(record._magicStickItemCount));
-    members.push_back(Value::Boolean(record._isShowSortAd));
-    return b.Finish(b.Class(s.playerStatistics, std::move(members)));
-}
+NrbfGraph RecordCodec::ToGraph(const PlayerStatistics& record) { return GraphOf(record, TheSchema().playerStatistics); }
 
-// Members in the runtime's declaration order: the real game reads the stream by position.
-NrbfGraph RecordCodec::ToGraph(const PrevData& record)
-{
-    GraphBuilder b;
-    const Schema& s = TheSchema();
-    std::vector<Value> members;
-    members.reserve(4);
-    members.push_back(b.Enum(s.country, static_cast<int32_t>(record._prevSelectedCountry)));
-    members.push_back(b.Enum(s.difficulty, static_cast<int32_t>(record._prevCountryDifficulty)));
-    members.push_back(b.ListOfIntLists(record._prevRideIndexList));
-    members.push_back(b.IntList(record._prevScoreList));
-    return b.Finish(b.Class(s.prevData, std::move(members)));
-}
+NrbfGraph RecordCodec::ToGraph(const PrevData& record) { return GraphOf(record, TheSchema().prevData); }
 
-// Members are read by name, unknown ones skipped; the budget caps what a forged size can make us allocate.
 std::optional<PlayerStatistics> RecordCodec::PlayerStatisticsFromGraph(const NrbfGraph& graph, std::string* error)
 {
-    static constexpr std::string_view kFields[] = {
-        "_countryDifficulty",   "_countryFoundTier", "_countryFoundTierReward", "_selectedCountry",
-        "_selectedDifficulty",  "_undoItemCount",    "_cleanerItemCount",       "_clearLowTierItemCount",
-        "_magicStickItemCount", "_isShowSortAd"};
-    return Guarded<PlayerStatistics>(
-        [&graph] {
-            PlayerStatistics out;
-            Budget budget;
-            ForEachRootMember(graph, kPlayerStatistics, [&](const std::string& name, const Value& v) {
-                const int field = FieldIndex(kFields, name);
-                const Where at{nullptr, name};
-                switch (field) {
-                    case 0:
-                        out._countryDifficulty = ReadDifficultyList(graph, v, at, budget);
-                        break;
-                    case 1:
-                        out._countryFoundTier = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null());
-                        break;
-                    case 2:
-                        out._countryFoundTierReward = ReadListOfIntLists(graph, v, at, budget);
-                        break;
-                    case 3:
-                        out._selectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at));
-                        break;
-                    case 4:
-                        out._selectedDifficulty =
-                            static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at));
-                        break;
-                    case 5:
-                        out._undoItemCount = ReadInt32(v, at);
-                        break;
-                    case 6:
-                        out._cleanerItemCount = ReadInt32(v, at);
-                        break;
-                    case 7:
-                        out._clearLowTierItemCount = ReadInt32(v, at);
-                        break;
-                    case 8:
-                        out._magicStickItemCount = ReadInt32(v, at);
-                        break;
-                    case 9:
-                        out._isShowSortAd = ReadBoolean(v, at);
-                        break;
-                    default:
-                        break;
-                }
-                return field;
-            });
-            return out;
-        },
-        error);
+    return RecordOf<PlayerStatistics>(graph, error);
 }
 
-// Read by name like the player record, under the same allocation budget.
 std::optional<PrevData> RecordCodec::PrevDataFromGraph(const NrbfGraph& graph, std::string* error)
 {
-    static constexpr std::string_view kFields[] = {"_prevSelectedCountry", "_prevCountryDifficulty",
-                                                   "_prevRideIndexList", "_prevScoreList"};
-    return Guarded<PrevData>(
-        [&graph] {
-            PrevData out;
-            Budget budget;
-            ForEachRootMember(graph, kPrevData, [&](const std::string& name, const Value& v) {
-                const int field = FieldIndex(kFields, name);
-                const Where at{nullptr, name};
-                switch (field) {
-                    case 0:
-                        out._prevSelectedCountry = static_cast<WorldManager::Country>(ReadEnum(graph, v, kCountry, at));
-                        break;
-                    case 1:
-                        out._prevCountryDifficulty =
-                            static_cast<Enums::DifficultyState>(ReadEnum(graph, v, kDifficulty, at));
-                        break;
-                    case 2:
-                        out._prevRideIndexList = ReadListOfIntLists(graph, v, at, budget);
-                        break;
-                    case 3:
-                        out._prevScoreList = ReadIntList(graph, v, at, budget).value_or(RecordList<int32_t>::Null());
-                        break;
-                    default:
-                        break;
-                }
-                return field;
-            });
-            return out;
-        },
-        error);
+    return RecordOf<PrevData>(graph, error);
 }
 
 std::vector<uint8_t> RecordCodec::EncodePlayerStatistics(const PlayerStatistics& record)

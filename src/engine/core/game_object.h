@@ -17,7 +17,15 @@ public:
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
     static void Destroy(GameObject* object);            // at the end of the frame, children too
     static void DontDestroyOnLoad(GameObject* object);  // survives scene loads (root and children)
-    static GameObject* Find(std::string_view name);     // first active object of that name
+    // A behaviour on a new object of its own that survives scene loads: the run's managers, made on first use.
+    template <typename T>
+    static T* CreatePersistent(const std::string& name)
+    {
+        GameObject* object = Create(name);
+        DontDestroyOnLoad(object);
+        return object->AddComponent<T>();
+    }
+    static GameObject* Find(std::string_view name);  // first active object of that name
     static GameObject* FindWithTag(std::string_view tag);
 
     GameObject(std::string name, int32_t sceneId);

@@ -28,12 +28,7 @@ constexpr float BUTTON_STEP = 100.0f;
 const glm::vec2 MARKER_SIZE{468.0f, 108.0f};
 const glm::vec4 MARKER_COLOR{0.98f, 0.74f, 0.22f, 1.0f};
 
-// Each language's own name and a font with its letters, by language number.
-struct Face {
-    int32_t language;
-    const char* name;
-    const char* font;
-};
+using Face = LanguageSelectLayout::Face;
 const Face FACES[] = {
     {SystemLanguage::English, "English", "Fonts/Roboto-Regular_0"},
     {SystemLanguage::Korean, "한국어", "Fonts/NanumSquareR"},
@@ -46,15 +41,17 @@ const Face FACES[] = {
     {SystemLanguage::Russian, "Русский", "Fonts/Roboto-Regular_0"},
     {SystemLanguage::Thai, "ไทย", "Fonts/NotoSansThai-Regular"},
 };
+}  // namespace
 
-const Face& FaceOf(int32_t language)
+std::span<const Face> LanguageSelectLayout::Faces() { return FACES; }
+
+const Face& LanguageSelectLayout::FaceOf(int32_t language)
 {
     for (const Face& face : FACES) {
         if (face.language == language) return face;
     }
     return FACES[0];
 }
-}  // namespace
 
 LanguageSelectUIController* LanguageSelectLayout::Build()
 {

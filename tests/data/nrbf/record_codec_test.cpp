@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "data/nrbf/nrbf_fixtures.h"
 #include "data/nrbf/nrbf_reader.h"
 #include "data/nrbf/nrbf_writer.h"
@@ -153,4 +158,68 @@ TEST(RecordCodec, ARecordOfTheOtherKindIsRefused)
     EXPECT_NE(error.find("PlayerStatistics"), std::string::npos) << error;
     EXPECT_FALSE(RecordCodec::DecodePlayerStatistics(FixtureBytes("prev_game"), &error));
     EXPECT_NE(error.find("PrevData"), std::string::npos) << error;
+}
+
+namespace {
+using nrbf::NrbfGraph;
+using nrbf::Object;
+using nrbf::Value;
+
+Value& MemberOf(Object& object, std::string_view name)
+{
+    const auto& names = object.classInfo->memberNames;
+    return object.members.at(static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin()));
+}
+Object& Target(NrbfGraph& graph, const Value& value) { return graph.objects.at(value.object); }
+void Rename(Object& object, size_t member, std::string name)
+{
+    auto info = std::make_shared<nrbf::ClassInfo>(*object.classInfo);
+    info->memberNames.at(member) = std::move(name);
+    object.classInfo = info;
+}
+}  // namespace
+
+// A damaged record is refused with the place of the damage; a member it does not know is skipped.
+TEST(RecordCodec, DamagedMembersAreRefusedWithTheirPlace)
+{
+    struct Case {
+        const char* name;
+        std::function<void(NrbfGraph&, Object& root)> damage;
+        const char* error;  // nullptr: the record reads, without the damaged member
+    };
+    const Case cases[] = {
+        {"a count that is a Boolean", [](NrbfGraph&, Object& root) { root.members[5] = Value::Boolean(true); },
+         "record: _undoItemCount: not an Int32"},
+        {"a country that is a number", [](NrbfGraph&, Object& root) { root.members[3] = Value::Int32(2); },
+         "record: _selectedCountry: not a class object"},
+        {"a member twice", [](NrbfGraph&, Object& root) { Rename(root, 6, "_undoItemCount"); },
+         "record: _undoItemCount: duplicate member"},
+        {"a difficulty that is a number",
+         [](NrbfGraph& g, Object& root) {
+             Object& items = Target(g, MemberOf(Target(g, root.members[0]), "_items"));
+             items.elements[1] = Value::Int32(1);
+         },
+         "record: _countryDifficulty[1]: not a class object"},
+        {"an inner list longer than its array",
+         [](NrbfGraph& g, Object& root) {
+             Object& items = Target(g, MemberOf(Target(g, root.members[2]), "_items"));
+             MemberOf(Target(g, items.elements[4]), "_size") = Value::Int32(1000);
+         },
+         "record: _countryFoundTierReward[4]._size: 1000 exceeds the capacity"},
+        {"a member of a later version", [](NrbfGraph&, Object& root) { Rename(root, 9, "_isShowNewAd"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        NrbfGraph graph = RecordCodec::ToGraph(SamplePlayer());
+        c.damage(graph, graph.objects[graph.root]);
+        std::string error;
+        const auto record = RecordCodec::PlayerStatisticsFromGraph(graph, &error);
+        if (c.error) {
+            EXPECT_FALSE(record) << c.name;
+            EXPECT_EQ(error.find(c.error), 0u) << c.name << ": " << error;
+        } else {
+            PlayerStatistics expected = SamplePlayer();
+            expected._isShowSortAd = false;
+            EXPECT_EQ(record, expected) << c.name << ": " << error;
+        }
+    }
 }
