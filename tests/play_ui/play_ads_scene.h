@@ -16,7 +16,6 @@ public:
     static inline const engine::DateTime START{2026, 12, 24, 12, 0, 0};
 
 protected:
-
     void SetUp() override
     {
         PlayUiTest::SetUp();
