@@ -133,6 +133,8 @@ bool DrawList::DiffersOnlyInLight(const DrawList& shown) const
            AllLookLike<MeshDraw>(transparent, shown.transparent) && InterfaceLooksLike(shown.ui());
 }
 
+bool DrawList::UiDraw::LooksLike(const UiDraw& shown) const { return engine::LooksLike(*this, shown); }
+
 bool DrawList::InterfaceLooksLike(std::span<const UiDraw> shown) const { return AllLookLike<UiDraw>(ui(), shown); }
 
 }  // namespace engine

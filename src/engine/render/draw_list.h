@@ -91,6 +91,8 @@ public:
         int wrapWidth = 0;
         Align alignment = Align::Center;
         float scale = 1.0f;
+
+        bool LooksLike(const UiDraw& shown) const;  // to the step of InterfaceLooksLike
     };
 
     // --- building (DrawListBuilder)

@@ -3,6 +3,8 @@
 #ifdef BRICKMERE_HAVE_SDL
 #include "engine/platform/sdl/shadow_footprint.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -61,6 +63,35 @@ TEST(ShadowFootprint, WhatCannotBeBoundedCoversTheWholeTarget)
     const auto inFront = ShadowFootprint::ScreenRect({-1, -1, 4}, {1, 1, 6}, {0, -1, 0}, -1.0f, perspective, SIZE);
     ASSERT_TRUE(inFront);
     EXPECT_LT(inFront->width, SIZE.x);
+}
+
+TEST(ShadowFootprint, MergeJoinsWhatOverlapsThenWhatGrowsLeast)
+{
+    struct Case {
+        const char* what;
+        std::vector<Rect> rects;
+        size_t most;
+        std::vector<Rect> merged;
+    };
+    const std::vector<Case> cases = {
+        {"apart stay apart", {{0, 0, 10, 10}, {50, 50, 10, 10}}, 4, {{0, 0, 10, 10}, {50, 50, 10, 10}}},
+        {"touching edges do not overlap", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 4, {{0, 0, 10, 10}, {10, 0, 10, 10}}},
+        {"one pixel of overlap joins", {{0, 0, 10, 10}, {9, 9, 10, 10}}, 4, {{0, 0, 19, 19}}},
+        // The first two join, and their union reaches the third, which neither reached alone.
+        {"a union reaches on", {{0, 0, 10, 10}, {5, 8, 10, 10}, {12, 2, 4, 4}}, 4, {{0, 0, 16, 18}}},
+        // Three apart, two allowed: the near pair joins, not the far one.
+        {"the nearest pair joins",
+         {{0, 0, 10, 10}, {12, 0, 10, 10}, {100, 100, 10, 10}},
+         2,
+         {{0, 0, 22, 10}, {100, 100, 10, 10}}},
+        {"one allowed is the bounds", {{0, 0, 10, 10}, {100, 100, 10, 10}}, 1, {{0, 0, 110, 110}}},
+        {"none stays none", {}, 4, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Rect> rects = c.rects;
+        ShadowFootprint::Merge(rects, c.most);
+        EXPECT_EQ(rects, c.merged) << c.what;
+    }
 }
 
 }  // namespace

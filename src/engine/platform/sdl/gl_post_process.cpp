@@ -48,10 +48,9 @@ vec4 SmoothedScene()
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -4.0, 4.0) * t;
-    vec4 near = 0.5 * (texture(uScene, uv - dir / 6.0) + texture(uScene, uv + dir / 6.0));
-    vec4 wide = 0.5 * near + 0.25 * (texture(uScene, uv - dir * 0.5) + texture(uScene, uv + dir * 0.5));
-    float lw = Luma(wide);
-    return (lw < lo || lw > hi) ? near : wide;  // the wide blur crossed another edge
+    // Two filtered lookups along the edge, a quarter of its reach each way: a software rasteriser pays dearly
+    // for each, and the four of a wider blur (checked for crossing another edge) made no visible difference.
+    return 0.5 * (texture(uScene, uv - dir * 0.25) + texture(uScene, uv + dir * 0.25));
 }
 #endif
 )";

@@ -117,7 +117,10 @@ bool GlRenderer::Capture(const DrawList& list, glm::ivec2 size, std::vector<uint
 bool GlRenderer::DrawShown(const DrawList& list, const Letterbox::Area& area, bool anew, std::vector<uint8_t>& pixels)
 {
     if (area.size.x <= 0 || area.size.y <= 0) return false;
-    if (anew) _scene.ForgetPicture();
+    if (anew) {
+        _scene.ForgetPicture();
+        _ui.Forget();
+    }
     Draw(list, 0, area.origin, area.size);
     return ReadBack(0, area.origin, area.size, pixels);
 }

@@ -40,7 +40,7 @@ public:
     // RGBA rows from the top, alpha forced opaque; false (logged) when the frame cannot be read.
     bool Capture(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& pixels);
     // The list drawn into the window's back buffer as a frame is, then read back: what the window shows;
-    // anew: without taking the 3D picture from the frame before.
+    // anew: without taking the 3D picture from the frame before or the interface from its cached images.
     bool DrawShown(const DrawList& list, const Letterbox::Area& area, bool anew, std::vector<uint8_t>& pixels);
     bool sceneReused() const { return _sceneReused; }
     // A picture the interface shows as sprite (the share panel's photo).

@@ -248,14 +248,7 @@ bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, 
     // Most frames of a puzzle are still: the map is drawn again only when a caster moved or the sun,
     // which the day's clip turns a little every frame, has turned far enough for it to show.
     const glm::vec3 sunForward = sun.direction;
-    std::vector<ShadowCaster> casters;
-    casters.reserve(_casterItems.size());
-    for (const DrawItem& item : _casterItems) casters.push_back({item.mesh, item.mesh->version, item.draw->model});
-    // In one order whatever the list's: casters at the same depth trade places from frame to frame.
-    std::sort(casters.begin(), casters.end(), [](const ShadowCaster& a, const ShadowCaster& b) {
-        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
-        return std::memcmp(&a.model, &b.model, sizeof a.model) < 0;
-    });
+    std::vector<ShadowCaster> casters = SortedCasters(_casterItems, false);
     if (grid) {
         if (casters == map.casters && grid->matrix == map.matrix) return true;
         map.sun = grid->sun;
@@ -269,16 +262,47 @@ bool GlSceneRenderer::RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, 
     ++map.version;
     if (!grid && !KeepsBox(map, sunForward, lo, hi)) FitShadowBox(map, sunForward, lo, hi);
 
+    // While only the blocks move, the static casters' depths are the static map's on this very grid: copied,
+    // they leave just the blocks to draw.
+    const bool overStatic = !staticOnly && _layerOn && _staticShadow.target.framebuffer() &&
+                            _staticShadow.target.size() == map.target.size() && _staticShadow.matrix == map.matrix &&
+                            _staticShadow.casters == SortedCasters(_casterItems, true);
+    if (overStatic) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _staticShadow.target.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.target.framebuffer());
+        const glm::ivec2 size = map.target.size();
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        _movingCasters.clear();
+        for (const DrawItem& item : _casterItems) {
+            if (!item.draw->isStatic) _movingCasters.push_back(item);
+        }
+    }
     map.target.Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!overStatic) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glDisable(GL_CULL_FACE);
-    DrawDepth(_casterItems, map.light);
+    DrawDepth(overStatic ? _movingCasters : _casterItems, map.light);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
+}
+
+// In one order whatever the list's: casters at the same depth trade places from frame to frame.
+std::vector<GlSceneRenderer::ShadowCaster> GlSceneRenderer::SortedCasters(const std::vector<DrawItem>& items,
+                                                                          bool staticOnly)
+{
+    std::vector<ShadowCaster> casters;
+    casters.reserve(items.size());
+    for (const DrawItem& item : items) {
+        if (!staticOnly || item.draw->isStatic) casters.push_back({item.mesh, item.mesh->version, item.draw->model});
+    }
+    std::sort(casters.begin(), casters.end(), [](const ShadowCaster& a, const ShadowCaster& b) {
+        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
+        return std::memcmp(&a.model, &b.model, sizeof a.model) < 0;
+    });
+    return casters;
 }
 
 // A block that pops or is lifted at the board's edge or top grows the casters' bounds a little: while the
@@ -597,24 +621,23 @@ bool GlSceneRenderer::DrawLayer(GlRenderTarget& layer, const StaticLayerKey::Lig
 // bit (invariant positions), so LEQUAL passes just the visible surfaces.
 void GlSceneRenderer::ReshadeUnderMovingShadows(const DrawList& list, const glm::mat4& viewProjection, int taps)
 {
-    glm::vec3 lo(1e30f), hi(-1e30f);
-    bool anyCaster = false;
-    for (const DrawItem& item : _moving) {
-        if (!item.draw->castShadows) continue;
-        lo = glm::min(lo, item.draw->boundsMin);
-        hi = glm::max(hi, item.draw->boundsMax);
-        anyCaster = true;
-    }
-    if (!anyCaster) return;
     float floorY = 1e30f;
     for (const DrawItem& item : _static) floorY = std::min(floorY, item.draw->boundsMin.y);
     // The filtered lookup and its offset off the surface reach a few texels beyond the casters.
     const glm::vec3 reach(_shadow.texelWorld * 4.0f);
-    const std::optional<ShadowFootprint::Rect> rect = ShadowFootprint::ScreenRect(
-        lo - reach, hi + reach, glm::normalize(list.sun.direction), floorY, viewProjection, _target.size());
-    if (!rect) return;
+    const glm::vec3 sun = glm::normalize(list.sun.direction);
+    const glm::ivec2 size = _target.size();
+    _reshadeRects.clear();
+    for (const DrawItem& item : _moving) {
+        if (!item.draw->castShadows) continue;
+        if (const std::optional<ShadowFootprint::Rect> rect = ShadowFootprint::ScreenRect(
+                item.draw->boundsMin - reach, item.draw->boundsMax + reach, sun, floorY, viewProjection, size)) {
+            _reshadeRects.push_back(*rect);
+        }
+    }
+    if (_reshadeRects.empty()) return;
+    ShadowFootprint::Merge(_reshadeRects, MAX_RESHADE_RECTS);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(rect->x, rect->y, rect->width, rect->height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -622,7 +645,21 @@ void GlSceneRenderer::ReshadeUnderMovingShadows(const DrawList& list, const glm:
     glDepthMask(GL_FALSE);
     UseShadowMap(&_shadow, taps);
     glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, &_layerViewProjection[0][0]);
-    DrawItems(_static);
+    for (const ShadowFootprint::Rect& rect : _reshadeRects) {
+        // Only the static meshes seen in the rectangle: the vertex work of the rest would be paid once per rectangle.
+        _bandItems.clear();
+        for (const DrawItem& item : _static) {
+            const std::optional<ShadowFootprint::Rect> seen =
+                ShadowFootprint::ScreenRect(item.draw->boundsMin, item.draw->boundsMax, glm::vec3(0.0f, -1.0f, 0.0f),
+                                            item.draw->boundsMax.y, viewProjection, size);
+            if (seen && seen->x < rect.x + rect.width && rect.x < seen->x + seen->width &&
+                seen->y < rect.y + rect.height && rect.y < seen->y + seen->height) {
+                _bandItems.push_back(item);
+            }
+        }
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+        DrawItems(_bandItems);
+    }
     glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);

@@ -31,6 +31,7 @@
 #include "engine/platform/sdl/gl_particle_renderer.h"
 #include "engine/platform/sdl/gl_render_target.h"
 #include "engine/platform/sdl/gl_shader.h"
+#include "engine/platform/sdl/shadow_footprint.h"
 #include "engine/platform/sdl/static_layer_key.h"
 #include "engine/platform/sdl/static_layer_plan.h"
 #include "engine/render/draw_list.h"
@@ -46,7 +47,8 @@ public:
         _shadowMapSize = sceneScale > 0.75f ? SHADOW_MAP_SIZE : SHADOW_MAP_SIZE / 2;
     }
     static constexpr int MAX_SAMPLES = 4;
-    static constexpr int MAX_INSTANCES = 32;  // models in one instanced call, well within GL 3.3's uniform room
+    static constexpr int MAX_INSTANCES = 32;        // models in one instanced call, well within GL 3.3's uniform room
+    static constexpr size_t MAX_RESHADE_RECTS = 4;  // each draws the static meshes it sees once more
 
     struct Backdrop {
         glm::vec3 top, bottom, glow;  // display colours
@@ -121,6 +123,7 @@ private:
     static bool KeepsBox(const ShadowMap& map, glm::vec3 sunForward, glm::vec3 lo, glm::vec3 hi);
     void FitShadowBox(ShadowMap& map, glm::vec3 sunForward, glm::vec3 lo, glm::vec3 hi);
     bool RenderShadowMap(ShadowMap& map, const DrawList::Sun& sun, bool staticOnly, const ShadowMap* grid = nullptr);
+    static std::vector<ShadowCaster> SortedCasters(const std::vector<DrawItem>& items, bool staticOnly);
     StaticLayerKey::Lighting FrameLighting(const DrawList& list, bool shadowed) const;
     void SetFrameUniforms(const StaticLayerKey::Lighting& lighting, const glm::mat4& viewProjection, glm::vec3 camera);
     void UseShadowMap(const ShadowMap* map, int taps);  // null: unshadowed
@@ -163,7 +166,9 @@ private:
     std::vector<DrawItem> _transparent;
     std::vector<glm::mat4> _runModels;
     std::vector<DrawItem> _casterItems;
-    std::vector<DrawItem> _bandItems;          // the static meshes that reach a band of the next layer
+    std::vector<DrawItem> _movingCasters;  // the casters drawn over the static map's depths
+    std::vector<DrawItem> _bandItems;      // the static meshes seen in a band of the next layer or a reshaded rectangle
+    std::vector<ShadowFootprint::Rect> _reshadeRects;
     StaticLayerKey _layerKey, _previousKey;    // what the layer shows; the last frame's static part
     StaticLayerKey _frameKey;                  // this frame's, kept for its room
     StaticLayerKey _sceneKey, _drawnSceneKey;  // this frame's whole picture; the one the target holds

@@ -107,24 +107,54 @@ bool GlUiRenderer::Init()
     return true;
 }
 
-// Straight when the interface changed since the last frame; from its second frame alike, through the cache.
+// A still interface is one cached image of every entry; a moving one keeps images of the runs of entries that
+// stayed alike, planned once two frames in a row have moved (the first may be a one-off) and kept while none
+// of their entries changes, so that only what moves (the blocks' numbers, a flash) is drawn straight.
 void GlUiRenderer::Render(const DrawList& list, glm::ivec2 origin, glm::ivec2 size)
 {
-    if (size != _shownSize || !list.InterfaceLooksLike(_shown)) {
-        _shown.assign(list.ui().begin(), list.ui().end());
+    const std::span<const DrawList::UiDraw> entries = list.ui();
+    if (size != _shownSize || entries.size() != _shown.size()) {
+        // Nothing of the last frame's entries lines up with this one's.
+        _runCount = 0;
         _shownSize = size;
-        _cached = false;
-        Build(_shown);
-        Draw(_batch, origin, size);
+        _shown.assign(entries.begin(), entries.end());
+        _changedLast = true;
+        DrawStraight(entries, origin, size);
         return;
     }
-    if (_shown.empty()) return;
-    if (!_cached && !DrawToCache(size)) {
-        Build(_shown);
-        Draw(_batch, origin, size);
-        return;
+    if (entries.empty()) return;
+    _changed.assign(entries.size(), false);
+    bool any = false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].LooksLike(_shown[i])) continue;
+        _changed[i] = true;
+        _shown[i] = entries[i];
+        any = true;
     }
-    Draw(_composite, origin, size);
+    bool runsHold = _runCount > 0;
+    for (size_t r = 0; r < _runCount && runsHold; ++r) {
+        runsHold = std::none_of(_changed.begin() + static_cast<std::ptrdiff_t>(_runs[r].begin),
+                                _changed.begin() + static_cast<std::ptrdiff_t>(_runs[r].end), [](bool c) { return c; });
+    }
+    // A still frame right after moving ones keeps their runs: the interface may move on at once.
+    const bool whole = _runCount == 1 && _runs[0].begin == 0 && _runs[0].end == entries.size();
+    const bool plan = any ? !runsHold && _changedLast : !whole && (!runsHold || !_changedLast);
+    if (plan || !runsHold) _runCount = 0;
+    if (plan && !PlanRuns(size)) _runCount = 0;
+    _changedLast = any;
+    size_t next = 0;
+    for (size_t r = 0; r < _runCount; ++r) {
+        if (next < _runs[r].begin) DrawStraight(entries.subspan(next, _runs[r].begin - next), origin, size);
+        Draw(_runs[r].composite, origin, size);
+        next = _runs[r].end;
+    }
+    if (next < entries.size()) DrawStraight(entries.subspan(next), origin, size);
+}
+
+void GlUiRenderer::DrawStraight(std::span<const DrawList::UiDraw> entries, glm::ivec2 origin, glm::ivec2 size)
+{
+    Build(entries);
+    Draw(_batch, origin, size);
 }
 
 // The entries as batches, their textures fetched now; they stay valid until the text cache's Trim.
@@ -141,32 +171,62 @@ void GlUiRenderer::Build(std::span<const DrawList::UiDraw> entries)
     }
 }
 
-// The shown entries into the cache, cleared to transparent, with the coverage summed in its alpha; then the
+// The longest runs of entries that did not change this frame (all of them when none did), each drawn into its
+// image now. False when an image cannot be made or no run is long enough to pay for its blend.
+bool GlUiRenderer::PlanRuns(glm::ivec2 size)
+{
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (size_t i = 0; i < _changed.size();) {
+        if (_changed[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < _changed.size() && !_changed[end]) ++end;
+        if (end - i >= MIN_RUN || (i == 0 && end == _changed.size())) runs.emplace_back(i, end);
+        i = end;
+    }
+    if (runs.size() > MAX_RUNS) {
+        std::partial_sort(runs.begin(), runs.begin() + MAX_RUNS, runs.end(),
+                          [](const auto& a, const auto& b) { return a.second - a.first > b.second - b.first; });
+        runs.resize(MAX_RUNS);
+        std::sort(runs.begin(), runs.end());
+    }
+    for (const auto& [begin, end] : runs) {
+        CachedRun& run = _runs[_runCount];
+        run.begin = begin;
+        run.end = end;
+        if (!DrawToCache(run, size)) return false;
+        ++_runCount;
+    }
+    return _runCount > 0;
+}
+
+// The run's entries into its image, cleared to transparent, with the coverage summed in its alpha; then the
 // quads that composite it. False (logged by the target) when the image cannot be made.
-bool GlUiRenderer::DrawToCache(glm::ivec2 size)
+bool GlUiRenderer::DrawToCache(CachedRun& run, glm::ivec2 size)
 {
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-    if (!_cache.Ensure(size, {GL_RGBA8, 1, GlRenderTarget::Format::Depth::None, 0})) {
+    if (!run.image.Ensure(size, {GL_RGBA8, 1, GlRenderTarget::Format::Depth::None, 0})) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
         return false;
     }
     // Sampled at its texel centres only: the nearest texel is the same value, and far cheaper in software.
-    glBindTexture(GL_TEXTURE_2D, _cache.color().id());
+    glBindTexture(GL_TEXTURE_2D, run.image.color().id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    Build(_shown);
-    _cache.Bind();
+    Build(std::span<const DrawList::UiDraw>(_shown).subspan(run.begin, run.end - run.begin));
+    run.image.Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     Draw(_batch, glm::ivec2(0), size, true);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    _composite.Clear();
+    run.composite.Clear();
     for (const Rect& part : _batch.Footprint(size, FOOTPRINT_BAND)) {
-        _composite.AddImage(part, glm::vec2(size), _cache.color().id());
+        run.composite.AddImage(part, glm::vec2(size), run.image.color().id());
     }
-    _cached = true;
     return true;
 }
 
@@ -270,7 +330,7 @@ void GlUiRenderer::AddText(const DrawList::UiDraw& d)
 void GlUiRenderer::SetSpriteTexture(const std::string& sprite, GlTexture texture)
 {
     _sprites.Put(sprite, std::move(texture));
-    _cached = false;
+    _runCount = 0;
 }
 
 }  // namespace engine

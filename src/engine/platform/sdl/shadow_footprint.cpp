@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 constexpr float MIN_FALL = 1e-3f;  // a sun this close to the horizon casts shadows without end
 constexpr float MIN_W = 1e-5f;     // a point this close to the camera plane, or behind it
+
+using Rect = ShadowFootprint::Rect;
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+int64_t Area(const Rect& r) { return static_cast<int64_t>(r.width) * r.height; }
 }  // namespace
 
 // The corners of the box and where each corner's shadow meets the floor, projected; their bounds, padded.
@@ -42,6 +59,40 @@ std::optional<ShadowFootprint::Rect> ShadowFootprint::ScreenRect(glm::vec3 lo, g
     const int y1 = std::min(static_cast<int>(max.y) + PAD, size.y);
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
     return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// A joined rectangle may reach others that the two did not: joining goes on until no two overlap.
+void ShadowFootprint::Merge(std::vector<Rect>& rects, size_t most)
+{
+    most = std::max<size_t>(most, 1);
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (!Overlap(rects[i], rects[j])) continue;
+                rects[i] = Union(rects[i], rects[j]);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                break;
+            }
+        }
+    }
+    while (rects.size() > most) {
+        size_t bestI = 0, bestJ = 1;
+        int64_t bestGrowth = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        }
+        rects[bestI] = Union(rects[bestI], rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // Where on screen moving shadow casters can change how the static surfaces look: the box around them and
 // its shadow, cast along the sun down to the lowest static surface, as the view sees them. The static layer
 // is shaded again only there, with the shadow map that holds the moving casters too. No GL here.
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +24,9 @@ public:
     // does not fall downwards, or a box reaching behind the camera, covers the whole target.
     static std::optional<Rect> ScreenRect(glm::vec3 lo, glm::vec3 hi, glm::vec3 sunDirection, float floorY,
                                           const glm::mat4& viewProjection, glm::ivec2 size);
+    // The rectangles joined where they overlap, then the pair that grows least joined until at most most are
+    // left: blocks far apart are shaded again in rectangles of their own, not in one across the board.
+    static void Merge(std::vector<Rect>& rects, size_t most);
 };
 
 }  // namespace engine
