@@ -30,6 +30,8 @@
 #include "locale/localization_manager.h"
 #include "play/play_scene_manager.h"
 #include "play_ui/new_building_card_ui_controller.h"
+#include "play_ui/tutorial_board_view.h"
+#include "play_ui/tutorial_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "world/country_controller.h"
 #include "world/world_main_ui_controller.h"
@@ -348,6 +350,29 @@ ordered_json Share()
     return {{"file", last.file},           {"bytes", last.bytes},     {"copy", last.copy},
             {"clipboard", last.clipboard}, {"success", last.success}, {"reason", last.reason}};
 }
+// The tutorial's live boards: per board its page, whether it is live (3D) or flat, how far its run is, the
+// tiers at rest by tile (row by row from the top) and whether its page shows in the window while flat.
+ordered_json Tutorial()
+{
+    const TutorialUIController* tutorial = TutorialUIController::Instance;
+    if (!tutorial) return nullptr;
+    const bool open = OpenPanelList::IsShown(tutorial);
+    ordered_json boards = ordered_json::array();
+    for (size_t page = 0; page < tutorial->_boardViews.size(); ++page) {
+        const TutorialBoardView* view = tutorial->_boardViews[page];
+        if (!view) continue;
+        const bool inView = open && tutorial->IsPageInView(static_cast<int32_t>(page));
+        boards.push_back({{"page", page},
+                          {"live", view->IsLive()},
+                          {"playing", view->IsPlaying()},
+                          {"phase", TutorialBoardView::PhaseName(view->GetPhase())},
+                          {"runs", view->GetRuns()},
+                          {"inView", inView},
+                          {"flatShown", inView && !view->IsLive()},
+                          {"tiers", view->TiersByTile()}});
+    }
+    return {{"open", open}, {"page", tutorial->_currIndex}, {"boards", boards}};
+}
 }  // namespace
 
 ordered_json StateDump::Build()
@@ -379,6 +404,7 @@ ordered_json StateDump::Build()
     dump["share"] = Share();
     dump["window"] = Window();
     dump["log"] = LogLines();
+    dump["tutorial"] = Tutorial();
     return dump;
 }
 

@@ -291,12 +291,21 @@ void PlayBoardController::PlayMergeFeedback(BlockController* block)
 
 void PlayBoardController::BlockPopAnimation(BlockController* block) { StartRoutine(BlockPopAnimationCoroutine(block)); }
 
-// The swell and settle of a merge, short enough to be over before the next swipe.
 Routine PlayBoardController::BlockPopAnimationCoroutine(BlockController* block)
 {
-    Tween::Scale(block->transform(), glm::vec3(POP_SWELL), POP_STEP_DURATION, engine::Ease::OutQuad);
-    co_await engine::WaitSeconds{POP_STEP_DURATION};
-    Tween::Scale(block->transform(), glm::vec3(1.0f), POP_STEP_DURATION, engine::Ease::InQuad);
+    return PopCoroutine(block->transform(), false);
+}
+
+// The swell and settle of a merge, short enough to be over before the next swipe.
+Routine PlayBoardController::PopCoroutine(engine::Transform* t, bool realtime)
+{
+    Tween::Scale(t, glm::vec3(POP_SWELL), POP_STEP_DURATION, engine::Ease::OutQuad).SetRealtime(realtime);
+    if (realtime) {
+        co_await engine::WaitRealtime{POP_STEP_DURATION};
+    } else {
+        co_await engine::WaitSeconds{POP_STEP_DURATION};
+    }
+    Tween::Scale(t, glm::vec3(1.0f), POP_STEP_DURATION, engine::Ease::InQuad).SetRealtime(realtime);
 }
 
 // A move exists along an axis when a line has a gap or two equal neighbours below the landmark (which never merges).

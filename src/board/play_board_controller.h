@@ -91,6 +91,8 @@ public:
     engine::Routine TransferCoroutine(BlockController* block, bool isMerged);
     void BlockPopAnimation(BlockController* block);
     engine::Routine BlockPopAnimationCoroutine(BlockController* block);
+    // The same pop on any object, on the game's clock or the real one (a board pictured on a panel).
+    static engine::Routine PopCoroutine(engine::Transform* t, bool realtime);
     bool CheckMovable(Direction dir) const;
     void Respawn(int32_t respawnTier);
     void RandomConstructBlock(int32_t tier);

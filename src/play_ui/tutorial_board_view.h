@@ -1,12 +1,15 @@
 #pragma once
 // A small board on a tutorial page playing one scripted swipe again and again: a finger strokes, the
-// blocks slide, equal ones merge into the next tier with the board's pop, a newcomer appears. It runs only while
-// its page is at rest and the tutorial open; stopped, it shows the script's first layout and nothing animates.
-// While it runs the board is live: the country's real building models stand on camera-facing 3D tiles in front of
-// the camera, seen through a hole cut in the panel (the interface draws over all 3D). Stopped, the flat drawn
-// picture shows again and every 3D part is inactive.
+// blocks slide, equal ones merge into the next tier with the board's own pop, a newcomer appears. It plays a few
+// runs while its page is at rest and the tutorial open, then rests on the result; stopped, it shows the script's
+// first layout and nothing animates.
+// Live, the country's real building models stand on camera-facing 3D tiles in front of the camera, seen through
+// a hole cut in the panel (the interface draws over all 3D); nothing 3D reaches past the box, where the dimmer
+// would show it. A page turned to goes live on its first frame; not live, the flat drawn picture shows and every
+// 3D part is inactive.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,17 +24,20 @@ class RectTransform;
 
 class TutorialBoardView : public engine::Behaviour {
 public:
-    static constexpr float START_DELAY = 0.35f;    // after the box has opened or the strip has settled
+    static constexpr float START_DELAY = 0.35f;    // from Play to the first run: a turned page has landed
     static constexpr float HAND_DURATION = 0.45f;  // the finger's stroke, which leads the slide
     static constexpr float SLIDE_DURATION = 0.3f;  // slower than a real move, so the eye can follow it
-    static constexpr float POP_SWELL = 1.15f;      // the board's merge pop
-    static constexpr float POP_STEP = 0.08f;
     static constexpr float APPEAR_DURATION = 0.25f;
     static constexpr float REST_DURATION = 1.4f;  // the result stays before the next run
+    static constexpr int32_t MAX_RUNS = 6;        // then it rests on the result: a tutorial left open sleeps
     // Camera-facing depths: the models stand at BlockViewController::DISTANCE, the tiles and plate behind them.
     static constexpr float TILE_DEPTH = 9.0f;
     static constexpr float PLATE_DEPTH = 9.5f;
     static constexpr float PLATE_MARGIN = 4.0f;  // pixels the plate reaches under the hole's edges
+
+    // Where a run is, for the state dump and tests.
+    enum class Phase : int32_t { Still, Rest, Stroke, Slide, Merged };
+    static const char* PhaseName(Phase phase);
 
     // One block of the script: its tile (column, row from the top) before and after the swipe.
     struct Piece {
@@ -64,12 +70,14 @@ public:
     };
     // --- the live picture, set in the scene
     std::array<engine::Prefab, 8> _blockPrefabs;        // by WorldManager::Country
-    std::vector<engine::RectTransform*> _modelAnchors;  // where a model stands: inside every block of the script
+    std::vector<engine::RectTransform*> _modelAnchors;  // where a model and its tier tag stand: in every block
     std::vector<int32_t> _modelTiers;                   // per anchor
     std::vector<Slab> _slabs;                           // the board's plate and its tiles
     std::vector<engine::Image*> _seeThrough;            // cleared while live: what covers the hole
     std::vector<engine::GameObject*> _liveParts;        // active only while live
     std::vector<engine::GameObject*> _stillParts;       // active only while not
+    engine::RectTransform* _clip = nullptr;             // the box: the 3D shows within it only
+    std::function<void()> _onLiveChanged;               // the screen opens the box's own hole while any board is live
 
     // --- state
     std::vector<engine::GameObject*> _models;  // per anchor, null where the template made none
@@ -78,20 +86,28 @@ public:
     void BuildModels();     // once, as the scene starts: the models of the country being played
     void LateUpdate() override;
 
-    void Play();  // from the start of the script, after START_DELAY
-    void Stop();  // at once, back to the first layout
+    void Play(float liveAfter = 0.0f);  // live after liveAfter seconds (at once by default), runs from START_DELAY
+    void Show();                        // live and still on the first layout, unless it plays already
+    void Stop();                        // at once, back to the first layout
     bool IsPlaying() const { return _routine != 0; }
     bool IsLive() const { return _live; }
+    Phase GetPhase() const { return _phase; }
+    int32_t GetRuns() const { return _runs; }
 
     glm::vec2 TilePosition(glm::ivec2 tile) const;
+    // The tier of the block at rest on each tile, row by row from the top; 0 where none stands (or it moves).
+    std::vector<int32_t> TiersByTile() const;
 
 private:
-    engine::Routine Loop();
+    engine::Routine Loop(float liveAfter);
     void Reset();
     void SetLive(bool live);
     void PlaceSlab(const Slab& slab) const;
+    void ClipModels();
 
     engine::RoutineId _routine = 0;
     bool _live = false;
+    Phase _phase = Phase::Still;
+    int32_t _runs = 0;
     std::vector<glm::vec4> _seeThroughColors;  // as built
 };

@@ -22,6 +22,7 @@ TutorialUIController* TutorialUIController::Instance = nullptr;
 
 namespace {
 constexpr int32_t LAST_PAGE = 4;
+constexpr float PIXEL_INSET = 0.01f;  // pixels
 
 float CenterX(const engine::RectTransform& rect)
 {
@@ -34,6 +35,8 @@ void TutorialUIController::Awake()
 {
     PanelPanelController::Awake();
     Instance = this;
+    for (const engine::Image* image : _windowSeeThrough)
+        _windowSeeThroughColors.push_back(image ? image->color : glm::vec4(0.0f));
 }
 
 void TutorialUIController::OnDestroy()
@@ -68,10 +71,32 @@ void TutorialUIController::Start()
     }
     // With the scene, not on the first opening: the scene's objects are all there from its start.
     for (TutorialBoardView* view : _boardViews) {
-        if (view) view->BuildModels();
+        if (!view) continue;
+        view->_onLiveChanged = [this] { RefreshWindowHole(); };
+        view->BuildModels();
     }
     StopBoards();
     ClosePanel();
+}
+
+// Every frame the hole is open, as the window may have been resized: a clip already on whole pixels stays.
+void TutorialUIController::LateUpdate()
+{
+    const engine::RectTransform* root = gameObject()->GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = root ? root->canvas() : nullptr;
+    const float scale = canvas ? canvas->ScaleFactor() : 0.0f;
+    if (!(scale > 0.0f)) return;
+    for (engine::RectTransform* part : _pixelSnapped) {
+        if (!part || !part->gameObject()->activeInHierarchy()) continue;
+        const engine::Rect r = part->ScreenRect();
+        const glm::vec2 lo(r.x, r.y), hi(r.x + r.width, r.y + r.height);
+        // A hair inside the whole pixel: the drawing clips from the floor of the low edge to the ceiling of the high
+        // one, so an edge a rounding error past the pixel would take the next row too.
+        const glm::vec2 dLo = glm::round(lo) + PIXEL_INSET - lo, dHi = glm::round(hi) - PIXEL_INSET - hi;
+        if (glm::all(glm::lessThan(glm::abs(dLo) + glm::abs(dHi), glm::vec2(1e-3f)))) continue;
+        part->sizeDelta += (dHi - dLo) / scale;
+        part->anchoredPosition += 0.5f * (dLo + dHi) / scale;
+    }
 }
 
 // The tutorial always opens on its first page.
@@ -80,12 +105,13 @@ void TutorialUIController::SetOnUI()
     SetOnPanel(true);
     HideBoardInterface();
     _currIndex = 0;
+    StopHiddenBoards();
     RefreshIndicator();
     if (_tutorialImageAnchor) {
         engine::Tween::Kill(_tutorialImageAnchor->gameObject());
         _tutorialImageAnchor->anchoredPosition = glm::vec2(0.0f);
     }
-    PlayCurrentBoard();
+    PlayCurrentBoard(OPEN_LIVE_DELAY);
     ScreenProtocol::PushBackKey(this);
 }
 
@@ -135,9 +161,11 @@ void TutorialUIController::OnClickNextButton()
 
 void TutorialUIController::StartDrag(const engine::PointerEventData& e)
 {
-    // The finger takes the strip over from a page move still running; a live board would slide out of its window.
+    // The finger takes the strip over from a page move still running. Either board may come into view.
     if (_tutorialImageAnchor) engine::Tween::Kill(_tutorialImageAnchor->gameObject());
-    StopBoards();
+    for (TutorialBoardView* view : _boardViews) {
+        if (view) view->Show();
+    }
     _oldPosX = e.position.x * _screenWidthRatio;
 }
 
@@ -183,6 +211,19 @@ int32_t TutorialUIController::NearestPage() const
     return nearest;
 }
 
+bool TutorialUIController::IsPageInView(int32_t page) const
+{
+    if (page < 0 || static_cast<size_t>(page) >= _tutorialRectTransform.size() || !_tutorialRectTransform[page] ||
+        !_tutorialImageAnchor || !_tutorialImageAnchor->transform()->parent())
+        return false;
+    const auto* window =
+        _tutorialImageAnchor->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>();
+    if (!window) return false;
+    const engine::Rect w = window->CanvasRect(), p = _tutorialRectTransform[static_cast<size_t>(page)]->CanvasRect();
+    constexpr float SLACK = 0.5f;  // canvas units: a page flush with the window's edge is out of it
+    return p.x + p.width > w.x + SLACK && p.x < w.x + w.width - SLACK;
+}
+
 // The last page's button says that it shows the pages again, which it does (it wraps to the first).
 void TutorialUIController::RefreshIndicator()
 {
@@ -196,29 +237,40 @@ void TutorialUIController::RefreshIndicator()
     }
 }
 
-// One page move at a time: a new one cancels the last, so the strip never ends between pages.
+// One page move at a time: a new one cancels the last, so the strip never ends between pages. The page moved to
+// is live from the move's first frame; the others stop once they have slid out of the window.
 void TutorialUIController::MoveStripTo(float x, engine::Ease ease)
 {
     if (!_tutorialImageAnchor) return;
     engine::RectTransform* strip = _tutorialImageAnchor;
     engine::Tween::Kill(strip->gameObject());
     strip->anchoredPosition.y = 0.0f;
+    // A board the strip sweeps past (the wrap from the last page back to the first) shows live on its way.
+    const float from = strip->anchoredPosition.x;
+    for (size_t i = 0; i < _boardViews.size(); ++i) {
+        const float pageX = static_cast<float>(i) * -PAGE_WIDTH;
+        if (_boardViews[i] && std::abs(pageX - std::clamp(pageX, std::min(from, x), std::max(from, x))) < PAGE_WIDTH)
+            _boardViews[i]->Show();
+    }
     engine::Tween::Value(
         strip->gameObject(), [strip] { return strip->anchoredPosition.x; }, x, PAGE_MOVE_DURATION, ease,
-        [strip](float value) { strip->anchoredPosition.x = value; });
-    PlayCurrentBoard();
+        [strip](float value) { strip->anchoredPosition.x = value; })
+        .OnComplete([this] { StopHiddenBoards(); });
+    PlayCurrentBoard(0.0f);
 }
 
-// Only the page at rest plays, and only once the strip has settled there (the board's start delay).
-void TutorialUIController::PlayCurrentBoard()
+// The page at rest plays; one it already plays on (a drag let go on the same page) goes on.
+void TutorialUIController::PlayCurrentBoard(float liveAfter)
+{
+    if (_currIndex < 0 || static_cast<size_t>(_currIndex) >= _boardViews.size()) return;
+    if (TutorialBoardView* view = _boardViews[static_cast<size_t>(_currIndex)]; view && !view->IsPlaying())
+        view->Play(liveAfter);
+}
+
+void TutorialUIController::StopHiddenBoards()
 {
     for (size_t i = 0; i < _boardViews.size(); ++i) {
-        if (!_boardViews[i]) continue;
-        if (static_cast<int32_t>(i) == _currIndex) {
-            _boardViews[i]->Play();
-        } else {
-            _boardViews[i]->Stop();
-        }
+        if (_boardViews[i] && static_cast<int32_t>(i) != _currIndex) _boardViews[i]->Stop();
     }
 }
 
@@ -226,5 +278,19 @@ void TutorialUIController::StopBoards()
 {
     for (TutorialBoardView* view : _boardViews) {
         if (view) view->Stop();
+    }
+}
+
+// One hole for every board: the box and the dimmer open over the whole page window while any is live, and the
+// pages' own backings cover it but for their boards.
+void TutorialUIController::RefreshWindowHole()
+{
+    const bool open = std::any_of(_boardViews.begin(), _boardViews.end(),
+                                  [](const TutorialBoardView* v) { return v && v->IsLive(); });
+    for (size_t i = 0; i < _windowSeeThrough.size() && i < _windowSeeThroughColors.size(); ++i) {
+        if (_windowSeeThrough[i]) _windowSeeThrough[i]->color = open ? glm::vec4(0.0f) : _windowSeeThroughColors[i];
+    }
+    for (engine::GameObject* part : _windowLiveParts) {
+        if (part) part->SetActive(open);
     }
 }

@@ -1,14 +1,17 @@
 // The tutorial's live boards: the swipe page's blocks move while it is shown and the tutorial open, nothing moves
-// otherwise, and the merge page ends with one block of the next tier where two met. While a board plays, the
-// country's building models stand behind a hole in the panel with the HUD hidden; closed, nothing 3D is active.
+// otherwise, and the merge page's equal pair becomes one block of the next tier. While a board shows, the
+// country's building models stand behind a hole in the panel with the HUD hidden, within the box only; closed,
+// nothing 3D is active.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "board/block_controller.h"
 #include "board/block_multiple_controller.h"
+#include "board/play_board_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -65,6 +68,13 @@ protected:
         return std::all_of(view._seeThrough.begin(), view._seeThrough.end(),
                            [](const engine::Image* image) { return image->color.a == 0.0f; });
     }
+    static bool WindowHoleOpen()
+    {
+        return std::all_of(Screen()._windowSeeThrough.begin(), Screen()._windowSeeThrough.end(),
+                           [](const engine::Image* image) { return image->color.a == 0.0f; }) &&
+               std::all_of(Screen()._windowLiveParts.begin(), Screen()._windowLiveParts.end(),
+                           [](const engine::GameObject* part) { return part->activeSelf(); });
+    }
     static bool HudShown()
     {
         return Hud().gameObject()->activeSelf() && BlockMultipleController::Instance->gameObject()->activeSelf();
@@ -78,7 +88,7 @@ protected:
     {
         return TutorialBoardView::START_DELAY + 0.5 * TutorialBoardView::REST_DURATION +
                0.5 * TutorialBoardView::HAND_DURATION + TutorialBoardView::SLIDE_DURATION +
-               2 * TutorialBoardView::POP_STEP + 0.1;
+               2 * PlayBoardController::POP_STEP_DURATION + 0.1;
     }
 };
 }  // namespace
@@ -127,56 +137,94 @@ TEST_F(TutorialBoard, TheSwipePageMovesItsBlocksOnlyWhileShown)
     EXPECT_TRUE(Still(View(1)));
 }
 
+// The page left keeps playing while it slides out, and stops once it is out of the window.
 TEST_F(TutorialBoard, OnlyThePageAtRestPlays)
 {
     Screen().SetOnUI();
     StepSeconds(1.0);
     ASSERT_TRUE(View(0).IsPlaying());
     Screen().OnClickNextButton();
-    EXPECT_FALSE(View(0).IsPlaying());
     EXPECT_TRUE(View(1).IsPlaying());
+    EXPECT_TRUE(View(0).IsLive()) << "still in the window";
+    StepSeconds(TutorialUIController::PAGE_MOVE_DURATION + 0.02);
+    EXPECT_FALSE(View(0).IsPlaying());
+    EXPECT_TRUE(NothingLive(View(0)));
     Screen().OnClickNextButton();
     StepSeconds(1.0);
     EXPECT_FALSE(View(0).IsPlaying());
     EXPECT_FALSE(View(1).IsPlaying());
 }
 
-TEST_F(TutorialBoard, TheMergePageEndsWithOneBlockOfTheNextTier)
+// The merge page's run, phase by phase: the two tier-1 buildings of the top row meet and become one tier 2, the
+// unequal pair below only slides, the newcomer appears; the models shown are those tiers.
+TEST_F(TutorialBoard, TheMergePageShowsEachPhasesTiers)
 {
+    using Phase = TutorialBoardView::Phase;
     Screen().SetOnUI();
     Screen().OnClickNextButton();
-    StepSeconds(OneRun());
     const TutorialBoardView& view = View(1);
-    const auto away = std::find_if(view._script.pieces.begin(), view._script.pieces.end(),
-                                   [](const TutorialBoardView::Piece& p) { return p.mergesAway; });
-    ASSERT_NE(away, view._script.pieces.end());
-    const glm::vec2 meet = view.TilePosition(away->to);
-    std::vector<std::string> standing;
-    for (const engine::RectTransform* block : view._blocks) {
-        if (block->gameObject()->activeSelf() && block->anchoredPosition == meet)
-            standing.push_back(block->gameObject()->name());
-    }
-    for (const engine::RectTransform* block : view._nextTier) {
-        if (!block || !block->gameObject()->activeSelf() || block->anchoredPosition != meet) continue;
-        standing.push_back(block->gameObject()->name());
-        EXPECT_FLOAT_EQ(block->transform()->localScale().x, 1.0f) << "settled after its pop";
-    }
-    EXPECT_EQ(standing, std::vector<std::string>{"Block" + std::to_string(away->tier + 1)});
+    ASSERT_EQ(view.GetPhase(), Phase::Rest) << "from the turn's first frame";
+    const std::vector<int32_t> before{0, 1, 0, 1, 0, 2, 0, 3}, after{2, 0, 0, 1, 2, 3, 0, 0};
+    EXPECT_EQ(view.TiersByTile(), before);
 
-    // What shows there is the next tier's model; the two that met show none.
-    std::vector<int32_t> models;
-    for (size_t i = 0; i < view._models.size(); ++i) {
-        const engine::RectTransform* anchor = view._modelAnchors[i];
-        if (!view._models[i]->activeInHierarchy() ||
-            anchor->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition !=
-                meet)
-            continue;
-        models.push_back(view._models[i]->GetComponent<BlockController>()->GetTier());
+    std::vector<Phase> seen{view.GetPhase()};
+    for (int frame = 0; frame < 240 && view.GetRuns() < 1; ++frame) {
+        Step();
+        if (view.GetPhase() != seen.back()) seen.push_back(view.GetPhase());
+        if (view.GetPhase() == Phase::Rest || view.GetPhase() == Phase::Stroke) {
+            EXPECT_EQ(view.TiersByTile(), before) << "frame " << frame;
+        }
     }
-    EXPECT_EQ(models, std::vector<int32_t>{away->tier + 1});
+    EXPECT_EQ(seen, (std::vector<Phase>{Phase::Rest, Phase::Stroke, Phase::Slide, Phase::Merged}));
+    EXPECT_EQ(view.TiersByTile(), after);
+
+    // The buildings standing are the models of those tiers, by tile.
+    StepSeconds(2 * PlayBoardController::POP_STEP_DURATION + 0.05);
+    std::vector<int32_t> models(after.size(), 0);
+    for (size_t i = 0; i < view._models.size(); ++i) {
+        if (!view._models[i]->activeInHierarchy()) continue;
+        const auto* block =
+            view._modelAnchors[i]->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>();
+        for (int32_t tile = 0; tile < 8; ++tile) {
+            if (block->anchoredPosition == view.TilePosition({tile % 4, tile / 4}))
+                models[static_cast<size_t>(tile)] = view._models[i]->GetComponent<BlockController>()->GetTier();
+        }
+    }
+    EXPECT_EQ(models, after);
+    for (const engine::RectTransform* next : view._nextTier) {
+        if (next && next->gameObject()->activeSelf()) {
+            EXPECT_FLOAT_EQ(next->transform()->localScale().x, 1.0f) << "settled after the board's pop";
+        }
+    }
+
+    // And again from the first layout after its rest.
+    StepSeconds(TutorialBoardView::REST_DURATION + 0.05);
+    EXPECT_EQ(view.GetPhase(), Phase::Rest);
+    EXPECT_EQ(view.TiersByTile(), before);
 }
 
-TEST_F(TutorialBoard, TheBoardIsLiveOnlyOnItsPageAtRestAndNothing3DStaysActive)
+// A tutorial left open stops animating after a few runs and rests on the result; shown again, it plays again.
+TEST_F(TutorialBoard, ARunsLimitLetsAnOpenTutorialSleep)
+{
+    Screen().SetOnUI();
+    const double run = 0.5 * TutorialBoardView::REST_DURATION + 0.5 * TutorialBoardView::HAND_DURATION +
+                       TutorialBoardView::SLIDE_DURATION + TutorialBoardView::REST_DURATION;
+    StepSeconds(TutorialBoardView::START_DELAY + (TutorialBoardView::MAX_RUNS - 1) * run + 0.1);
+    EXPECT_TRUE(View(0).IsPlaying()) << "the last run";
+    StepSeconds(run);
+    EXPECT_FALSE(View(0).IsPlaying());
+    EXPECT_EQ(View(0).GetRuns(), TutorialBoardView::MAX_RUNS);
+    EXPECT_EQ(View(0).GetPhase(), TutorialBoardView::Phase::Merged);
+    EXPECT_TRUE(View(0).IsLive()) << "the result stays in 3D";
+    StepSeconds(0.5);
+    EXPECT_TRUE(Still(View(0)));
+
+    for (int i = 0; i < 5; ++i) Screen().OnClickNextButton();  // round to the first page again
+    EXPECT_TRUE(View(0).IsPlaying());
+    EXPECT_EQ(View(0).GetRuns(), 0);
+}
+
+TEST_F(TutorialBoard, TheBoardIsLiveOnlyOnItsPageAndNothing3DStaysActive)
 {
     for (int32_t page : {0, 1}) {
         ASSERT_EQ(View(page)._models.size(), View(page)._modelAnchors.size()) << "made with the scene";
@@ -186,23 +234,28 @@ TEST_F(TutorialBoard, TheBoardIsLiveOnlyOnItsPageAtRestAndNothing3DStaysActive)
         EXPECT_TRUE(NothingLive(View(page))) << "closed " << page;
         EXPECT_FALSE(Cleared(View(page)));
     }
+    EXPECT_FALSE(WindowHoleOpen());
     Screen().SetOnUI();
-    StepSeconds(0.5 * TutorialBoardView::START_DELAY);
-    EXPECT_TRUE(NothingLive(View(0))) << "not while the box still grows";
-    StepSeconds(TutorialBoardView::START_DELAY);
+    Step();
+    EXPECT_TRUE(NothingLive(View(0))) << "not while the dimmer fades in";
+    StepSeconds(TutorialUIController::OPEN_LIVE_DELAY);
     EXPECT_TRUE(View(0).IsLive());
     EXPECT_TRUE(Cleared(View(0))) << "the hole is open";
+    EXPECT_TRUE(WindowHoleOpen());
     EXPECT_TRUE(NothingLive(View(1)));
 
     Screen().OnClickNextButton();
-    EXPECT_TRUE(NothingLive(View(0))) << "stopped as the page turns";
+    EXPECT_TRUE(View(1).IsLive()) << "at once";
+    EXPECT_TRUE(Cleared(View(1)));
+    StepSeconds(TutorialUIController::PAGE_MOVE_DURATION + 0.02);
+    EXPECT_TRUE(NothingLive(View(0))) << "stopped once slid out";
     EXPECT_FALSE(Cleared(View(0)));
-    StepSeconds(2.0 * TutorialBoardView::START_DELAY);
-    EXPECT_TRUE(View(1).IsLive());
+    EXPECT_TRUE(WindowHoleOpen());
     Screen().OnClickNextButton();
-    StepSeconds(1.0);
+    StepSeconds(TutorialUIController::PAGE_MOVE_DURATION + 0.02);
     EXPECT_TRUE(NothingLive(View(0)));
     EXPECT_TRUE(NothingLive(View(1))) << "a still page";
+    EXPECT_FALSE(WindowHoleOpen()) << "the box whole again";
 
     Screen().SetOnUI();
     StepSeconds(1.0);
@@ -210,6 +263,59 @@ TEST_F(TutorialBoard, TheBoardIsLiveOnlyOnItsPageAtRestAndNothing3DStaysActive)
     for (int32_t page : {0, 1}) {
         EXPECT_TRUE(NothingLive(View(page))) << "closed again " << page;
         EXPECT_FALSE(Cleared(View(page)));
+    }
+    EXPECT_FALSE(WindowHoleOpen());
+}
+
+// The dimmer would show 3D beyond the box: no model and no slab of a sliding page reaches past it, and a model
+// inside it shows.
+TEST_F(TutorialBoard, NothingLiveReachesPastTheBox)
+{
+    Screen().SetOnUI();
+    StepSeconds(1.0);
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Rect box = View(0)._clip->ScreenRect();
+    const auto inside = [&box](glm::vec3 p) {
+        return p.x >= box.x - 1.0f && p.x <= box.x + box.width + 1.0f && p.y >= box.y - 1.0f &&
+               p.y <= box.y + box.height + 1.0f;
+    };
+    bool clipped = false;
+    Screen().OnClickNextButton();
+    for (int frame = 0; frame < 20; ++frame) {
+        for (int32_t page : {0, 1}) {
+            const TutorialBoardView& view = View(page);
+            if (!view.IsLive()) continue;
+            for (const TutorialBoardView::Slab& slab : view._slabs) {
+                const glm::mat4 m = slab.quad->transform().LocalToWorldMatrix();
+                for (const glm::vec3 corner : {glm::vec3(-0.5f, -0.5f, 0.0f), glm::vec3(0.5f, 0.5f, 0.0f)}) {
+                    EXPECT_TRUE(inside(camera->WorldToScreenPoint(glm::vec3(m * glm::vec4(corner, 1.0f)))))
+                        << "page " << page << " frame " << frame;
+                }
+            }
+            for (size_t i = 0; i < view._models.size(); ++i) {
+                if (!view._modelAnchors[i]->transform()->parent()->gameObject()->activeInHierarchy()) continue;
+                const engine::Rect r = view._modelAnchors[i]->ScreenRect();
+                const bool within = inside({r.x, r.y, 0.0f}) && inside({r.x + r.width, r.y + r.height, 0.0f});
+                EXPECT_EQ(view._models[i]->activeInHierarchy(), within) << "page " << page << " frame " << frame;
+                clipped = clipped || !within;
+            }
+        }
+        Step();
+    }
+    EXPECT_TRUE(clipped) << "the slide took some models past the box's edge";
+}
+
+// The dimmer's clips around the hole end on whole pixels (a hair inside), so that no row is dimmed twice where
+// two meet, however the window is sized.
+TEST_F(TutorialBoard, TheDimmersHoleEdgesLieOnWholePixels)
+{
+    Screen().SetOnUI();
+    StepSeconds(TutorialUIController::OPEN_LIVE_DELAY + 0.05);
+    ASSERT_EQ(Screen()._pixelSnapped.size(), 4u);
+    for (const engine::RectTransform* part : Screen()._pixelSnapped) {
+        const engine::Rect r = part->ScreenRect();
+        for (const float edge : {r.x, r.y, r.x + r.width, r.y + r.height})
+            EXPECT_NEAR(edge, std::round(edge), 0.02f) << part->gameObject()->name();
     }
 }
 

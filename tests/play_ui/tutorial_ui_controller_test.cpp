@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "data/game_data.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "play_ui/play_ui_scene.h"
+#include "play_ui/tutorial_board_view.h"
 #include "play_ui/tutorial_ui_controller.h"
 #include "ui/open_panel_list.h"
 
@@ -38,19 +40,34 @@ protected:
         while (Screen()._currIndex != page) Screen().OnClickNextButton();
         StepSeconds(0.4);
     }
-    // A drag across the page window in steps of stepUnits UI units (negative: towards the left), then release.
-    void Drag(float units, float stepUnits)
+    // A drag across the page window in steps of stepUnits UI units (negative: towards the left), then release;
+    // eachStep runs after every frame of it.
+    void Drag(
+        float units, float stepUnits, const std::function<void()>& eachStep = [] {})
     {
         const float pixelsPerUnit = 1.0f / Screen()._screenWidthRatio;
         const engine::Rect strip = Screen()._tutorialImageAnchor->ScreenRect();
         glm::vec2 at(strip.x + 0.5f * strip.width - 0.5f * units * pixelsPerUnit, strip.y + 0.5f * strip.height);
         Press(at);
+        eachStep();
         const int steps = static_cast<int>(std::lround(std::abs(units / stepUnits)));
         for (int i = 0; i < steps; ++i) {
             at.x += std::copysign(stepUnits, units) * pixelsPerUnit;
             MoveTo(at);
+            eachStep();
         }
         Release(at);
+        eachStep();
+    }
+    // Every page with a board that shows in the window, even in part, shows it live, never its flat picture.
+    static void ExpectNoFlatBoardInView(const std::string& when)
+    {
+        for (size_t page = 0; page < Screen()._boardViews.size(); ++page) {
+            const TutorialBoardView* view = Screen()._boardViews[page];
+            if (view && Screen().IsPageInView(static_cast<int32_t>(page))) {
+                EXPECT_TRUE(view->IsLive()) << "page " << page << " shows flat " << when;
+            }
+        }
     }
 };
 }  // namespace
@@ -60,7 +77,10 @@ TEST_F(Tutorial, NextPagesThroughAndWrapsFromTheLastPage)
     EXPECT_EQ(Screen()._currIndex, 0);
     for (int32_t page = 1; page <= 5; ++page) {
         Screen().OnClickNextButton();
-        StepSeconds(0.35);
+        for (int frame = 0; frame < 21; ++frame) {  // the wrap back sweeps past every page
+            ExpectNoFlatBoardInView("turning to " + std::to_string(page % 5) + ", frame " + std::to_string(frame));
+            Step();
+        }
         const int32_t shown = page % 5;
         EXPECT_EQ(Screen()._currIndex, shown);
         EXPECT_FLOAT_EQ(StripX(), static_cast<float>(shown) * -PAGE);
@@ -87,9 +107,13 @@ TEST_P(TutorialDrag, SnapsOrFlicksOnePage)
 {
     const DragCase& c = GetParam();
     GoTo(c.from);
-    Drag(c.units, c.step);
+    int frame = 0;
+    Drag(c.units, c.step, [&frame] { ExpectNoFlatBoardInView("while dragged, frame " + std::to_string(frame++)); });
     EXPECT_EQ(Screen()._currIndex, c.to);
-    StepSeconds(0.35);
+    for (frame = 0; frame < 21; ++frame) {  // the strip's settling, and past it
+        Step();
+        ExpectNoFlatBoardInView("while settling, frame " + std::to_string(frame));
+    }
     EXPECT_FLOAT_EQ(StripX(), static_cast<float>(c.to) * -PAGE);
     EXPECT_EQ(Caption(), c.to == 4 ? "View Again" : "Next");
 }

@@ -66,6 +66,7 @@ constexpr const char* DIGITS_FONT = "Fonts/Roboto-Regular_0";  // figures in eve
 constexpr float FAR = 5000.0f;  // the hole's surroundings reach past any window
 constexpr float RIM = 6.0f;     // the hole's edge, drawn over the 3D
 constexpr float RIM_OVERLAP = 2.0f;
+constexpr float SEAM_OVERLAP = 2.0f;
 const glm::vec4 RIM_COLOR{0.14f, 0.33f, 0.37f, 1.0f};
 // Lit as the models are, so that the little board goes dark at night with its buildings, as the real one does.
 const glm::vec4 PLATE_COLOR{0.18f, 0.40f, 0.44f, 1.0f};
@@ -84,14 +85,23 @@ struct LivePage {
     Hole hole;
 };
 
-// The four parts of a plane around a hole, from the hole's host's centre: above, below, left, right.
-std::array<Hole, 4> AroundHole(const Hole& hole)
+// The four parts of a rectangle around a hole inside it, from their common centre: above, below, left, right.
+// Without a rectangle, the whole plane. The sides reach overlap into the parts above and below: edges meeting
+// inside a pixel would each cover it only in part and leave a seam.
+std::array<Hole, 4> AroundHole(const Hole& hole, float overlap,
+                               const Hole& bounds = {{0.0f, 0.0f}, glm::vec2(2.0f * FAR)})
 {
     const glm::vec2 lo = hole.centre - 0.5f * hole.size, hi = hole.centre + 0.5f * hole.size;
+    const glm::vec2 low = bounds.centre - 0.5f * bounds.size, high = bounds.centre + 0.5f * bounds.size;
     const auto part = [](glm::vec2 a, glm::vec2 b) { return Hole{0.5f * (a + b), b - a}; };
-    return {part({-FAR, hi.y}, {FAR, FAR}), part({-FAR, -FAR}, {FAR, lo.y}), part({-FAR, lo.y}, {lo.x, hi.y}),
-            part({hi.x, lo.y}, {FAR, hi.y})};
+    return {part({low.x, hi.y}, high), part(low, {high.x, lo.y}), part({low.x, lo.y - overlap}, {lo.x, hi.y + overlap}),
+            part({hi.x, lo.y - overlap}, {high.x, hi.y + overlap})};
 }
+
+glm::vec2 BackingSize() { return WINDOW_SIZE + glm::vec2(2.0f * SEAM_OVERLAP, 0.0f); }
+
+// Only an opaque image may overlap itself: a see-through one would show the overlap as a darker line.
+float SeamOverlap(glm::vec4 color) { return color.a >= 1.0f ? SEAM_OVERLAP : 0.0f; }
 
 engine::Image* Fill(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, glm::vec4 color,
                     float radius)
@@ -134,13 +144,15 @@ TutorialBoardView::Slab Slab(engine::RectTransform* rect, glm::vec4 color, float
 }
 
 // Four copies of a full image, each clipped to one part around the hole: together the image with the hole cut
-// out and its own rounded outline kept. Positions from host's centre; twin is the image's parent's rectangle.
+// out and its own rounded outline kept. Positions from host's centre; twin is the image's parent's rectangle, in
+// which the copies stand by the image's anchors at their anchored position 0, as every image copied here does
+// when shown (a closed panel moves its dimmer away).
 GameObject* HoledCopy(Transform* host, const engine::Image& image, const Hole& twin, const Hole& hole)
 {
     GameObject* group =
         UiKit::Rect(image.gameObject()->name() + "Holed", host, {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
     const auto* source = image.gameObject()->GetComponent<engine::RectTransform>();
-    for (const Hole& part : AroundHole(hole)) {
+    for (const Hole& part : AroundHole(hole, SeamOverlap(image.color))) {
         engine::RectTransform* clip = UiKit::Rect("Part", &group->transform(), part.centre, part.size);
         clip->gameObject()->AddComponent<engine::ScrollRect>();
         engine::RectTransform* parent = UiKit::Rect("Twin", clip->transform(), twin.centre - part.centre, twin.size);
@@ -148,7 +160,6 @@ GameObject* HoledCopy(Transform* host, const engine::Image& image, const Hole& t
         copy->anchorMin = source->anchorMin;
         copy->anchorMax = source->anchorMax;
         copy->pivot = source->pivot;
-        copy->anchoredPosition = source->anchoredPosition;
         copy->sizeDelta = source->sizeDelta;
         auto* drawn = copy->gameObject()->AddComponent<engine::Image>();
         drawn->color = image.color;
@@ -159,13 +170,35 @@ GameObject* HoledCopy(Transform* host, const engine::Image& image, const Hole& t
     return group;
 }
 
-// A plain fill around a hole (the dimmer): four boxes, nothing rounded to keep.
-GameObject* HoledFill(Transform* host, const std::string& name, glm::vec4 color, const Hole& hole)
+// A plain fill around a hole within its rectangle (a page's backing): four boxes, nothing rounded to keep.
+GameObject* HoledFill(Transform* host, const std::string& name, glm::vec4 color, const Hole& hole, const Hole& bounds)
 {
     GameObject* group = UiKit::Rect(name + "Holed", host, {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
-    for (const Hole& part : AroundHole(hole))
+    for (const Hole& part : AroundHole(hole, SeamOverlap(color), bounds))
         UiKit::Box("Part", &group->transform(), part.centre, part.size, color, 0.0f);
     return group;
+}
+
+glm::vec2 PlateSize(float tile, glm::ivec2 tiles)
+{
+    return glm::vec2(tiles) * tile * (1.0f + TutorialLayout::TILE_GAP) + tile * TutorialLayout::TILE_GAP;
+}
+
+// A board of empty tiles seen from above, "Tile<n>" row by row from the top; returns what holds the tiles.
+Transform* Plate(Transform* parent, glm::vec2 position, float tile, glm::ivec2 tiles)
+{
+    const float pitch = tile * (1.0f + TutorialLayout::TILE_GAP);
+    Transform* board =
+        UiKit::Box("Board", parent, position, PlateSize(tile, tiles), BOARD_COLOR, tile * 0.3f, true)->transform();
+    const glm::vec2 centre = 0.5f * glm::vec2(tiles - 1);
+    for (int row = 0; row < tiles.y; ++row) {
+        for (int x = 0; x < tiles.x; ++x) {
+            const glm::vec2 at((static_cast<float>(x) - centre.x) * pitch,
+                               (centre.y - static_cast<float>(row)) * pitch);
+            Fill("Tile" + std::to_string(row * tiles.x + x), board, at, glm::vec2(tile), TILE_COLOR, tile * 0.18f);
+        }
+    }
+    return board;
 }
 
 // A later part of a parent paints first: every child after `after` that is not in `first` moves behind them.
@@ -208,9 +241,9 @@ TutorialBoardView* LiveBoard(Transform* board, float tile, glm::ivec2 tiles, con
         view->_stillParts.push_back(rect->gameObject()->FindChild("Number"));
         engine::RectTransform* anchor =
             UiKit::Rect("Model", rect->transform(), {0.0f, 0.0f}, glm::vec2(size * MODEL_SPAN / 0.86f));
-        // The number stays readable beside the model rather than over its roof.
+        // The number stays readable beside the model rather than over its roof, and hides with it.
         Transform* tag =
-            UiKit::Box("Tag", rect->transform(),
+            UiKit::Box("Tag", anchor->transform(),
                        0.5f * (glm::vec2(size, -size) + glm::vec2(-TAG_SIZE.x, TAG_SIZE.y)) + glm::vec2(4.0f, -4.0f),
                        TAG_SIZE, UiTheme::TITLE_BAND, 0.5f * TAG_SIZE.y)
                 ->transform();
@@ -220,7 +253,6 @@ TutorialBoardView* LiveBoard(Transform* board, float tile, glm::ivec2 tiles, con
         number->font = DIGITS_FONT;
         number->fontSize = TAG_FONT_SIZE;
         number->gameObject()->GetComponent<LabelFitter>()->_maxFontSize = TAG_FONT_SIZE;
-        view->_liveParts.push_back(tag->gameObject());
         view->_modelAnchors.push_back(anchor);
         view->_modelTiers.push_back(tier);
         view->_liveParts.push_back(anchor->gameObject());
@@ -290,43 +322,28 @@ LivePage SwipePage(Transform* page)
     script.handTo = at + glm::vec2(-110.0f, -30.0f);
     TutorialBoardView* view = LiveBoard(board, tile, {4, 4}, script, hand);
     Text("Text", page, TEXT_POSITION, TEXT_SIZE, "Tuto_Text01");
-    return {view, {at, glm::vec2(4.0f * view->_tilePitch + tile * TutorialLayout::TILE_GAP)}};
+    return {view, {at, PlateSize(tile, {4, 4})}};
 }
 
-// Two equal buildings become one of the next level; below, a row plays it: two equal blocks slide together and
-// pop up a tier, and a newcomer appears after the move.
+// Two equal buildings slide together and become one of the next level, beside two unequal ones that only slide;
+// a newcomer appears after the move.
 LivePage MergePage(Transform* page)
 {
-    constexpr float y = PICTURE_Y + 70.0f;
-    TutorialLayout::Block(page, {-170.0f, y}, 96.0f, 1);
-    engine::Label* plus = Text("Plus", page, {-85.0f, y}, {60.0f, 80.0f}, {});
-    plus->text.assign(1, '+');  // a one-letter literal trips a false -Wrestrict in GCC 12 at -O3
-    plus->font = DIGITS_FONT;
-    TutorialLayout::Block(page, {0.0f, y}, 96.0f, 1);
-    Glyph("Arrow", page, UiIcon::ARROW_RIGHT, {92.0f, y}, 70.0f, ARROW_COLOR);
-    TutorialLayout::Block(page, {185.0f, y}, 110.0f, 2);
-
-    constexpr float rowY = PICTURE_Y - 70.0f;
-    constexpr float tile = 64.0f;
-    const glm::vec2 rowSize{300.0f, 84.0f};
-    Transform* row = Fill("Row", page, {0.0f, rowY}, rowSize, BOARD_COLOR, 18.0f)->transform();
-    const float pitch = tile * (1.0f + TutorialLayout::TILE_GAP);
-    for (int x = 0; x < 4; ++x) {
-        Fill("Tile" + std::to_string(x), row, {(static_cast<float>(x) - 1.5f) * pitch, 0.0f}, glm::vec2(tile),
-             TILE_COLOR, 12.0f);
-    }
+    constexpr float tile = 100.0f;                // two rows only: the buildings can be larger than on the swipe page
+    const glm::vec2 at{0.0f, PICTURE_Y - 15.0f};  // midway between the card's top and the text
+    Transform* board = Plate(page, at, tile, {4, 2});
     engine::RectTransform* hand = Hand(page, {0.0f, 0.0f});
     TutorialBoardView::Script script;
-    script.pieces = {{{0, 0}, {0, 0}, 1}, {{2, 0}, {0, 0}, 1, true}, {{3, 0}, {1, 0}, 2}};
+    script.pieces = {{{1, 0}, {0, 0}, 1}, {{3, 0}, {0, 0}, 1, true}, {{1, 1}, {0, 1}, 2}, {{3, 1}, {1, 1}, 3}};
     script.spawn = {3, 0};
     script.spawnTier = 1;
-    script.handFrom = {110.0f, rowY - 40.0f};
-    script.handTo = {-110.0f, rowY - 40.0f};
-    TutorialBoardView* view = LiveBoard(row, tile, {4, 1}, script, hand);
+    script.handFrom = at + glm::vec2(120.0f, 0.0f);
+    script.handTo = at + glm::vec2(-120.0f, 0.0f);
+    TutorialBoardView* view = LiveBoard(board, tile, {4, 2}, script, hand);
 
     Text("Text", page, {0.0f, -140.0f}, {460.0f, 120.0f}, "Tuto_Text02");
     Text("Text2", page, {0.0f, -240.0f}, {460.0f, 80.0f}, "Tuto_Text03", UiTheme::TextStyle::Caption);
-    return {view, {{0.0f, rowY}, rowSize}};
+    return {view, {at, PlateSize(tile, {4, 2})}};
 }
 
 // The four items with their names.
@@ -429,14 +446,11 @@ engine::RectTransform* TutorialLayout::Block(Transform* parent, glm::vec2 positi
 Transform* TutorialLayout::Board(Transform* parent, glm::vec2 position, float tile,
                                  const std::array<std::array<int32_t, 4>, 4>& rows)
 {
+    Transform* board = Plate(parent, position, tile, {4, 4});
     const float pitch = tile * (1.0f + TILE_GAP);
-    const float side = 4.0f * pitch + tile * TILE_GAP;
-    Transform* board =
-        UiKit::Box("Board", parent, position, glm::vec2(side), BOARD_COLOR, tile * 0.3f, true)->transform();
     for (int row = 0; row < 4; ++row) {
         for (int x = 0; x < 4; ++x) {
             const glm::vec2 at((static_cast<float>(x) - 1.5f) * pitch, (1.5f - static_cast<float>(row)) * pitch);
-            Fill("Tile" + std::to_string(row * 4 + x), board, at, glm::vec2(tile), TILE_COLOR, tile * 0.18f);
             const int32_t tier = rows[static_cast<size_t>(row)][static_cast<size_t>(x)];
             if (tier > 0) Block(board, at, tile * 0.86f, tier);
         }
@@ -445,9 +459,10 @@ Transform* TutorialLayout::Board(Transform* parent, glm::vec2 position, float ti
 }
 
 namespace {
-// A live board's hole through its card, the box's shadow and frame and the dimmer, where the page rests.
-void CutHoles(const UiKit::PanelParts& parts, const LivePage& live, engine::Image* cardImage)
+// A live board's hole through its card and its page's backing, which move with the page.
+void CutHoles(const LivePage& live, engine::Image* pageImage, engine::Image* cardImage)
 {
+    Transform* page = pageImage->transform()->parent();
     TutorialBoardView* view = live.view;
     Transform* card = cardImage->transform();
     GameObject* cardCopy = HoledCopy(card, *cardImage, {{0.0f, 0.0f}, WINDOW_SIZE}, live.hole);
@@ -456,16 +471,37 @@ void CutHoles(const UiKit::PanelParts& parts, const LivePage& live, engine::Imag
     view->_seeThrough.push_back(cardImage);
     view->_liveParts.push_back(cardCopy);
 
-    const Hole inBox{WINDOW_POSITION + live.hole.centre, live.hole.size};
+    GameObject* backing = HoledFill(page, "Backing", pageImage->color, live.hole, {{0.0f, 0.0f}, BackingSize()});
+    PaintAfter(page, nullptr, {backing});
+    view->_seeThrough.push_back(pageImage);
+    view->_liveParts.push_back(backing);
+    for (GameObject* part : view->_liveParts) part->SetActive(false);
+}
+
+// The box's shadow and frame and the dimmer, holed over the whole page window: within it the pages' backings
+// cover all but their boards, wherever the strip stands.
+void CutWindowHole(const UiKit::PanelParts& parts, TutorialUIController* tutorial)
+{
+    const Hole window{WINDOW_POSITION, WINDOW_SIZE};
     for (const char* name : {"ShadowSoft", "Shadow", "Frame"}) {
         auto* image = parts.popup->FindChild(name)->GetComponent<engine::Image>();
-        view->_liveParts.push_back(HoledCopy(&parts.popup->transform(), *image, {{0.0f, 0.0f}, BOX_SIZE}, inBox));
-        view->_seeThrough.push_back(image);
+        tutorial->_windowLiveParts.push_back(
+            HoledCopy(&parts.popup->transform(), *image, {{0.0f, 0.0f}, BOX_SIZE}, window));
+        tutorial->_windowSeeThrough.push_back(image);
     }
+    // Copies of the whole dimmer, not boxes around the hole: only a quad as wide as the screen dims the bars
+    // beside the interface's column in a wide window.
     auto* dimmer = parts.bgImage->GetComponent<engine::Image>();
-    view->_liveParts.push_back(HoledFill(&parts.bgImage->transform(), "Dim", dimmer->color, inBox));
-    view->_seeThrough.push_back(dimmer);
-    for (GameObject* part : view->_liveParts) part->SetActive(false);
+    GameObject* dimmed = HoledCopy(&parts.bgImage->transform(), *dimmer, {{0.0f, 0.0f}, glm::vec2(2.0f * FAR)}, window);
+    for (Transform* part : dimmed->transform().children())
+        tutorial->_pixelSnapped.push_back(part->gameObject()->GetComponent<engine::RectTransform>());
+    tutorial->_windowLiveParts.push_back(dimmed);
+    tutorial->_windowSeeThrough.push_back(dimmer);
+    for (GameObject* part : tutorial->_windowLiveParts) part->SetActive(false);
+    // The holed copies paint where their originals do: after the box's frame and before the rest of the box.
+    PaintAfter(&parts.popup->transform(), &parts.popup->FindChild("Frame")->transform(),
+               std::vector<GameObject*>(tutorial->_windowLiveParts.begin(), tutorial->_windowLiveParts.end() - 1));
+    PaintAfter(&parts.bgImage->transform(), nullptr, {tutorial->_windowLiveParts.back()});
 }
 }  // namespace
 
@@ -488,26 +524,25 @@ TutorialUIController* TutorialLayout::Build()
             UiKit::Rect("_tutorialRectTransform" + std::to_string(i), strip->transform(),
                         {static_cast<float>(i) * TutorialUIController::PAGE_WIDTH, 0.0f}, WINDOW_SIZE);
         // The whole page takes the drag, gaps and pictures alike.
-        auto* touch = page->gameObject()->AddComponent<engine::Image>();
-        touch->color = UiTheme::INVISIBLE;
+        page->gameObject()->AddComponent<engine::Image>()->color = UiTheme::INVISIBLE;
+        // In the box's own colour, so that with the box holed for a live board the window still shows the box
+        // between the cards; a little over the page's edges, where the next page's backing meets it.
+        engine::Image* backing = Fill("Backing", page->transform(), {0.0f, 0.0f}, BackingSize(), UiTheme::PANEL, 0.0f);
         engine::Image* cardImage =
             UiKit::Box("Card", page->transform(), {0.0f, 0.0f}, CARD_SIZE, UiTheme::PANEL_INSET, CARD_RADIUS);
         Transform* card = cardImage->transform();
         const LivePage live = PAGES[i](card);
         tutorial->_boardViews.push_back(live.view);
         tutorial->_tutorialRectTransform.push_back(page);
-        if (live.view) CutHoles(parts, live, cardImage);
+        if (!live.view) continue;
+        live.view->_clip = parts.popup->GetComponent<engine::RectTransform>();
+        CutHoles(live, backing, cardImage);
     }
-    // The holed copies paint where their originals do: after the box's frame and before the rest of the box.
-    std::vector<GameObject*> boxCopies, dimmerCopies;
-    for (Transform* child : box->children()) {
-        if (child->gameObject()->name().ends_with("Holed")) boxCopies.push_back(child->gameObject());
-    }
-    for (Transform* child : parts.bgImage->transform().children()) {
-        if (child->gameObject()->name().ends_with("Holed")) dimmerCopies.push_back(child->gameObject());
-    }
-    PaintAfter(box, &parts.popup->FindChild("Frame")->transform(), boxCopies);
-    PaintAfter(&parts.bgImage->transform(), nullptr, dimmerCopies);
+    // A strip dragged past its first or last page shows the box beyond them.
+    const float beyond = 0.5f * (TutorialUIController::PAGE_WIDTH + FAR);
+    for (const float x : {-beyond, static_cast<float>(PAGE_COUNT - 1) * TutorialUIController::PAGE_WIDTH + beyond})
+        Fill("Beyond", strip->transform(), {x, 0.0f}, {FAR + 2.0f * SEAM_OVERLAP, WINDOW_SIZE.y}, UiTheme::PANEL, 0.0f);
+    CutWindowHole(parts, tutorial);
 
     Transform* dots =
         UiKit::Box("Dots", box, DOTS_POSITION, DOTS_SIZE, UiTheme::TITLE_BAND, 0.5f * DOTS_SIZE.y)->transform();

@@ -2,8 +2,8 @@
 // "TutorialUI": the how-to-play box with five picture pages on a strip (swipe, merge, items, landmark,
 // missions), the page dots and the next button. The pictures are drawn here from boxes, numbers and the
 // interface icons; the swipe and merge pages' boards play their move (TutorialBoardView) with the country's
-// building models, seen through a hole cut in the card, the box and the dimmer. The board picture is shared with
-// the no-more-move screen.
+// building models, seen through a hole cut in the card and the page's backing; the box and the dimmer open over
+// the whole page window while a board is live. The board picture is shared with the no-more-move screen.
 #include <array>
 #include <cstdint>
 
