@@ -32,14 +32,17 @@ void PlaceBuilding(int32_t tier)
 }
 }  // namespace
 
-// The offer's building picture is made with the scene, for the country being played.
+// The offer's building picture is made with the scene, for the country being played: the player's best find, in
+// its daylight colours by night.
 void StartAdUIController::Awake()
 {
     PanelPanelController::Awake();
     Instance = this;
     const auto country = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
-    if (country < _blockPrefabs.size())
-        _buildingInfoBlock = BlockViewController::Build(_blockPrefabs[country], _blockAnchor);
+    if (country < _blockPrefabs.size()) {
+        _buildingInfoBlock =
+            BlockViewController::Build(_blockPrefabs[country], _blockAnchor, BlockViewController::Lighting::Daylight);
+    }
 }
 
 void StartAdUIController::OnDestroy()

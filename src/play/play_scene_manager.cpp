@@ -455,11 +455,12 @@ void PlaySceneManager::HandleKeyboard()
             return;
         }
     }
-    // E is the HUD's wand button: the tint, the hint with its cancel button and the back-key entry come with it,
-    // so a player on the keyboard sees the mode and can leave it (and with no wand left it opens the shop).
+    // E is the HUD's wand button: the tint, the hint (in its keys wording) with its cancel button and the back-key
+    // entry come with it, so a player on the keyboard sees the mode and can leave it (and with no wand left it
+    // opens the shop).
     if (Input::GetKeyUp(Key::E) && CanTakeBoardKeys()) {
         if (PlaySceneUIController* hud = PlaySceneUIController::_instance)
-            hud->OnClickItemButton(Enums::ItemType::TierUp);
+            hud->OnClickItemButton(Enums::ItemType::TierUp, true);
     }
     HandlePadButtons();
 }
@@ -480,7 +481,7 @@ void PlaySceneManager::HandlePadButtons()
     if (!hud || !_touchArea) return;
     const engine::Rect r = _touchArea->ScreenRect();
     if (!IsBoardUncovered({r.x + 0.5f * r.width, r.y + 0.5f * r.height})) return;
-    if (pressed != std::end(ITEMS)) hud->OnClickItemButton(pressed->second);
+    if (pressed != std::end(ITEMS)) hud->OnClickItemButton(pressed->second, true);
     if (start) hud->BackButtonEvent();
 }
 

@@ -12,8 +12,10 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "play/background_manager.h"
 
 namespace {
 void SetLayerDeep(engine::GameObject* object, const std::string& layer)
@@ -79,12 +81,38 @@ void BlockViewController::MeasureModel()
     _boundsSize = glm::max(high - low, glm::vec3(1e-3f));
 }
 
+// Measured against the daylight sun, and capped: a building lifted further would glow.
+float BlockViewController::NightBoost()
+{
+    const BackgroundManager* background = BackgroundManager::_instance;
+    const float sun = background && background->_dirLight ? background->_dirLight->intensity : DAYLIGHT_INTENSITY;
+    return std::clamp(DAYLIGHT_INTENSITY / std::max(sun, 1e-3f), 1.0f, MAX_NIGHT_BOOST);
+}
+
+// The sun moves with the day-night clip while the building shows, so its tint follows it; a tint above 1 makes
+// up for a dim sun, and by day the building keeps its own colours.
+void BlockViewController::ApplyDaylight()
+{
+    const float boost = NightBoost();
+    if (std::abs(boost - _appliedBoost) < BOOST_STEP) return;
+    _appliedBoost = boost;
+    _block->SetBlockColor(glm::vec4(glm::vec3(*_daylightTint) * boost, _daylightTint->a));
+}
+
+void BlockViewController::KeepDaylight(const glm::vec4& tint)
+{
+    _daylightTint = tint;
+    _appliedBoost = 0.0f;
+    if (_block) ApplyDaylight();  // already on the first frame it draws
+}
+
 // Fits the turned model into its interface slot every frame, so it follows the layout, the window size and the tier.
 void BlockViewController::LateUpdate()
 {
     const engine::Camera* camera = engine::Camera::main();
     if (!_anchor || !_block || !camera || engine::Screen::height() <= 0) return;
     if (_block->GetTier() != _measuredTier) MeasureModel();
+    if (_daylightTint) ApplyDaylight();
 
     // How wide the turned model is on screen per unit of scale: its box's corners seen from the camera.
     const glm::quat turn = ViewTurn();
@@ -114,7 +142,8 @@ void BlockViewController::LateUpdate()
 }
 
 // A live building for an interface slot: a block copy on the interface layer with the board-only lights off.
-BlockController* BlockViewController::Build(const engine::Prefab& blockPrefab, engine::RectTransform* anchor)
+BlockController* BlockViewController::Build(const engine::Prefab& blockPrefab, engine::RectTransform* anchor,
+                                            Lighting lighting)
 {
     if (!anchor || !blockPrefab) return nullptr;
     engine::GameObject* object = engine::Instantiate(blockPrefab, anchor->transform());
@@ -133,5 +162,6 @@ BlockController* BlockViewController::Build(const engine::Prefab& blockPrefab, e
     auto* view = object->AddComponent<BlockViewController>();
     view->_anchor = anchor;
     view->_block = block;
+    if (lighting == Lighting::Daylight) view->KeepDaylight(block->_originColor);
     return block;
 }

@@ -64,7 +64,7 @@ void BuildingItem::SetBuildingItem(int32_t tier)
         _blockController->InitTierAnchor();
         _blockController->SetTierImmediate(tier);
         _blockController->SetOnOffLightObject(false);
-        if (auto* view = _buildingTransform->GetComponent<BlockViewController>()) view->_block = _blockController;
+        if (BlockViewController* view = View()) view->_block = _blockController;
     }
 
     SetFigures(_levelText, "LEVEL " + std::to_string(tier));
@@ -75,11 +75,21 @@ void BuildingItem::SetBuildingItem(int32_t tier)
     ScreenProtocol::Bind(_rewardButton, this, &BuildingItem::OnClickRewardButton);
 }
 
-// A found tier shows its name and colours; its reward button appears while the reward waits.
+BlockViewController* BuildingItem::View() const
+{
+    return _buildingTransform ? _buildingTransform->GetComponent<BlockViewController>() : nullptr;
+}
+
+// A found tier shows its name and colours, kept by night so that it never reads as a silhouette; its reward
+// button appears while the reward waits.
 void BuildingItem::NewOpen()
 {
     SetName(_nameText, LocalizationManager::GetSharedInstance()->GetBuildingName(_selectedCountry, _tier));
-    if (_blockController) _blockController->SetBlockColor(FOUND_COLOR);
+    if (BlockViewController* view = View()) {
+        view->KeepDaylight(FOUND_COLOR);
+    } else if (_blockController) {
+        _blockController->SetBlockColor(FOUND_COLOR);
+    }
     if (_rewardButton) _rewardButton->gameObject()->SetActive(IsRewardWaiting());
 }
 
@@ -90,6 +100,7 @@ void BuildingItem::NotOpen()
         _nameText->text = UNKNOWN_NAME;
         if (_levelText) _nameText->font = _levelText->font;  // plain ASCII, like the level line
     }
+    if (BlockViewController* view = View()) view->UseSceneLighting();
     if (_blockController) _blockController->SetBlockColor(NOT_FOUND_COLOR);
     if (_rewardButton) _rewardButton->gameObject()->SetActive(false);
 }

@@ -16,6 +16,7 @@ class Button;
 class Label;
 }  // namespace engine
 class BlockController;
+class BlockViewController;
 
 class BuildingItem : public engine::Behaviour {
 public:
@@ -45,4 +46,5 @@ public:
 
 private:
     bool IsRewardWaiting() const;
+    BlockViewController* View() const;  // the 3D view of the row's building; null when the scene has none
 };

@@ -1,27 +1,26 @@
 #include "play_ui/new_building_card_ui_controller.h"
 
-#include <algorithm>
-
 #include "board/block_controller.h"
 #include "data/game_data.h"
-#include "engine/render/light.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
-#include "play/background_manager.h"
 #include "play_ui/block_view_controller.h"
 #include "ui/ui_theme.h"
 
 NewBuildingCardUIController* NewBuildingCardUIController::Instance = nullptr;
 
-// The building is a live block of the country's template, as the HUD's building views are.
+// The building is a live block of the country's template, as the HUD's building views are, kept in its
+// daylight colours by night so that it never reads as the silhouette of a building still to find.
 void NewBuildingCardUIController::Awake()
 {
     Instance = this;
     _country = GameData::_playerStat->_selectedCountry;
     const auto c = static_cast<size_t>(_country);
-    if (c < _blockPrefabs.size()) _block = BlockViewController::Build(_blockPrefabs[c], _blockAnchor);
+    if (c < _blockPrefabs.size()) {
+        _block = BlockViewController::Build(_blockPrefabs[c], _blockAnchor, BlockViewController::Lighting::Daylight);
+    }
 }
 
 void NewBuildingCardUIController::Start() { Hide(); }
@@ -57,10 +56,7 @@ void NewBuildingCardUIController::Show(int32_t tier)
 {
     _tier = tier;
     _shownTiers.push_back(tier);
-    if (_block) {
-        _block->SetTierImmediate(tier);
-        LightForTheHour();
-    }
+    if (_block) _block->SetTierImmediate(tier);
     if (_nameText) {
         _nameText->text = LocalizationManager::GetSharedInstance()->GetBuildingName(_country, tier);
         _nameText->font = UiTheme::Font();
@@ -68,16 +64,6 @@ void NewBuildingCardUIController::Show(int32_t tier)
     engine::Tween::Kill(_card->gameObject());
     _card->transform()->SetLocalScale(glm::vec3(0.0f));
     _card->gameObject()->SetActive(true);
-}
-
-// A tint above 1 makes up for a dim sun; by day the building keeps its own colours.
-void NewBuildingCardUIController::LightForTheHour()
-{
-    const BackgroundManager* background = BackgroundManager::_instance;
-    const float sun = background && background->_dirLight ? background->_dirLight->intensity : DAYLIGHT_INTENSITY;
-    const float boost = std::clamp(DAYLIGHT_INTENSITY / std::max(sun, 1e-3f), 1.0f, MAX_NIGHT_BOOST);
-    const glm::vec4 origin = _block->_originColor;
-    _block->SetBlockColor(glm::vec4(glm::vec3(origin) * boost, origin.a));
 }
 
 void NewBuildingCardUIController::Hide()

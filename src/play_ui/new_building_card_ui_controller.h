@@ -26,10 +26,6 @@ public:
     static constexpr float POP_IN_DURATION = 0.3f;
     static constexpr float HOLD_DURATION = 1.5f;
     static constexpr float POP_OUT_DURATION = 0.2f;
-    // The building is lit by the scene's sun: at night it is brightened towards its daylight look, so that it
-    // never reads as the dark silhouette of a building still to find.
-    static constexpr float DAYLIGHT_INTENSITY = 1.1f;
-    static constexpr float MAX_NIGHT_BOOST = 1.9f;
 
     static NewBuildingCardUIController* Instance;
 
@@ -58,7 +54,6 @@ public:
 private:
     engine::Routine CardCoroutine(int32_t tier);
     void Show(int32_t tier);
-    void LightForTheHour();
     void Hide();
 
     WorldManager::Country _country = WorldManager::Country::Egypt;

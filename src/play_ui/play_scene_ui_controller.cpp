@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -85,8 +86,9 @@ size_t Index(Item itemType) { return static_cast<size_t>(itemType); }
 void PlaySceneUIController::Awake()
 {
     _instance = this;
-    _currentBuildingInfoBlock = BuildBlockView(_currentBlockAnchor);
-    _nextBuildingInfoBlock = BuildBlockView(_nextBlockAnchor);
+    // The best building is a find: it keeps its daylight colours by night, apart from the silhouette next to it.
+    _currentBuildingInfoBlock = BuildBlockView(_currentBlockAnchor, BlockViewController::Lighting::Daylight);
+    _nextBuildingInfoBlock = BuildBlockView(_nextBlockAnchor, BlockViewController::Lighting::Scene);
     if (_nextBuildingInfoBlock) _nextBuildingInfoBlock->SetGray();
 }
 
@@ -96,7 +98,8 @@ void PlaySceneUIController::OnDestroy()
 }
 
 // The HUD's building pictures are live copies of the country's block model, drawn over the interface.
-BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* anchor)
+BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* anchor,
+                                                       BlockViewController::Lighting lighting)
 {
     if (!anchor) return nullptr;
     const auto country = static_cast<size_t>(GameData::_playerStat->_selectedCountry);
@@ -104,13 +107,17 @@ BlockController* PlaySceneUIController::BuildBlockView(engine::RectTransform* an
         engine::Log::Error("PlaySceneUIController: no block template for country " + std::to_string(country));
         return nullptr;
     }
-    return BlockViewController::Build(_blockPrefabs[country], anchor);
+    return BlockViewController::Build(_blockPrefabs[country], anchor, lighting);
 }
 
 // The HUD is the play scene's root screen: its back-key entry starts the stack afresh.
 void PlaySceneUIController::Start()
 {
-    for (Item item : ITEMS) ScreenProtocol::Bind(_itemButtons[Index(item)], [this, item] { OnClickItemButton(item); });
+    // A click with no pointer release in its frame is the focused button pressed by Enter, Space or the pad's A.
+    for (Item item : ITEMS) {
+        ScreenProtocol::Bind(_itemButtons[Index(item)],
+                             [this, item] { OnClickItemButton(item, !engine::Input::GetMouseButtonUp(0)); });
+    }
     ScreenProtocol::Bind(_shopButton, [this] { OnClickShopButton(); });
     ScreenProtocol::Bind(_shopButton2, [this] { OnClickShopButton(); });
     ScreenProtocol::Bind(_settingButton, [this] { OnClickSettingButton(); });
@@ -239,7 +246,7 @@ glm::vec2 PlaySceneUIController::GetBuildingInfoButtonPosition() const
 
 // --- item modes and slides
 
-void PlaySceneUIController::SetOnSkillInfoUI(Item itemType)
+void PlaySceneUIController::SetOnSkillInfoUI(Item itemType, bool byKeys)
 {
     AudioManager::PlayEffect("Sounds/SFX/UI_popup");
     if (itemType != Item::TierUp && itemType != Item::Cleaner) return;
@@ -248,8 +255,11 @@ void PlaySceneUIController::SetOnSkillInfoUI(Item itemType)
         if (auto* rect = _skillInfoUIAnchor->GetComponent<engine::RectTransform>())
             rect->anchoredPosition = glm::vec2(0.0f);
     }
-    if (_skillInfoText)
-        _skillInfoText->SetLocalizationString(itemType == Item::TierUp ? "Item_Magic_Use" : "Item_Hammer_Use");
+    if (_skillInfoText) {
+        const bool wand = itemType == Item::TierUp;
+        _skillInfoText->SetLocalizationString(byKeys ? (wand ? "Item_Magic_Use_Keys" : "Item_Hammer_Use_Keys")
+                                                     : (wand ? "Item_Magic_Use" : "Item_Hammer_Use"));
+    }
     SetOnOffMainUI(false);
 }
 
@@ -302,7 +312,7 @@ void PlaySceneUIController::RemoveSkillBackButtonEvent()
 
 // --- item buttons
 
-void PlaySceneUIController::OnClickItemButton(Item itemType)
+void PlaySceneUIController::OnClickItemButton(Item itemType, bool byKeys)
 {
     PlaySceneManager* driver = PlaySceneManager::_instance;
     // No board operation may run between a move and its spawn, nor while another item waits for its target.
@@ -318,13 +328,13 @@ void PlaySceneUIController::OnClickItemButton(Item itemType)
             UseUndo();
             break;
         case Item::Cleaner:
-            ArmHammer();
+            ArmHammer(byKeys);
             break;
         case Item::ClearLowTier:
             UseBroom();
             break;
         case Item::TierUp:
-            ArmMagicStick();
+            ArmMagicStick(byKeys);
             break;
     }
 }
@@ -352,7 +362,7 @@ void PlaySceneUIController::UseUndo()
 }
 
 // The hammer waits for a block to be picked; the back key or the cancel button leaves the mode.
-void PlaySceneUIController::ArmHammer()
+void PlaySceneUIController::ArmHammer(bool byKeys)
 {
     PlayBoardController* board = PlayBoardController::_instance;
     if (!board->CheckPossibleCleanerItem()) return;  // the last block may not be knocked down
@@ -360,7 +370,7 @@ void PlaySceneUIController::ArmHammer()
     driver->_isDestroyMode = true;
     driver->_isSwipeStart = false;
     board->SetOnCleanerItemBoard();
-    SetOnSkillInfoUI(Item::Cleaner);
+    SetOnSkillInfoUI(Item::Cleaner, byKeys);
     PushSkillBackButtonEvent();
 }
 
@@ -376,13 +386,13 @@ void PlaySceneUIController::UseBroom()
 }
 
 // The wand tints the blocks it may raise and waits for one to be picked.
-void PlaySceneUIController::ArmMagicStick()
+void PlaySceneUIController::ArmMagicStick(bool byKeys)
 {
     PlaySceneManager* driver = PlaySceneManager::_instance;
     PlayBoardController::_instance->SetOnPlusItemBoard();
     driver->_isSwipeStart = false;
     driver->_isEvolveMode = true;
-    SetOnSkillInfoUI(Item::TierUp);
+    SetOnSkillInfoUI(Item::TierUp, byKeys);
     PushSkillBackButtonEvent();
 }
 

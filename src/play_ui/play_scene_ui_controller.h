@@ -12,6 +12,7 @@
 #include "data/enums.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "play_ui/block_view_controller.h"
 
 namespace engine {
 class Button;
@@ -93,7 +94,8 @@ public:
     glm::vec2 GetBuildingInfoButtonPosition() const;
 
     // --- item modes and slides
-    void SetOnSkillInfoUI(Enums::ItemType itemType);
+    // byKeys: the item was armed by a key or a pad button, so the hint says how to pick its block without a tap.
+    void SetOnSkillInfoUI(Enums::ItemType itemType, bool byKeys = false);
     void SetOffSkillInfoUI();
     void SetOnOffMainUI(bool isOn);
 
@@ -102,7 +104,7 @@ public:
     void SkillButtonAndroidBackButtonEvent();  // while an item waits for its target: disarms it
 
     // --- button handlers
-    void OnClickItemButton(Enums::ItemType itemType);
+    void OnClickItemButton(Enums::ItemType itemType, bool byKeys = false);
     void OnClickShopButton();
     void OnClickSettingButton();
     void OnClickBuildingInfoButton();
@@ -112,11 +114,11 @@ public:
     void OnClickToggleNumixButton();
 
 private:
-    BlockController* BuildBlockView(engine::RectTransform* anchor);
+    BlockController* BuildBlockView(engine::RectTransform* anchor, BlockViewController::Lighting lighting);
     void UseUndo();
-    void ArmHammer();
+    void ArmHammer(bool byKeys);
     void UseBroom();
-    void ArmMagicStick();
+    void ArmMagicStick(bool byKeys);
     void DisarmItem();
     void PushSkillBackButtonEvent();
     void RemoveSkillBackButtonEvent();

@@ -41,6 +41,13 @@ public:
     static float FittingSize(std::string_view text, float width, float height, float maxSize, float minSize,
                              int maxLines);
 
+    // --- captions that wrap only between words, onto two lines of one size
+    // A box height for two lines of twoLineSize but not of the next size up, so that a caption which fits on one
+    // line at twoLineSize keeps its one line, and a longer one wraps at that size.
+    static constexpr float TwoLineHeight(float twoLineSize) { return 2.0f * LINE_HEIGHT * (twoLineSize + 1.0f) - 0.5f; }
+    // A caption of one word (Japanese, Thai, a long German compound) keeps one line rather than split it.
+    static int LinesBetweenWords(std::string_view text) { return text.find(' ') == std::string_view::npos ? 1 : 2; }
+
 private:
     struct Fit {
         std::string text;

@@ -10,11 +10,14 @@
 #include "data/game_data.h"
 #include "data/world_constans.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/services/house_ad_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "locale/localization_manager.h"
+#include "play_ui/block_view_controller.h"
 #include "play_ui/play_ui_scene.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
@@ -109,6 +112,20 @@ TEST_F(StartOffer, ItNamesTheBuildingAndItsLevel)
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(Offer()._contentsText->text,
               "Watch a video to start this game with your best building, " + name + " (Level 7)?");
+}
+
+// The best building on offer is a find: by night it is brightened as the HUD's is, never a dark silhouette.
+TEST_F(StartOffer, ItsBuildingKeepsItsDaylightColoursByNight)
+{
+    engine::Clock::SetFixedStart(engine::DateTime(2026, 12, 25, 22, 0, 0));
+    StartWithFound(7);
+    StepSeconds(1.0);
+    engine::Clock::SetFixedStart(std::nullopt);
+    ASSERT_TRUE(Shown());
+    const BlockController* block = Offer()._buildingInfoBlock;
+    const glm::vec4 tint =
+        block->GetTierAnchor(7)->FindChild("Body")->GetComponent<engine::MeshRenderer>()->material.GetColor("_Color");
+    EXPECT_NEAR(tint.r, block->_originColor.r * BlockViewController::MAX_NIGHT_BOOST, 1e-3f);
 }
 
 TEST_F(StartOffer, OnTheDesktopYesPlacesTheBuildingAtOnceAndNoChangesNothing)

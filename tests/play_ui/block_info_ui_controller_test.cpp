@@ -7,6 +7,7 @@
 #include "board/block_multiple_controller.h"
 #include "data/game_data.h"
 #include "data/world_constans.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -27,8 +28,21 @@ using Difficulty = Enums::DifficultyState;
 using Country = WorldManager::Country;
 
 namespace {
+// By day, as the found buildings keep their own colours then; the night has its own test.
+const engine::DateTime AFTERNOON{2026, 12, 25, 14, 0, 0};
+
 class Collection : public PlayUiTest {
 protected:
+    void SetUp() override
+    {
+        PlayUiTest::SetUp();
+        engine::Clock::SetFixedStart(AFTERNOON);
+    }
+    void TearDown() override
+    {
+        PlayUiTest::TearDown();
+        engine::Clock::SetFixedStart(std::nullopt);
+    }
     void Start(Difficulty difficulty, int32_t found)
     {
         SetCountry(Country::Egypt, difficulty);
@@ -114,6 +128,25 @@ INSTANTIATE_TEST_SUITE_P(Collection, CollectionScroll,
                          ::testing::Values(ScrollCase{Difficulty::Master, 1}, ScrollCase{Difficulty::Master, 2},
                                            ScrollCase{Difficulty::Master, 7}, ScrollCase{Difficulty::Master, 10},
                                            ScrollCase{Difficulty::Master, 13}, ScrollCase{Difficulty::Normal, 16}));
+
+// By night a found building is brightened as the HUD's best building is, so that it never reads as the silhouette
+// of a building still to find; those still to find stay black.
+TEST_F(Collection, FoundBuildingsKeepTheirDaylightColoursByNight)
+{
+    engine::Clock::SetFixedStart(engine::DateTime(2026, 12, 25, 22, 0, 0));
+    Start(Difficulty::Master, 4);
+    Open();
+    const glm::vec4 lifted(glm::vec3(BuildingItem::FOUND_COLOR) * BlockViewController::MAX_NIGHT_BOOST,
+                           BuildingItem::FOUND_COLOR.a);
+    for (int32_t tier = 1; tier <= 6; ++tier) {
+        const glm::vec4 tint = Tint(Row(tier));
+        if (tier <= 4) {
+            EXPECT_LT(glm::length(tint - lifted), 1e-3f) << tier;
+        } else {
+            EXPECT_EQ(tint, BuildingItem::NOT_FOUND_COLOR) << tier;
+        }
+    }
+}
 
 TEST_F(Collection, RowsShowLevelNumberAndNameAndWaitingRewards)
 {

@@ -10,19 +10,24 @@
 #include "board/block_multiple_controller.h"
 #include "board/play_board_controller.h"
 #include "data/game_data.h"
+#include "engine/core/animation_player.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
 #include "locale/text_localization_controller.h"
+#include "play/background_manager.h"
+#include "play_ui/block_view_controller.h"
 #include "play_ui/in_game_pause_ui_controller.h"
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/pause_ui_controller.h"
@@ -31,9 +36,11 @@
 #include "play_ui/result_ui_controller.h"
 #include "play_ui/tutorial_ui_controller.h"
 #include "ui/android_back_button_manager.h"
+#include "ui/label_fitter.h"
 #include "ui/open_panel_list.h"
 #include "ui/sprite_change_controller.h"
 #include "ui/ui_icon.h"
+#include "ui/ui_theme.h"
 
 using Item = Enums::ItemType;
 using Mission = Enums::MissionType;
@@ -600,4 +607,195 @@ TEST_F(PlayHud, FreeItemButtonFollowsTheOfferWithinASecond)
     GameData::SetItemAdTime(engine::Clock::Now().AddSeconds(-1));
     StepSeconds(1.1);
     EXPECT_TRUE(free->activeSelf());
+}
+
+// --- building pictures by night
+
+namespace {
+// The tint of a tier model's body, which the lighting shows.
+glm::vec4 BodyTint(const BlockController* block, int32_t tier)
+{
+    for (engine::Transform* part : block->GetTierAnchor(tier)->transform().children()) {
+        const auto* r = part->gameObject()->GetComponent<engine::MeshRenderer>();
+        if (r && part->gameObject()->name() == "Body") return r->material.GetColor("_Color");
+    }
+    return glm::vec4(-1.0f);
+}
+}  // namespace
+
+// By night the best building is brightened as the new-building card's is, and follows the sun as the day-night
+// clip moves it; the next one stays the plain black silhouette of a building still to find.
+TEST_F(PlayHud, TheBestBuildingKeepsItsDaylightColoursByNightAndTheNextStaysASilhouette)
+{
+    GameData::_playerStat->_countryFoundTier.Set(0, 4);
+    const struct {
+        const char* clock;
+        float boost;
+    } hours[] = {{"2026/12/25 14:00:00", 1.0f}, {"2026/12/25 22:00:00", BlockViewController::MAX_NIGHT_BOOST}};
+    for (const auto& hour : hours) {
+        SCOPED_TRACE(hour.clock);
+        engine::Clock::SetFixedStart(engine::DateTime::Parse(hour.clock, "yyyy/MM/dd HH:mm:ss"));
+        Open();
+        const BlockController* best = Hud()._currentBuildingInfoBlock;
+        const glm::vec4 origin = best->_originColor;
+        const glm::vec4 tint = BodyTint(best, 4);
+        EXPECT_NEAR(tint.r, origin.r * hour.boost, 1e-3f);
+        EXPECT_NEAR(tint.b, origin.b * hour.boost, 1e-3f);
+        EXPECT_EQ(tint.a, origin.a);
+        EXPECT_EQ(BodyTint(Hud()._nextBuildingInfoBlock, 5), glm::vec4(0, 0, 0, 1));
+    }
+    engine::Clock::SetFixedStart(std::nullopt);
+
+    // Dawn: as the sun rises the lift falls with it, down to the building's own colours.
+    BackgroundManager::_instance->_dayNightAni->SetEnabled(false);  // the sun is set by hand from here
+    engine::Light* sun = BackgroundManager::_instance->_dirLight;
+    const BlockController* best = Hud()._currentBuildingInfoBlock;
+    sun->intensity = 0.8f;
+    Step();
+    EXPECT_NEAR(BodyTint(best, 4).g, best->_originColor.g * BlockViewController::DAYLIGHT_INTENSITY / 0.8f, 1e-3f);
+    sun->intensity = 1.1f;
+    Step();
+    EXPECT_NEAR(BodyTint(best, 4).g, best->_originColor.g, 1e-3f);
+    // A new best building takes the lift of the hour at once (every tier model is tinted).
+    sun->intensity = 0.7f;
+    Step();
+    Hud().SetBuildingInfoButtonState(6);
+    EXPECT_NEAR(BodyTint(best, 6).g, best->_originColor.g * BlockViewController::DAYLIGHT_INTENSITY / 0.7f, 1e-3f);
+}
+
+// --- item captions in every language
+
+namespace {
+// The labels named name_0, name_1, ... anywhere under root, in order.
+std::vector<const engine::Label*> NumberedLabels(const engine::GameObject* root, const std::string& name)
+{
+    std::vector<const engine::Label*> found;
+    const std::function<void(const engine::GameObject*)> walk = [&](const engine::GameObject* object) {
+        if (object->name().starts_with(name)) found.push_back(object->GetComponent<engine::Label>());
+        for (engine::Transform* child : object->transform().children()) walk(child->gameObject());
+    };
+    walk(root);
+    return found;
+}
+}  // namespace
+
+// The item names of the HUD's tray and of the shop's showcase, one size across each row: a two-word name wraps
+// rather than shrink its row (Russian, Spanish), a one-word name keeps one line (Japanese, Thai), and English
+// keeps its one line at the size it always had.
+TEST_F(PlayHud, ItemNamesShareOneReadableSizePerRowAndFitTheirBoxesInEveryLanguage)
+{
+    using L = engine::SystemLanguage;
+    const struct {
+        int32_t language;
+        float atLeast;
+    } languages[] = {{L::English, 20.0f},  {L::German, 20.0f},           {L::Russian, 20.0f}, {L::Spanish, 20.0f},
+                     {L::French, 20.0f},   {L::Portuguese, 20.0f},       {L::Thai, 20.0f},    {L::Korean, 20.0f},
+                     {L::Japanese, 16.0f}, {L::ChineseSimplified, 20.0f}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        LocalizationManager::GetSharedInstance()->LoadScript(l.language);
+        Open();
+        Tap(Hud()._shopButton);
+        StepSeconds(0.5);
+        std::vector<const engine::Label*> tray;
+        for (engine::Button* button : Hud()._itemButtons)
+            tray.push_back(button->gameObject()->FindChild("Text")->GetComponent<engine::Label>());
+        const struct {
+            const char* row;
+            std::vector<const engine::Label*> labels;
+            float englishSize;
+        } rows[] = {{"tray", tray, 20.0f},
+                    {"showcase", NumberedLabels(ShopUIController::Instance->gameObject(), "Name_"), 21.0f}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.row);
+            ASSERT_EQ(row.labels.size(), 4u);
+            for (const engine::Label* label : row.labels) {
+                SCOPED_TRACE(label->text);
+                const engine::Rect box = label->gameObject()->GetComponent<engine::RectTransform>()->rect();
+                const int lines = LabelFitter::EstimateLines(label->text, label->fontSize, box.width);
+                EXPECT_LE(static_cast<float>(lines) * label->fontSize * LabelFitter::LINE_HEIGHT, box.height);
+                EXPECT_LE(LabelFitter::EstimateWidestWord(label->text, label->fontSize), box.width);
+                if (label->text.find(' ') == std::string::npos || l.language == L::English) {
+                    EXPECT_EQ(lines, 1);
+                }
+                EXPECT_EQ(label->fontSize, row.labels.front()->fontSize);
+            }
+            EXPECT_GE(row.labels.front()->fontSize, l.atLeast);
+            if (l.language == L::English) {
+                EXPECT_EQ(row.labels.front()->fontSize, row.englishSize);
+            }
+        }
+    }
+}
+
+// --- the hint of an item armed by keys
+
+// Armed by E, a shoulder button or Enter on the focused item button, the item is aimed with the keys: its hint
+// says so. Armed by a tap, it asks for a tap.
+TEST_F(PlayHud, AnItemArmedByKeysOrPadShowsTheKeysHint)
+{
+    using engine::InputEvent;
+    const auto pad = [this](engine::PadButton button) {
+        engine::Input::QueueEvent({InputEvent::Type::PadAdded});
+        InputEvent down{InputEvent::Type::PadButtonDown};
+        down.button = button;
+        engine::Input::QueueEvent(down);
+        Step();
+        InputEvent up{InputEvent::Type::PadButtonUp};
+        up.button = button;
+        engine::Input::QueueEvent(up);
+        Step();
+    };
+    const struct {
+        const char* how;
+        Item item;
+        std::function<void()> arm;
+        const char* hintId;
+    } cases[] = {
+        {"tap on the wand", Item::TierUp, [this] { Tap(ItemButton(Item::TierUp)); }, "Item_Magic_Use"},
+        {"tap on the hammer", Item::Cleaner, [this] { Tap(ItemButton(Item::Cleaner)); }, "Item_Hammer_Use"},
+        {"E", Item::TierUp, [this] { Key(engine::Key::E); }, "Item_Magic_Use_Keys"},
+        {"pad RB", Item::TierUp, [&pad] { pad(engine::PadButton::RB); }, "Item_Magic_Use_Keys"},
+        {"pad LB", Item::Cleaner, [&pad] { pad(engine::PadButton::LB); }, "Item_Hammer_Use_Keys"},
+        {"Enter on the focused hammer", Item::Cleaner,
+         [this] {
+             Key(engine::Key::Tab);  // the keys take over the interface
+             engine::EventSystem::SetFocus(ItemButton(Item::Cleaner));
+             Key(engine::Key::Enter);
+         },
+         "Item_Hammer_Use_Keys"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Open();
+        GameData::_playerStat->_countryFoundTier.Set(0, 5);
+        SetBoard(FromRows({{{1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 0}}}));
+        c.arm();
+        ASSERT_TRUE(c.item == Item::TierUp ? Driver()._isEvolveMode : Driver()._isDestroyMode);
+        EXPECT_EQ(HintText(), LocalizationManager::GetSharedInstance()->GetLocalizedString(c.hintId));
+        Tap(Hud()._skillCancelButton);
+        StepSeconds(0.6);
+    }
+}
+
+// The longer keys wording fits the hint bar at a readable size in every language.
+TEST_F(PlayHud, TheKeysHintsFitTheHintBarInEveryLanguage)
+{
+    using L = engine::SystemLanguage;
+    for (int32_t language : {L::English, L::German, L::Russian, L::Spanish, L::French, L::Portuguese, L::Thai,
+                             L::Korean, L::Japanese, L::ChineseSimplified}) {
+        LocalizationManager::GetSharedInstance()->LoadScript(language);
+        Open();
+        for (Item item : {Item::Cleaner, Item::TierUp}) {
+            SCOPED_TRACE(std::to_string(language) + (item == Item::TierUp ? " wand" : " hammer"));
+            Hud().SetOnSkillInfoUI(item, true);
+            Step();
+            const auto* label = Hud()._skillInfoText->gameObject()->GetComponent<engine::Label>();
+            const engine::Rect box = label->gameObject()->GetComponent<engine::RectTransform>()->rect();
+            const int lines = LabelFitter::EstimateLines(label->text, label->fontSize, box.width);
+            EXPECT_GE(label->fontSize, UiTheme::MIN_TEXT_SIZE);
+            EXPECT_LE(static_cast<float>(lines) * label->fontSize * LabelFitter::LINE_HEIGHT, box.height);
+            Hud().SetOffSkillInfoUI();
+        }
+    }
 }

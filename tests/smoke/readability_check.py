@@ -3,6 +3,9 @@
 
 usage: readability_check.py contrast SHOT.png DUMP.json
          every block number stands out from what is around it by at least MIN_CONTRAST (WCAG's ratio)
+       readability_check.py building SHOT.png DUMP.json
+         the HUD's best building found stands out from the night around it (it must not read as the black
+         silhouette of the next one): its brightest pixels by MIN_BUILDING_CONTRAST against its slot's median
        readability_check.py toast CLEAR.png CLEAR.json SHOT.png DUMP.json [SHOT.png DUMP.json ...]
          on the shots where the mission toast is on screen, neither the toast nor any change it brings lies
          on the board's top row; CLEAR is the same board with no toast
@@ -19,6 +22,8 @@ MIN_CONTRAST = 3.0
 TEXT_SHARE = 0.06  # of a label's pixels, those furthest from its surround: the glyphs' cores
 CHANGED = 24  # a channel differing by more is a changed pixel
 MAX_CHANGED_SHARE = 0.005  # of the top row's pixels, for noise
+MIN_BUILDING_CONTRAST = 2.0
+BUILDING_SHARE = 0.03  # of the best building's slot, its brightest pixels: the lit faces of the model
 
 
 def luminance(rgb):
@@ -80,6 +85,31 @@ def check_contrast(shot, dump):
                              % (shot, label["text"], c, MIN_CONTRAST))
         worst = c if worst is None else min(worst, c)
     print("%s: %d numbers, the faintest at %.1f:1" % (os.path.basename(shot), len(labels), worst))
+
+
+def widget_rect(state, suffix):
+    for w in state["ui"]:
+        if w["path"].endswith(suffix):
+            return w["rect"]
+    raise SystemExit("the dump has no widget ending in " + suffix)
+
+
+def check_building(shot, dump):
+    """The best building stands above its "Best" pill, inside the building info button."""
+    image, state = load(shot, dump)
+    caption = widget_rect(state, "/_newBuildingInfoButton/BestCaption")
+    button = widget_rect(state, "/_newBuildingInfoButton")
+    values = sorted(luminance(pixel(image, x, y))
+                    for y in range(max(0, int(button[1])), int(caption[1]))
+                    for x in range(max(0, int(caption[0])), int(caption[0] + caption[2])))
+    if len(values) < 500:
+        raise SystemExit("%s: the best building's slot covers only %d pixels" % (dump, len(values)))
+    lit = values[int(len(values) * (1.0 - BUILDING_SHARE))]
+    c = ratio(lit, values[len(values) // 2])
+    if c < MIN_BUILDING_CONTRAST:
+        raise SystemExit("%s: the best building stands out only %.2f:1 from the night (needs %.1f:1)"
+                         % (shot, c, MIN_BUILDING_CONTRAST))
+    print("%s: the best building stands out %.1f:1" % (os.path.basename(shot), c))
 
 
 def inside(polygon, x, y):
@@ -155,6 +185,8 @@ def check_toast(clear_shot, clear_dump, pairs):
 def main(args):
     if len(args) == 3 and args[0] == "contrast":
         check_contrast(args[1], args[2])
+    elif len(args) == 3 and args[0] == "building":
+        check_building(args[1], args[2])
     elif len(args) >= 5 and len(args) % 2 == 1 and args[0] == "toast":
         rest = args[3:]
         check_toast(args[1], args[2], list(zip(rest[0::2], rest[1::2])))

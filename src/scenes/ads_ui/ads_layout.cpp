@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
 #include "scenes/board_prefabs.h"
 #include "scenes/play_ui/small_screens_layout.h"
 #include "ui/label_fitter.h"
@@ -34,8 +35,10 @@ const glm::vec2 SHOWCASE_SIZE{568.0f, 188.0f};
 constexpr float SHOWCASE_STEP = 138.0f;
 constexpr float ITEM_ICON_SIZE = 100.0f;
 constexpr float ITEM_ICON_Y = 22.0f;
-const glm::vec2 ITEM_NAME_SIZE{132.0f, 40.0f};
+// Two-word names wrap onto two lines of 20 rather than shrink the row; one-word names keep one line.
+const glm::vec2 ITEM_NAME_SIZE{134.0f, LabelFitter::TwoLineHeight(20.0f)};
 constexpr float ITEM_NAME_Y = -62.0f;
+constexpr float ITEM_NAME_MIN_SIZE = 15.0f;  // a long one-word name ("魔法のステッキ") shrinks rather than split
 const glm::vec2 OFFER_TEXT_POSITION{0.0f, -50.0f};
 const glm::vec2 OFFER_TEXT_SIZE{560.0f, 100.0f};
 const glm::vec2 WATCH_POSITION{0.0f, -196.0f};
@@ -96,7 +99,10 @@ void BuildShowcase(Transform* box)
             ->raycastTarget = false;
         engine::Label* name = UiKit::Label(std::string("Name_") + std::to_string(i), well, Text::Caption,
                                            {x, ITEM_NAME_Y}, ITEM_NAME_SIZE, ITEM_NAMES[i]);
-        name->gameObject()->GetComponent<LabelFitter>()->_maxLines = 1;
+        auto* fitter = name->gameObject()->GetComponent<LabelFitter>();
+        fitter->_minFontSize = ITEM_NAME_MIN_SIZE;
+        fitter->_maxLines =
+            LabelFitter::LinesBetweenWords(LocalizationManager::GetSharedInstance()->GetLocalizedString(ITEM_NAMES[i]));
         names.push_back(name);
     }
     LabelFitter::FitAsRow(names);

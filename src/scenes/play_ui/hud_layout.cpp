@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "locale/localization_manager.h"
 #include "locale/text_localization_controller.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "scenes/board_prefabs.h"
@@ -75,10 +76,11 @@ constexpr float TILE_Y = 120.0f;
 constexpr float TILE_ICON_SIZE = 86.0f;
 constexpr float TILE_ICON_Y = 22.0f;  // from the tile's centre
 constexpr float TILE_CAPTION_Y = -52.0f;
-// Low enough that a caption which fits on one line is not broken onto two (a lone kana on the second).
-const glm::vec2 TILE_CAPTION_SIZE{124.0f, 38.0f};
 constexpr float TILE_CAPTION_MAX_SIZE = 23.0f;  // one size for every tile unless a caption must shrink
 constexpr float TILE_CAPTION_MIN_SIZE = 15.0f;
+// Two-word captions ("Волшебная палочка", "Varita mágica") wrap onto two lines of 20 between the picture and the
+// tile's foot, in a box as wide as the longest Russian word at that size; English keeps its one line.
+const glm::vec2 TILE_CAPTION_SIZE{126.0f, LabelFitter::TwoLineHeight(20.0f)};
 constexpr float SHOP_ICON_SIZE = 108.0f;  // the shop's tile has its bag alone
 constexpr float SHOP_ICON_Y = 6.0f;
 const glm::vec2 COUNT_POSITION{50.0f, 70.0f};  // the count badge, from the tile's centre
@@ -259,7 +261,8 @@ void BuildItemTray(PlaySceneUIController* hud, Transform* bottom)
         auto* fitter = caption->gameObject()->GetComponent<LabelFitter>();
         fitter->_maxFontSize = TILE_CAPTION_MAX_SIZE;
         fitter->_minFontSize = TILE_CAPTION_MIN_SIZE;
-        fitter->_maxLines = 2;
+        fitter->_maxLines =
+            LabelFitter::LinesBetweenWords(LocalizationManager::GetSharedInstance()->GetLocalizedString(captionId));
         return button;
     };
     for (size_t i = 0; i < 4; ++i) {
