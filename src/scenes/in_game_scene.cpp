@@ -124,6 +124,8 @@ void BuildBackground(engine::Camera* camera)
         background->_baseCubeObj.push_back(base);
     }
 
+    SceneryArt::BuildSea(&root->transform());
+
     GameObject* fireworks = GameObject::Create("Fireworks", &root->transform());
     const glm::vec3 spots[] = {{-2.5f, 1.0f, 2.5f}, {2.5f, 1.0f, 2.5f}, {0.0f, 1.5f, 3.5f}};
     const glm::vec4 colors[] = {{1.0f, 0.4f, 0.3f, 1}, {0.4f, 0.8f, 1.0f, 1}, {1.0f, 0.9f, 0.4f, 1}};

@@ -100,6 +100,7 @@ void DifficultySelectUIController::SetOnUI(WorldManager::Country country)
             card->SetUI(country, static_cast<Enums::DifficultyState>(i + 1));
         }
     }
+    FitSwipeArea();
     _selectedIndex = std::clamp(p - 1, 0, 2);
     if (_difficultyUIAnchor) _difficultyUIAnchor->anchoredPosition = {STRIP_START_X, 0.0f};
     SlideTo(_selectedIndex, 0.5f);
@@ -114,6 +115,23 @@ void DifficultySelectUIController::SlideTo(int32_t index, float duration)
     const float x = card->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.x;
     AnchoredMove::To(_difficultyUIAnchor, {-x, _difficultyUIAnchor->anchoredPosition.y}, duration,
                      engine::Ease::OutQuad);
+}
+
+// A window wider than the phone's column shows the chosen card's neighbours whole and nothing more, so no half
+// card hangs at the column's edge; one with less room cuts them at its own edges, as a phone's screen does.
+void DifficultySelectUIController::FitSwipeArea()
+{
+    const DifficultySelectItemController* first = _difficultyItemUI[0];
+    const DifficultySelectItemController* second = _difficultyItemUI[1];
+    const engine::Canvas* canvas = _swipeArea ? _swipeArea->canvas() : nullptr;
+    if (!canvas || !first || !second) return;
+    const float step = second->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.x -
+                       first->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.x;
+    // Three card steps: the chosen card and one either side, each with half the gaps beside it.
+    const float width =
+        std::max(canvas->SizeInUnits().x, std::min(3.0f * std::abs(step), canvas->ScreenInUnits().width));
+    _swipeArea->sizeDelta.x = width;
+    _swipeArea->reachesBesideColumn = width > canvas->SizeInUnits().x;
 }
 
 void DifficultySelectUIController::CloseUI()

@@ -27,6 +27,7 @@ public:
     engine::GameObject* _foundRibbonObj = nullptr;
     engine::Label* _findText = nullptr;
     engine::RectTransform* _difficultyUIAnchor = nullptr;
+    engine::RectTransform* _swipeArea = nullptr;  // the strip's window: presses and what shows of the cards
     std::array<DifficultySelectItemController*, 3> _difficultyItemUI{};
     engine::Button* _closeButton = nullptr;
     // --- state
@@ -51,6 +52,7 @@ public:
 
 private:
     void SlideTo(int32_t index, float duration);
+    void FitSwipeArea();
     // True when this press of an open card asks for a review (or, on iOS, only marks it) in place of a game.
     bool ReviewPromptTakesThePress(const DifficultySelectItemController& card);
 };

@@ -1,12 +1,15 @@
 // The play scene in a 16:9 window: the 3D view fills the window while the interface keeps the reference
 // height and its portrait column in the middle, the board's touch area reaches the window's sides, and a swipe
-// that starts beside the column moves the blocks as one over the board does.
+// that starts beside the column moves the blocks as one over the board does; the sea round the island fills what
+// a wide window shows beyond it.
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "play/in_game_camera_controller.h"
 #include "play/play_scene_manager.h"
 #include "play_ui/play_scene_ui_controller.h"
 #include "support/headless_game.h"
@@ -78,6 +81,41 @@ TEST_F(LandscapePlayScene, ASwipeBesideTheColumnMovesTheBlocks)
     Swipe({-40.0f, 300.0f}, {10.0f, 450.0f});
     Step(60);
     EXPECT_EQ(BoardTiers(), tiers);
+}
+
+// Where no ground or water is drawn the window shows the sky: every ray through the window's corners and the
+// middles of its sides meets the sea (or the island over it) in each camera pose, at 16:9, at 21:9 and in portrait.
+TEST_F(LandscapePlayScene, TheSeaFillsTheWindowInEveryCameraPose)
+{
+    using Pose = void (InGameCameraController::*)(float);
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2560, 1080), glm::ivec2(540, 960)}) {
+        _platform.SetScreenSize(screen);
+        for (const Pose pose :
+             {&InGameCameraController::PlayGameCameraAction, &InGameCameraController::PlayCreditCameraAction,
+              &InGameCameraController::PlayNoMoreMoveCameraAction}) {
+            (InGameCameraController::_instance->*pose)(0.1f);
+            Step(30);
+            const engine::GameObject* sea = engine::GameObject::Find("Sea");
+            ASSERT_NE(sea, nullptr);
+            const auto* water = sea->GetComponent<engine::MeshRenderer>();
+            const engine::Mesh::Bounds& bounds = water->mesh->LocalBounds();
+            const glm::vec3 at = sea->transform().position();
+            const glm::vec2 size(screen);
+            for (const glm::vec2 point :
+                 {glm::vec2(0.0f), glm::vec2(size.x, 0.0f), size, glm::vec2(0.0f, size.y),
+                  glm::vec2(0.5f * size.x, size.y), glm::vec2(0.0f, 0.5f * size.y), glm::vec2(size.x, 0.5f * size.y)}) {
+                SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << point.x << "," << point.y);
+                const engine::Ray ray = engine::Camera::main()->ScreenPointToRay(point);
+                ASSERT_LT(ray.direction.y, 0.0f) << "looks up into the sky";
+                const glm::vec3 hit =
+                    ray.origin + ray.direction * ((at.y + bounds.max.y - ray.origin.y) / ray.direction.y);
+                EXPECT_GT(hit.x, at.x + bounds.min.x);
+                EXPECT_LT(hit.x, at.x + bounds.max.x);
+                EXPECT_GT(hit.z, at.z + bounds.min.z);
+                EXPECT_LT(hit.z, at.z + bounds.max.z);
+            }
+        }
+    }
 }
 
 }  // namespace

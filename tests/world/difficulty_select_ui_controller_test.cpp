@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
@@ -153,6 +155,59 @@ TEST_F(DifficultySelect, FlicksStayWithinTheThreeCards)
     EXPECT_EQ(Screen()._selectedIndex, 1);
     Swipe(middle, middle + glm::vec2(300.0f, 0.0f), 2);
     Swipe(middle, middle + glm::vec2(300.0f, 0.0f), 2);
+    StepSeconds(0.5);
+    EXPECT_EQ(Screen()._selectedIndex, 0);
+}
+
+// A wide window shows the chosen card's neighbours whole and leaves out the card beyond them; a phone keeps its
+// strip, and a window with less room cuts the neighbours at its own edges as a phone does.
+TEST_F(DifficultySelect, AWideWindowShowsTheNeighboursWholeAndNoHalfCard)
+{
+    struct Case {
+        glm::ivec2 screen;
+        float swipeWidth;  // canvas units
+        bool reachesBesideColumn;
+    };
+    for (const Case& c :
+         {Case{{1280, 720}, 1680.0f, true}, Case{{1000, 1000}, 1334.0f, true}, Case{{540, 960}, 750.4f, false}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        _platform.SetScreenSize(c.screen);
+        OpenFor(Country::Egypt);
+        const engine::RectTransform* area = Screen()._swipeArea;
+        EXPECT_NEAR(area->sizeDelta.x, c.swipeWidth, 0.5f);
+        EXPECT_EQ(area->reachesBesideColumn, c.reachesBesideColumn);
+        const engine::Rect shown = area->ScreenRect();
+        const auto rectOf = [](int i) {
+            return Card(i).gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+        };
+        const engine::Rect chosen = rectOf(0), neighbour = rectOf(1), beyond = rectOf(2);
+        EXPECT_NEAR(chosen.x + 0.5f * chosen.width, 0.5f * static_cast<float>(c.screen.x), 0.5f);
+        if (c.screen.x == 1280) {
+            EXPECT_GE(neighbour.x, shown.x);
+            EXPECT_LE(neighbour.x + neighbour.width, std::min(shown.x + shown.width, 1280.0f)) << "whole";
+            EXPECT_GE(beyond.x, shown.x + shown.width) << "the card after it is not shown in part";
+        } else {
+            EXPECT_GT(neighbour.x + neighbour.width, static_cast<float>(c.screen.x)) << "cut at the window's edge";
+        }
+        Restart();
+    }
+}
+
+// Beside the column the neighbour's button takes its press and the strip its swipe.
+TEST_F(DifficultySelect, AWideWindowsNeighbourAndStripAnswerBesideTheColumn)
+{
+    _platform.SetScreenSize({1280, 720});
+    OpenFor(Country::Egypt);
+    Tap(Card(1)._playButton);  // at x = 1000 or so, right of the column's edge at 842
+    Step();
+    EXPECT_TRUE(OpenPanelList::IsShown(PopupUIController::Instance)) << "Expert is locked and says why";
+    Restart();
+
+    SetProgress(Country::Egypt, State::Expert);
+    OpenFor(Country::Egypt);
+    ASSERT_EQ(Screen()._selectedIndex, 1);
+    const glm::vec2 beside{960.0f, 250.0f};
+    Swipe(beside, beside + glm::vec2(280.0f, 0.0f), 2);
     StepSeconds(0.5);
     EXPECT_EQ(Screen()._selectedIndex, 0);
 }

@@ -37,7 +37,7 @@ bool Near(const Rect& a, const Rect& b)
 
 bool LooksLike(const DrawList::MeshDraw& a, const DrawList::MeshDraw& b)
 {
-    return a.mesh == b.mesh && a.castShadows == b.castShadows && a.isStatic == b.isStatic &&
+    return a.mesh == b.mesh && a.castShadows == b.castShadows && a.isStatic == b.isStatic && a.backdrop == b.backdrop &&
            Near(a.model, b.model, PLACE_STEP) && Near(a.color, b.color, COLOUR_STEP) &&
            Near(a.emission, b.emission, COLOUR_STEP);
 }

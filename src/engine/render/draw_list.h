@@ -61,6 +61,7 @@ public:
         uint64_t stateKey = 0;  // equal for the same mesh in the same colours: candidates for one instanced call
         bool castShadows = true;
         bool isStatic = false;  // scenery, ground, board tiles: may be kept in a cached image
+        bool backdrop = false;  // out of the haze's extent (MeshRenderer::backdrop)
     };
     struct Particle {
         glm::vec3 position{0.0f};  // world centre

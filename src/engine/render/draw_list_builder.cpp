@@ -212,6 +212,7 @@ void DrawListBuilder::AddObject(const GameObject& object, DrawList& out)
     WorldBounds(draw.model, renderer->mesh->LocalBounds(), draw.boundsMin, draw.boundsMax);
     draw.castShadows = renderer->castShadows;
     draw.isStatic = renderer->isStatic;
+    draw.backdrop = renderer->backdrop;
     draw.stateKey = StateKey(draw);
     (color.a < ALPHA_OPAQUE ? out.transparent : out.opaque).push_back(std::move(draw));
 }
@@ -261,6 +262,11 @@ void DrawListBuilder::AddTree(const GameObject& object, float canvasScale, DrawL
         } else if (dynamic_cast<const ScrollRect*>(c)) {
             scrolls = true;
         }
+    }
+    if (rect && rect->reachesBesideColumn && !_column.IsNone()) {
+        const Rect r = rect->ScreenRect();
+        if (clip.min.x == _column.min.x) clip.min.x = r.x;
+        if (clip.max.x == _column.max.x) clip.max.x = r.x + r.width;
     }
     if (rect && scrolls) {
         const Rect r = rect->ScreenRect();

@@ -5,7 +5,8 @@
 // material's colours (see-through ones apart, invisible ones left out) and every enabled particle system's
 // live particles. Interface: every shown root canvas by sorting order, each depth first in child order,
 // with buttons' tints (a disabled one greyed, a pressed one darker), transparency groups' fades and scroll
-// areas' clips carried down the tree, and the keyboard focus' ring over all. The builder keeps its scratch room between frames.
+// areas' clips carried down the tree (the column's clip, widened under a strip that reaches beside it), and the
+// keyboard focus' ring over all. The builder keeps its scratch room between frames.
 #include <memory>
 #include <vector>
 

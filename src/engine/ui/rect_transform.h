@@ -24,6 +24,9 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
+    // Its children draw beside the interface's column too, clipped to this rectangle instead: a strip of cards
+    // whose neighbours a wide window has room for.
+    bool reachesBesideColumn = false;
 
     // Covers the whole parent rectangle.
     void Stretch();

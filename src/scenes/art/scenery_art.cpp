@@ -18,6 +18,14 @@ constexpr float ISLAND_HALF = 9.0f;
 constexpr float ISLAND_DEPTH = 1.6f;
 constexpr float CLEAR = 2.9f;  // nothing tall stands closer than this to the centre (square distance)
 constexpr float PLINTH_HALF = 2.25f;
+// The sea, below the island's grassy top so that its earthen sides show as a coast. A 32:9 window's far corners
+// lie within about 30 units in the highest camera pose. Deeper than the globe's water: far off it takes the haze, and
+// must still read as water there, not as the sky.
+constexpr float SEA_LEVEL = GROUND - 0.55f;
+constexpr float SEA_HALF = 60.0f;
+constexpr float SHALLOWS_WIDTH = 1.1f;
+constexpr glm::vec3 SEA = H::Hex(0x1C6AA8);
+constexpr glm::vec3 SHALLOWS = H::Hex(0x3A94CC);
 constexpr glm::vec4 LAMP_ALBEDO(1.0f, 0.86f, 0.6f, 1.0f);
 constexpr glm::vec4 LAMP_GLOW(1.0f, 0.74f, 0.4f, 1.0f);
 
@@ -448,6 +456,25 @@ const SceneryArt::Meshes& SceneryArt::GetMeshes(WorldManager::Country country)
         it = cache.emplace(country, BuildMeshes(STYLES[index], 977u + 131u * static_cast<uint32_t>(index))).first;
     }
     return it->second;
+}
+
+// One slab of water and a lighter band just over it round the island; their parts under the island never show.
+GameObject* SceneryArt::BuildSea(engine::Transform* parent)
+{
+    static const std::shared_ptr<const engine::Mesh> mesh = [] {
+        ArtKit kit;
+        kit.Paint(SEA).Box({0, SEA_LEVEL - 0.05f, 0}, {SEA_HALF * 2.0f, 0.05f, SEA_HALF * 2.0f});
+        const float shallows = (ISLAND_HALF + SHALLOWS_WIDTH) * 2.0f;
+        kit.Paint(SHALLOWS).Box({0, SEA_LEVEL, 0}, {shallows, 0.02f, shallows});
+        return kit.Build(MeshBuilder::Group::Body);
+    }();
+    engine::Material water(glm::vec4(1.0f));
+    water.SetColor("_Albedo", glm::vec4(1.0f));
+    auto* renderer = GameObject::Create("Sea", parent)->AddComponent<engine::MeshRenderer>(mesh, water);
+    renderer->castShadows = false;
+    renderer->isStatic = true;
+    renderer->backdrop = true;  // the haze keeps to the island, as without the sea
+    return renderer->gameObject();
 }
 
 GameObject* SceneryArt::BuildScenery(WorldManager::Country country, engine::Transform* parent)

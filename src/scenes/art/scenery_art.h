@@ -23,4 +23,7 @@ public:
     // "Scenery_<Country>" under parent, with a "Ground" renderer and "NIGHT_LIGHT/Lamps".
     static engine::GameObject* BuildScenery(WorldManager::Country country, engine::Transform* parent);
     static const Meshes& GetMeshes(WorldManager::Country country);
+    // "Sea": the water every island stands in, with shallows round its coast, out past what any window of the
+    // play scene shows, so a wide window sees water where it would see the sky beyond the island.
+    static engine::GameObject* BuildSea(engine::Transform* parent);
 };

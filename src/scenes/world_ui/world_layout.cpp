@@ -398,6 +398,7 @@ DifficultySelectUIController* WorldLayout::BuildDifficultySelect()
 
     auto* screen = canvas->AddComponent<DifficultySelectUIController>();
     screen->_difficultyUIAnchor = strip;
+    screen->_swipeArea = swipeArea;  // widened in a wide window, so the neighbours show whole
     const char* names[3] = {"Normal", "Expert", "Master"};
     for (int32_t i = 0; i < 3; ++i)
         screen->_difficultyItemUI[static_cast<size_t>(i)] = BuildCard(names[i], strip->transform(), i);

@@ -1,6 +1,6 @@
 // The interface in a window wider than its reference: a canvas of the reference height whose layouts keep to a
 // portrait column in the middle, backdrops that reach the screen's sides, pointers beside the column, and the
-// column's clip in the frame's draw list.
+// column's clip in the frame's draw list, widened under a strip that may reach beside it.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -110,6 +110,33 @@ TEST_F(CanvasColumn, DrawsClipToTheColumnExceptBackdrops)
     EXPECT_TRUE(ui[0].clip.IsNone()) << "the backdrop reaches the window's sides";
     EXPECT_FLOAT_EQ(ui[1].clip.min.x, 437.0f);
     EXPECT_FLOAT_EQ(ui[1].clip.max.x, 842.0f);
+}
+
+// A card strip that reaches beside the column: its cards clip to the strip, not the column, and a box beside it
+// still clips to the column.
+TEST_F(CanvasColumn, AStripThatReachesBesideTheColumnClipsToItsOwnSides)
+{
+    const float s = canvas->ScaleFactor();
+    RectTransform* strip = Add("Strip", canvas->gameObject(), false);
+    strip->sizeDelta = {1680.0f, 600.0f};
+    strip->reachesBesideColumn = true;
+    RectTransform* neighbour = Add("Neighbour", strip->gameObject());
+    neighbour->anchoredPosition = {560.0f, 0.0f};  // past the column's right side, inside the strip
+    neighbour->sizeDelta = {470.0f, 560.0f};
+    RectTransform* beside = Add("Beside", canvas->gameObject());
+    beside->anchoredPosition = {560.0f, 0.0f};
+    Step();
+    const auto ui = _platform.lastList()->ui();
+    ASSERT_EQ(ui.size(), 2u);
+    EXPECT_NEAR(ui[0].clip.min.x, 639.5f - 840.0f * s, 0.01f) << "the neighbour clips to the strip";
+    EXPECT_NEAR(ui[0].clip.max.x, 639.5f + 840.0f * s, 0.01f);  // the column centred at 437 + 405 / 2
+    EXPECT_GT(ui[0].clip.max.x, ui[0].rect.x + ui[0].rect.width) << "and shows whole";
+    EXPECT_FLOAT_EQ(ui[1].clip.max.x, 842.0f) << "the rest of the interface keeps to the column";
+
+    // On a phone-shaped screen the strip changes nothing: there is no column to reach beside.
+    _platform.SetScreenSize({540, 960});
+    Step();
+    EXPECT_TRUE(_platform.lastList()->ui()[0].clip.IsNone());
 }
 
 TEST_F(CanvasColumn, APhoneShapedScreenIsItsOwnColumn)

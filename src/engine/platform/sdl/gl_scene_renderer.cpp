@@ -389,12 +389,15 @@ StaticLayerKey::Lighting GlSceneRenderer::FrameLighting(const DrawList& list, bo
     if (shadowed) l.shadowTaps = list.sun.shadows == Light::Shadows::Soft ? 4 : 1;
     // Haze from the middle of what is drawn to its far end, in the backdrop's lower colour.
     glm::vec3 lo(1e30f), hi(-1e30f);
+    bool any = false;
     for (const DrawItem& item : _opaque) {
+        if (item.draw->backdrop) continue;
         lo = glm::min(lo, item.draw->boundsMin);
         hi = glm::max(hi, item.draw->boundsMax);
+        any = true;
     }
-    const float middle = _opaque.empty() ? 0.0f : glm::length((lo + hi) * 0.5f - cameraPosition);
-    const float end = middle + (_opaque.empty() ? 1.0f : glm::length(hi - lo) * 0.5f);
+    const float middle = any ? glm::length((lo + hi) * 0.5f - cameraPosition) : 0.0f;
+    const float end = middle + (any ? glm::length(hi - lo) * 0.5f : 1.0f);
     l.hazeRange = glm::vec3(middle, std::max(end, middle + 1e-3f), MAX_HAZE);
     l.hazeColor = Linear(BackdropFor(list.view.background).bottom) * std::min(exposure, 1.4f);
     return l;
