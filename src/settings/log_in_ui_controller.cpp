@@ -1,5 +1,6 @@
 #include "settings/log_in_ui_controller.h"
 
+#include <utility>
 #include <vector>
 
 #include "data/game_data.h"
@@ -70,20 +71,8 @@ void LogInUIController::OnClickGuestButton()
 void LogInUIController::SocialLoginButtonCallback()
 {
     ScreenProtocol::PlayButtonSound();
-    LoadingUIController::Open();
-    engine::GameService::Authenticate([this](bool success) {
-        // The answer comes on a later frame: the scene, and this panel with it, may be gone by then.
-        if (Instance != this) return;
-        if (!success) {
-            LoadingUIController::Close();
-            if (PopupUIController::Instance) {
-                PopupUIController::Instance->SetOnPopupUI(Text("Pop_Notice_Title"), Text(SignInFailedTextId()),
-                                                          Text("Button_Ok"), nullptr);
-            }
-            return;
-        }
-        GameData::SetLogInType(Enums::LogInType::SocialLogIn);
-        // A backup found is taken without a question: this is the first sign-in on this device.
+    // A backup found is taken without a question: this is the first sign-in on this device.
+    auto takeBackup = [this] {
         GameData::LoadGameDataFromServer(
             World_Constans::_gameDataServerUrl, World_Constans::_gameDataServerAppKey,
             [this](std::vector<uint8_t> bytes) {
@@ -97,6 +86,25 @@ void LogInUIController::SocialLoginButtonCallback()
                 LoadingUIController::Close();
                 FinishLogIn();
             });
+    };
+    SignIn([this] { return Instance == this; }, takeBackup);
+}
+
+void LogInUIController::SignIn(std::function<bool()> stillThere, Action onSignedIn)
+{
+    LoadingUIController::Open();
+    engine::GameService::Authenticate([stillThere = std::move(stillThere),
+                                       onSignedIn = std::move(onSignedIn)](bool success) {
+        if (!stillThere()) return;
+        if (!success) {
+            LoadingUIController::Close();
+            if (PopupUIController* popup = PopupUIController::Instance) {
+                popup->SetOnPopupUI(Text("Pop_Notice_Title"), Text(SignInFailedTextId()), Text("Button_Ok"), nullptr);
+            }
+            return;
+        }
+        GameData::SetLogInType(Enums::LogInType::SocialLogIn);
+        onSignedIn();
     });
 }
 

@@ -35,6 +35,9 @@ public:
     // This platform's sign-in wording: Game Center on iOS, Google on Android, the game's own account elsewhere.
     static const char* SignInTextId();
     static const char* SignInFailedTextId();
+    // Signs in to the games service behind the loading panel and stores the choice; a failure closes the panel
+    // and tells the player. The answer comes on a later frame: it is dropped unless stillThere() holds by then.
+    static void SignIn(std::function<bool()> stillThere, Action onSignedIn);
 
 private:
     void PlayAsGuest();

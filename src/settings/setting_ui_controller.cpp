@@ -274,18 +274,7 @@ void SettingUIController::ShowLogInState()
 void SettingUIController::LogInButtonEvent()
 {
     Log::Info("LogInButtonEvent");
-    LoadingUIController::Open();
-    engine::GameService::Authenticate([this](bool success) {
-        if (Instance != this) return;
-        if (!success) {
-            LoadingUIController::Close();
-            if (PopupUIController* popup = PopupUIController::Instance) {
-                popup->SetOnPopupUI(Text("Pop_Notice_Title"), Text(LogInUIController::SignInFailedTextId()),
-                                    Text("Button_Ok"), nullptr);
-            }
-            return;
-        }
-        GameData::SetLogInType(Enums::LogInType::SocialLogIn);
+    auto fetchBackup = [this] {
         ShowLogInState();
         GameData::LoadGameDataFromServer(
             World_Constans::_gameDataServerUrl, World_Constans::_gameDataServerAppKey,
@@ -295,7 +284,8 @@ void SettingUIController::LogInButtonEvent()
             [this] {
                 if (Instance == this) OnBackupDownloadFailed();
             });
-    });
+    };
+    LogInUIController::SignIn([this] { return Instance == this; }, fetchBackup);
 }
 
 // The player chooses: the backup replaces the local progress, or nothing changes.

@@ -162,27 +162,20 @@ void PopupUIController::PushBackButtonEvent() { ScreenProtocol::PushBackKey(this
 
 // --- buttons
 
-// The callback runs before the popup closes, from a copy: it may open the popup again and so replace the stored
-// one, which is then cleared (and the new popup closed) as the popup has always done.
-void PopupUIController::OnClickOkButton()
-{
-    ScreenProtocol::PlayButtonSound();
-    if (_okButtonEvent) {
-        const Action callback = _okButtonEvent;
-        callback();
-        _okButtonEvent = nullptr;
-    }
-    CloseUI();
-}
+void PopupUIController::OnClickOkButton() { AnswerWith(_okButtonEvent); }
 
-// A copy runs: the callback may set the popup's callbacks anew without destroying itself mid-call.
-void PopupUIController::OnClickCancelButton()
+void PopupUIController::OnClickCancelButton() { AnswerWith(_cancelButtonEvent); }
+
+// The callback runs before the popup closes, from a copy: it may open the popup again and so replace the stored
+// one (without destroying itself mid-call), which is then cleared (and the new popup closed) as the popup has
+// always done.
+void PopupUIController::AnswerWith(Action& stored)
 {
     ScreenProtocol::PlayButtonSound();
-    if (_cancelButtonEvent) {
-        const Action callback = _cancelButtonEvent;
+    if (stored) {
+        const Action callback = stored;
         callback();
-        _cancelButtonEvent = nullptr;
+        stored = nullptr;
     }
     CloseUI();
 }

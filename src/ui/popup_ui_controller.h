@@ -65,4 +65,5 @@ private:
     void Open();
     void ShowTexts(const std::string& title, const std::string& script);
     void PushBackButtonEvent();
+    void AnswerWith(Action& stored);
 };

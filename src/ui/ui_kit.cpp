@@ -13,6 +13,7 @@
 #include "ui/button_action_controller.h"
 #include "ui/label_fitter.h"
 #include "ui/panel_panel_controller.h"
+#include "ui/ui_icon.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -24,6 +25,8 @@ constexpr float BAND_HEIGHT = 96.0f;
 constexpr float BAND_INSET = 22.0f;  // from the box's top and sides
 constexpr float BAND_LIP = 6.0f;
 constexpr float TITLE_SIDE_ROOM = 70.0f;  // keeps the title clear of the corner close button
+constexpr float CORNER_CLOSE_DIAMETER = 84.0f;
+constexpr float CORNER_CLOSE_INSET = 10.0f;  // its centre from the box's corner: it overhangs both edges
 constexpr float SHINE_INSET = 10.0f;
 constexpr float GLYPH_INSET = 0.17f;        // of a round button's diameter, on each side
 constexpr float ICON_SHARE = 0.66f;         // of a button's height
@@ -171,6 +174,12 @@ engine::Button* UiKit::Button(const std::string& name, Transform* parent, UiThem
     Label("Text", &root->transform(), UiTheme::TextStyle::Button, {0.5f * (textLeft - textRight), 2.0f}, textSize,
           textId);
     return button;
+}
+
+engine::Button* UiKit::CornerClose(const std::string& name, Transform* box, glm::vec2 boxSize)
+{
+    const glm::vec2 position{0.5f * boxSize.x - CORNER_CLOSE_INSET, 0.5f * boxSize.y - CORNER_CLOSE_INSET};
+    return IconButton(name, box, UiTheme::ButtonStyle::Danger, position, CORNER_CLOSE_DIAMETER, UiIcon::CLOSE);
 }
 
 engine::Button* UiKit::IconButton(const std::string& name, Transform* parent, UiTheme::ButtonStyle style,

@@ -45,6 +45,8 @@ public:
     // A round button that shows one icon (close, settings, share ...).
     static engine::Button* IconButton(const std::string& name, engine::Transform* parent, UiTheme::ButtonStyle style,
                                       glm::vec2 position, float diameter, const std::string& icon);
+    // The red close button of a popup box, over the box's top right corner: every box closes from the same place.
+    static engine::Button* CornerClose(const std::string& name, engine::Transform* box, glm::vec2 boxSize);
 
     // A label in the language's font that shrinks to fit its rectangle.
     static engine::Label* Label(const std::string& name, engine::Transform* parent, UiTheme::TextStyle style,

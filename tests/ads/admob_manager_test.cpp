@@ -92,6 +92,19 @@ protected:
         };
         AdmobManager::GetSharedInstance()->ShowVideoAds(note("finish"), note("close"), note("failed"));
     }
+    // The desktop SDK's video, loaded by the started manager (a second), then asked for.
+    struct Watching {
+        HouseAdSdk& sdk;
+        AdmobManager& manager;
+    };
+    Watching WatchHouseVideo()
+    {
+        HouseAdSdk& sdk = UseHouse(Mode::House);
+        AdmobManager& manager = Started(1.1);
+        _watching = manager.rewardedAd;
+        Ask();
+        return {sdk, manager};
+    }
     std::vector<std::string> Calls() const { return _calls; }
     int64_t TimeOf(const std::string& name) const
     {
@@ -227,10 +240,7 @@ TEST_F(AdManager, InstantVideoClosesFirstThenFinishesHalfASecondAfterTheRewardWi
 
 TEST_F(AdManager, HouseVideoWatchedToTheEndFinishesBeforeThePlayerClosesIt)
 {
-    HouseAdSdk& sdk = UseHouse(Mode::House);
-    AdmobManager& manager = Started(1.1);
-    _watching = manager.rewardedAd;
-    Ask();
+    auto [sdk, manager] = WatchHouseVideo();
     const int64_t shown = engine::Time::TimeNs();
     const int64_t reward = StepUntilRaised(Kind::EarnedReward, 16);
     ASSERT_GT(reward, 0);
@@ -255,10 +265,7 @@ TEST_F(AdManager, HouseVideoWatchedToTheEndFinishesBeforeThePlayerClosesIt)
 
 TEST_F(AdManager, HouseVideoClosedEarlyGivesNoRewardAndLoadsTheNext)
 {
-    HouseAdSdk& sdk = UseHouse(Mode::House);
-    AdmobManager& manager = Started(1.1);
-    _watching = manager.rewardedAd;
-    Ask();
+    auto [sdk, manager] = WatchHouseVideo();
     StepSeconds(5);
     sdk.RequestClose(_watching);
     Step();
@@ -277,10 +284,7 @@ TEST_F(AdManager, HouseVideoClosedEarlyGivesNoRewardAndLoadsTheNext)
 // The program sent to the background mid-video: the video holds still, and its reward comes once, after it.
 TEST_F(AdManager, HouseVideoPausedInTheBackgroundLosesNothingAndGrantsOnce)
 {
-    HouseAdSdk& sdk = UseHouse(Mode::House);
-    AdmobManager& manager = Started(1.1);
-    _watching = manager.rewardedAd;
-    Ask();
+    auto [sdk, manager] = WatchHouseVideo();
     StepSeconds(10);
     engine::Engine::Instance().SetApplicationPause(true);
     StepSeconds(20);

@@ -4,14 +4,13 @@
 #include <sstream>
 #include <tuple>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/replay.h"
 #include "app/save_tool.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/prefs/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::InputEvent;
@@ -197,8 +196,8 @@ TEST(Replay, AcceptsTheEdgesOfEveryRange)
 
 TEST(Replay, LoadRefusesWhatIsNotAReadableReplayFile)
 {
-    const fs::path dir = fs::temp_directory_path() / ("brickmere_replay_files_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir scratch;
+    const fs::path& dir = scratch.Path();
     fs::create_directories(dir / "folder.txt");
     {
         std::ofstream big(dir / "big.txt", std::ios::binary);
@@ -225,7 +224,6 @@ TEST(Replay, LoadRefusesWhatIsNotAReadableReplayFile)
             EXPECT_NE(error.find(c.path.string()), std::string::npos) << error;
         }
     }
-    fs::remove_all(dir);
 }
 
 namespace {
@@ -275,9 +273,8 @@ Board ReferenceMove(const Board& b, char dir, int landmark)
 
 TEST(Replay, HeadlessRunPlaysTheRequestedMovesEachFollowedByOneSpawn)
 {
-    const fs::path dir = fs::temp_directory_path() / ("brickmere_replay_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir scratch;
+    const fs::path& dir = scratch.Path();
     // Keys and drags (window pixels from the top left: up-left is Upper, down-right is Lower).
     const std::vector<char> requested = {'R', 'U', 'L', 'D', 'U', 'R', 'L', 'D', 'U', 'L', 'R', 'U'};
     std::ofstream replay(dir / "play.txt");
@@ -331,13 +328,12 @@ TEST(Replay, HeadlessRunPlaysTheRequestedMovesEachFollowedByOneSpawn)
     }
     EXPECT_EQ(next, snapshots.size());
     EXPECT_GE(next, 8u);
-    fs::remove_all(dir);
 }
 
 TEST(Replay, HeadlessRunRecordsSoundsInOrderAndCountsMissions)
 {
-    const fs::path dir = fs::temp_directory_path() / ("brickmere_sounds_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir scratch;
+    const fs::path& dir = scratch.Path();
     // A player who already has missions: slot 0 counts every block that reaches tier 2.
     std::ostringstream out, err;
     std::istringstream in;
@@ -380,13 +376,12 @@ TEST(Replay, HeadlessRunRecordsSoundsInOrderAndCountsMissions)
     EXPECT_GT(merges, 0);
     EXPECT_GT(dump["prefs"]["MissionProgress0"].get<int>(), 0);
     EXPECT_EQ(dump["language"]["code"], "ko");
-    fs::remove_all(dir);
 }
 
 TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
 {
-    const fs::path dir = fs::temp_directory_path() / ("brickmere_widgets_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir scratch;
+    const fs::path& dir = scratch.Path();
     std::ostringstream out, err;
     std::istringstream in;
     ASSERT_EQ(SaveTool::Run({"--data-dir", (dir / "data").string(), "prefs", "set", "IsTutorialClear", "1", "int"}, in,
@@ -414,13 +409,12 @@ TEST(Replay, PressesWidgetsByPathAndDumpsOnTheWay)
     for (const auto& line : dump["log"])
         logged = logged || line.get<std::string>().find("\"_noSuchButton\" at frame 75") != std::string::npos;
     EXPECT_TRUE(logged);
-    fs::remove_all(dir);
 }
 
 TEST(Replay, EveryPlayScreenOpensAndClosesByMouseAndByTheBackKey)
 {
-    const fs::path dir = fs::temp_directory_path() / ("brickmere_screens_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir scratch;
+    const fs::path& dir = scratch.Path();
     // A returning player whose board has one move left: the move fills it, the next swipe ends the game.
     const std::string data = (dir / "data").string();
     std::ostringstream out, err;
@@ -477,5 +471,4 @@ TEST(Replay, EveryPlayScreenOpensAndClosesByMouseAndByTheBackKey)
         EXPECT_EQ(dump["panels"].get<std::vector<std::string>>(), steps[i].panels)
             << "after step " << i << ": " << steps[i].action;
     }
-    fs::remove_all(dir);
 }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "app/data_folder_lock.h"
@@ -15,6 +14,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_connection.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/prefs/temp_dir.h"
 #include "support/read_file.h"
 
 namespace fs = std::filesystem;
@@ -31,18 +31,7 @@ Connection OtherConnection(const fs::path& dir) { return Connection((dir / "pref
 
 class SaveToolRun : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        _dir = fs::temp_directory_path() / ("brickmere_save_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override
-    {
-        engine::PlayerPrefs::UseStore(nullptr);
-        fs::remove_all(_dir);
-    }
+    void TearDown() override { engine::PlayerPrefs::UseStore(nullptr); }
     int Run(std::vector<std::string> args, const std::string& input = "")
     {
         std::istringstream in(input);
@@ -60,7 +49,8 @@ protected:
     {
         return engine::SqlitePrefsStore((dir / "prefs.sqlite3").string()).All();
     }
-    fs::path _dir;
+    const TempDir _temp;
+    const fs::path _dir = _temp.Path();
     std::ostringstream _out, _err;
 };
 }  // namespace

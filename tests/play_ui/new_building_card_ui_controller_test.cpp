@@ -110,7 +110,7 @@ TEST_F(NewBuildingCard, PopsInHoldsThenGoesAndNeverTakesATouch)
     EXPECT_GT(r.y, 0.5f * height);
     const glm::vec2 centre(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
     EXPECT_EQ(engine::EventSystem::RaycastTopmost(centre), Driver()._touchArea->gameObject());
-    const glm::vec2 stage = Centre(Card()._blockAnchor);
+    const glm::vec2 stage = CenterOf(Card()._blockAnchor);
     EXPECT_EQ(engine::EventSystem::RaycastTopmost(stage), Driver()._touchArea->gameObject());
 
     // A swipe under the card plays a move.

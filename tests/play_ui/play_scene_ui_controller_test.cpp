@@ -206,7 +206,7 @@ TEST_F(PlayHud, AnItemButtonLooksReadyPressedEmptyOrDisabled)
         SCOPED_TRACE(look.name);
         Hud().SetItemCount(Item::ClearLowTier, look.count);
         Hud().SetItemButtonInteractable(Item::ClearLowTier, look.interactable);
-        if (look.held) Press(Centre(ItemButton(Item::ClearLowTier)));
+        if (look.held) Press(CenterOf(ItemButton(Item::ClearLowTier)));
         Step();
         EXPECT_EQ(Hud()._itemEmptyBadges[broom]->activeSelf(), look.plus);
         EXPECT_EQ(Hud()._itemCountBadges[broom]->activeSelf(), !look.plus);

@@ -2,19 +2,16 @@
 // The play scene, as the game builds it with every screen, on the headless engine: English texts, a returning
 // player (no tutorial over the HUD), and helpers to press widgets and count sounds and analytics events.
 #include <string>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
-#include "engine/audio/audio_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/services/analytics.h"
 #include "engine/services/system_language.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "play/play_scene_manager.h"
 #include "play_ui/play_scene_ui_controller.h"
@@ -46,29 +43,9 @@ protected:
         StepSeconds(0.5);
     }
 
-    void Tap(const engine::Component* widget)
-    {
-        const glm::vec2 p = Centre(widget);
-        Press(p);
-        Release(p);
-    }
-    static glm::vec2 Centre(const engine::Component* widget)
-    {
-        const engine::Rect r = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
-        return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
-    }
-
     static PlaySceneUIController& Hud() { return *PlaySceneUIController::_instance; }
     static PlaySceneManager& Driver() { return *PlaySceneManager::_instance; }
 
-    static int EffectCount(std::string_view path)
-    {
-        int count = 0;
-        for (const engine::AudioLog::Entry& e : engine::AudioLog::Entries()) {
-            if (e.kind == engine::AudioLog::Entry::Kind::Effect && e.resourcePath == path) ++count;
-        }
-        return count;
-    }
     static bool Logged(const std::string& name, const std::string& key, const std::string& value)
     {
         return EventCount(name, key, value) > 0;

@@ -21,12 +21,7 @@ class Credits : public WorldSceneTest, public ::testing::WithParamInterface<std:
 protected:
     void OpenCredits()
     {
-        if (GetParam() == SceneNames::WORLD_SCENE) {
-            ReturnToWorld();
-        } else {
-            GameData::SetIsTutorialClear(1);  // no tutorial over the HUD
-            StartPlayScene();
-        }
+        EnterScene(GetParam());
         StepSeconds(3.0);
         SettingUIController::Instance->SetOnUI();
         StepSeconds(0.5);

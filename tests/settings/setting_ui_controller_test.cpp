@@ -43,13 +43,11 @@ protected:
     // The scene at rest, then the settings through the scene's own button.
     void OpenSettingsIn(const std::string& scene)
     {
+        EnterScene(scene);
         if (scene == SceneNames::WORLD_SCENE) {
-            ReturnToWorld();
             StepSeconds(3.0);
             Tap(MainUi()._settingButton);
         } else {
-            GameData::SetIsTutorialClear(1);  // no tutorial over the HUD
-            StartPlayScene();
             StepSeconds(1.0);
             InGamePauseUIController::Instance->SetOnUI();
             StepSeconds(0.5);

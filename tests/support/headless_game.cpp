@@ -1,7 +1,5 @@
 #include "support/headless_game.h"
 
-#include <cmath>
-
 #include "board/block_controller.h"
 #include "board/tile_controller.h"
 #include "data/game_data.h"
@@ -40,37 +38,6 @@ void HeadlessGame::SetUp()
 void HeadlessGame::StartPlayScene()
 {
     Engine::Instance().LoadSceneAsync(SceneNames::IN_GAME_SCENE);
-    Step();
-}
-
-void HeadlessGame::StepSeconds(double seconds)
-{
-    Step(static_cast<int>(std::ceil(seconds * 1e9 / static_cast<double>(Engine::FIXED_STEP_NS) - 1e-9)));
-}
-
-void HeadlessGame::Press(glm::vec2 p)
-{
-    engine::Input::QueueEvent({engine::InputEvent::Type::PointerDown, p, engine::Key::Count});
-    Step();
-}
-
-void HeadlessGame::MoveTo(glm::vec2 p)
-{
-    engine::Input::QueueEvent({engine::InputEvent::Type::PointerMove, p, engine::Key::Count});
-    Step();
-}
-
-void HeadlessGame::Release(glm::vec2 p)
-{
-    engine::Input::QueueEvent({engine::InputEvent::Type::PointerUp, p, engine::Key::Count});
-    Step();
-}
-
-void HeadlessGame::Key(engine::Key key)
-{
-    engine::Input::QueueEvent({engine::InputEvent::Type::KeyDown, {}, key});
-    Step();
-    engine::Input::QueueEvent({engine::InputEvent::Type::KeyUp, {}, key});
     Step();
 }
 

@@ -9,7 +9,6 @@
 
 #include "board/play_board_controller.h"
 #include "data/enums.h"
-#include "engine/input/input.h"
 #include "support/headless_engine.h"
 
 using Tiers = std::array<int32_t, 16>;  // index x * 4 + z, 0 = empty
@@ -19,14 +18,9 @@ protected:
     void SetUp() override;
 
     // --- running
-    void StartPlayScene();             // builds "InGameScene" and runs its first frame
-    void StepSeconds(double seconds);  // whole frames, rounded up
+    void StartPlayScene();  // builds "InGameScene" and runs its first frame
 
     // --- input (window pixels, origin bottom left)
-    void Press(glm::vec2 p);
-    void MoveTo(glm::vec2 p);
-    void Release(glm::vec2 p);
-    void Key(engine::Key key);                                // down this frame, up the next
     void Swipe(glm::vec2 from, glm::vec2 to, int steps = 4);  // press, moves over frames, release
     glm::vec2 ScreenPointOfTile(int32_t x, int32_t z) const;
 

@@ -22,11 +22,7 @@ protected:
     }
     void TapButton(const char* name)
     {
-        const auto* rect = _pad->GetVirtualPad()->FindChild(name)->GetComponent<engine::RectTransform>();
-        const engine::Rect r = rect->ScreenRect();
-        const glm::vec2 at(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
-        Press(at);
-        Release(at);
+        Tap(_pad->GetVirtualPad()->FindChild(name)->GetComponent<engine::RectTransform>());
     }
     ControllerManager* _pad = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The world scene as the game builds it, on the headless engine: English texts, a player who has chosen how
-// to sign in, and helpers to reach its controllers and count sounds.
+// to sign in, and helpers to reach its controllers.
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "progress/game_manager.h"
 #include "scenes/in_game_scene.h"
@@ -59,6 +58,16 @@ protected:
         GameData::_isFirstLanchingAction = true;
         OpenWorld();
     }
+    // A scene as a player reaches it: the world on a return from a game, or a returning player's game.
+    void EnterScene(std::string_view scene)
+    {
+        if (scene == SceneNames::WORLD_SCENE) {
+            ReturnToWorld();
+        } else {
+            GameData::SetIsTutorialClear(1);  // no tutorial over the HUD
+            StartPlayScene();
+        }
+    }
     // Ends the scene and every object, as between two runs of the game; the scenes stay registered.
     void Restart()
     {
@@ -78,26 +87,10 @@ protected:
         GameData::_playerStat->_selectedDifficulty = difficulty;
     }
 
-    void Tap(const engine::Component* widget)
-    {
-        const engine::Rect r = widget->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
-        const glm::vec2 p{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
-        Press(p);
-        Release(p);
-    }
-
     static WorldManager& World() { return *WorldManager::_instance; }
     static WorldMainUIController& MainUi() { return *WorldMainUIController::_instance; }
     static CountryController& Model(WorldManager::Country c) { return *World()._country[static_cast<size_t>(c)]; }
     static float AnchorX() { return World()._worldAnchor->transform().localPosition().x; }
     // The anchor x that puts a country in the middle of the screen.
     static float RestX(WorldManager::Country c) { return -Model(c).transform()->localPosition().x; }
-    static int EffectCount(std::string_view path)
-    {
-        int count = 0;
-        for (const engine::AudioLog::Entry& e : engine::AudioLog::Entries()) {
-            if (e.kind == engine::AudioLog::Entry::Kind::Effect && e.resourcePath == path) ++count;
-        }
-        return count;
-    }
 };

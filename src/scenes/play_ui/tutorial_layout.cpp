@@ -25,8 +25,6 @@ using engine::Transform;
 namespace {
 // --- the box, from its centre
 const glm::vec2 BOX_SIZE{640.0f, 1010.0f};
-constexpr float CLOSE_DIAMETER = 84.0f;
-const glm::vec2 CLOSE_POSITION{0.5f * BOX_SIZE.x - 10.0f, 0.5f * BOX_SIZE.y - 10.0f};
 const glm::vec2 WINDOW_POSITION{0.0f, 62.0f};
 const glm::vec2 WINDOW_SIZE{TutorialUIController::PAGE_WIDTH, 610.0f};
 const glm::vec2 DOTS_POSITION{0.0f, -280.0f};
@@ -555,7 +553,6 @@ TutorialUIController* TutorialLayout::Build()
     tutorial->_nextButton =
         UiKit::Button("_nextButton", box, UiTheme::ButtonStyle::Primary, NEXT_POSITION, NEXT_SIZE, "Tuto_Next");
     tutorial->_nextButtonText = tutorial->_nextButton->gameObject()->FindChild("Text")->GetComponent<engine::Label>();
-    tutorial->_closeButton = UiKit::IconButton("_closeButton", box, UiTheme::ButtonStyle::Danger, CLOSE_POSITION,
-                                               CLOSE_DIAMETER, UiIcon::CLOSE);
+    tutorial->_closeButton = UiKit::CornerClose("_closeButton", box, BOX_SIZE);
     return tutorial;
 }

@@ -58,8 +58,6 @@ const glm::vec2 REWARD_BUTTON_SIZE{420.0f, 92.0f};
 
 // --- "GiftUI", from the box's centre
 const glm::vec2 GIFT_BOX{640.0f, 600.0f};
-const glm::vec2 GIFT_CLOSE_POSITION{0.5f * GIFT_BOX.x - 10.0f, 0.5f * GIFT_BOX.y - 10.0f};
-constexpr float GIFT_CLOSE_DIAMETER = 84.0f;
 const glm::vec2 GIFT_SHELF_POSITION{0.0f, 60.0f};
 const glm::vec2 GIFT_SHELF_SIZE{568.0f, 236.0f};
 constexpr float GIFT_STEP = 182.0f;
@@ -78,8 +76,6 @@ const glm::vec4 TIMER_TEXT_COLOR{0.93f, 0.45f, 0.15f, 1.0f};
 
 // --- "AdRewardUI", from the box's centre
 const glm::vec2 OFFER_BOX{600.0f, 560.0f};
-const glm::vec2 OFFER_CLOSE_POSITION{0.5f * OFFER_BOX.x - 10.0f, 0.5f * OFFER_BOX.y - 10.0f};
-constexpr float OFFER_CLOSE_DIAMETER = 84.0f;
 const glm::vec2 OFFER_ICON_POSITION{0.0f, 84.0f};
 constexpr float OFFER_ICON = 130.0f;
 const glm::vec2 OFFER_TEXT_POSITION{0.0f, -60.0f};
@@ -192,8 +188,7 @@ void BuildGift()
     screen->_remainTimeObj = plate->gameObject();
     screen->_remainTimeObj->SetActive(false);
 
-    screen->_closeButton =
-        UiKit::IconButton("_closeButton", box, Style::Danger, GIFT_CLOSE_POSITION, GIFT_CLOSE_DIAMETER, UiIcon::CLOSE);
+    screen->_closeButton = UiKit::CornerClose("_closeButton", box, GIFT_BOX);
 }
 
 // The popup that offers an item for a video.
@@ -207,8 +202,7 @@ void BuildItemOffer()
     offer->_itemScriptText = UiKit::Label("_itemScriptText", box, Text::Body, OFFER_TEXT_POSITION, OFFER_TEXT_SIZE);
     offer->_okButton =
         UiKit::Button("_okButton", box, Style::Primary, OFFER_OK_POSITION, OFFER_OK_SIZE, "", UiIcon::GIFT);
-    offer->_closeButton = UiKit::IconButton("_closeButton", box, Style::Danger, OFFER_CLOSE_POSITION,
-                                            OFFER_CLOSE_DIAMETER, UiIcon::CLOSE);
+    offer->_closeButton = UiKit::CornerClose("_closeButton", box, OFFER_BOX);
 }
 }  // namespace
 

@@ -23,8 +23,6 @@ using Text = UiTheme::TextStyle;
 namespace {
 // --- the box, from the screen's centre; rows from the box's centre
 const glm::vec2 BOX_SIZE{640.0f, 980.0f};
-const glm::vec2 CLOSE_POSITION{0.5f * BOX_SIZE.x - 10.0f, 0.5f * BOX_SIZE.y - 10.0f};
-constexpr float CLOSE_DIAMETER = 84.0f;
 
 // --- the option rows: a well with the option's name on the left and its control on the right
 const glm::vec2 ROW_SIZE{584.0f, 100.0f};
@@ -140,8 +138,7 @@ SettingUIController* SettingLayout::Build(engine::Light* worldSun)
     Transform* box = &parts.popup->transform();
     auto* screen = parts.root->AddComponent<SettingUIController>();
     screen->_worldSun = worldSun;
-    screen->_closeButton =
-        UiKit::IconButton("_closeButton", box, Style::Danger, CLOSE_POSITION, CLOSE_DIAMETER, UiIcon::CLOSE);
+    screen->_closeButton = UiKit::CornerClose("_closeButton", box, BOX_SIZE);
 
     screen->_bgmButton = Switch("_bgmButton", Row("MusicRow", box, MUSIC_Y, "Setting_Music"));
     screen->_sfxButton = Switch("_sfxButton", Row("SoundRow", box, SOUND_Y, "Setting_Sound"));

@@ -5,7 +5,6 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/label_fitter.h"
 #include "ui/popup_ui_controller.h"
-#include "ui/ui_icon.h"
 #include "ui/ui_kit.h"
 
 namespace {
@@ -16,8 +15,6 @@ const glm::vec2 SCRIPT_SIZE{560.0f, 250.0f};
 const glm::vec2 BUTTON_SIZE{280.0f, 100.0f};
 constexpr float BUTTON_Y = -195.0f;
 constexpr float BUTTON_X = 150.0f;  // OK to the right of the centre, cancel and sign-in to the left
-constexpr float CLOSE_DIAMETER = 84.0f;
-const glm::vec2 CLOSE_POSITION{0.5f * BOX_SIZE.x - 10.0f, 0.5f * BOX_SIZE.y - 10.0f};
 }  // namespace
 
 // The one popup of a scene, with places for one or two buttons and the sign-in variant.
@@ -34,8 +31,7 @@ PopupUIController* PopupUIPrefab::Build()
     engine::Button* ok =
         UiKit::Button("OkButton", box, UiTheme::ButtonStyle::Primary, {BUTTON_X, BUTTON_Y}, BUTTON_SIZE, {});
     engine::RectTransform* single = UiKit::Rect("SingleButtonAnchor", box, {0.0f, BUTTON_Y}, BUTTON_SIZE);
-    engine::Button* close = UiKit::IconButton("CloseButton", box, UiTheme::ButtonStyle::Danger, CLOSE_POSITION,
-                                              CLOSE_DIAMETER, UiIcon::CLOSE);
+    engine::Button* close = UiKit::CornerClose("CloseButton", box, BOX_SIZE);
 
     // An answer is a word or two on one line: wrapped, Japanese, Chinese and Thai answers split inside a word.
     for (engine::Button* button : {cancel, signIn, ok}) {
