@@ -23,6 +23,7 @@
 #include "progress/game_manager.h"
 #include "progress/item_count_ui_controller.h"
 #include "progress/mission_ui_controller.h"
+#include "ui/label_fitter.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/screen_protocol.h"
@@ -117,6 +118,9 @@ void MissionItemUIController::SetMissionItemInfo(Mission missionType, int32_t mi
     if (auto* title =
             _missionNameText ? _missionNameText->gameObject()->GetComponent<TextLocalizationController>() : nullptr) {
         title->SetLocalizationString("Mission_Title0" + kind);
+        // Two words may take two lines rather than shrink the row; one word (Japanese, a compound) keeps one.
+        if (auto* fitter = _missionNameText->gameObject()->GetComponent<LabelFitter>())
+            fitter->_maxLines = LabelFitter::LinesBetweenWords(_missionNameText->text);
     }
     if (_missionContentsText) {
         if (std::optional<std::string> text = MissionContents(missionType, missionParam0, missionParam1, maxProgress)) {

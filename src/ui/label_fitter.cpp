@@ -54,6 +54,7 @@ float Advance(uint32_t cp)
     if (cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E)) return 0.0f;  // Thai marks
     if (cp >= 0x0E00 && cp <= 0x0E7F) return 0.58f;                                                     // Thai
     if (cp >= 0x0400 && cp <= 0x04FF) return 0.64f;                                                     // Cyrillic
+    if (cp == 0x2060) return 0.0f;  // the word joiner that keeps "Enter" with "キー" draws nothing
     if (cp >= 0x1100) return 1.0f;  // Hangul, kana, CJK, full-width forms
     return 0.62f;                   // accented Latin and the rest
 }

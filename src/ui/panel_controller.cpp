@@ -9,7 +9,7 @@ void PanelController::OnDestroy() { OpenPanelList::SetShown(this, false); }
 void PanelController::SetOnPanel(bool isPopupSound)
 {
     CancelPendingHide();
-    OpenPanelList::SetShown(this, true);
+    OpenPanelList::SetShown(this, true, &_backdrop);
     gameObject()->SetActive(true);
     transform()->SetLocalPosition(glm::vec3(0.0f));
     if (isPopupSound) StartRoutine(PlayPopupSound());

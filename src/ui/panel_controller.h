@@ -2,6 +2,7 @@
 // The plain panel base: shows its own object at once and hides it a quarter second after ClosePanel (game
 // time). Shown, the object is active at local position (0, 0, 0); hidden, inactive at (0, 5000, 0).
 #include "engine/core/behaviour.h"
+#include "ui/panel_backdrop.h"
 
 class PanelController : public engine::Behaviour {
 public:
@@ -22,5 +23,6 @@ private:
     engine::Routine PlayPopupSound();
     engine::Routine DelayedHide();
 
+    PanelBackdrop _backdrop;
     engine::RoutineId _hideRoutine = 0;
 };

@@ -37,7 +37,7 @@ void PanelPanelController::SetOnPanel(bool isPopupSound)
     // A hide still pending from an earlier close must not hide the panel just opened.
     StopRoutine(_hideRoutine);
     _hideRoutine = 0;
-    OpenPanelList::SetShown(this, true);
+    OpenPanelList::SetShown(this, true, &_backdrop);
 
     if (localCanvas) localCanvas->SetActive(true);
     if (uiAnchor) uiAnchor->anchoredPosition = glm::vec2(0.0f);

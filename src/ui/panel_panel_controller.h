@@ -4,6 +4,7 @@
 // below the panel fades. Everything runs in real time, so a paused game (time scale 0) still opens its menus.
 // Hidden, the root sits far off screen at (5000, -5000) with its layer switched off.
 #include "engine/core/behaviour.h"
+#include "ui/panel_backdrop.h"
 
 namespace engine {
 class CanvasGroup;
@@ -44,6 +45,7 @@ private:
     engine::Routine Fade(float target, float duration);
     engine::Routine DelayedHide();
 
+    PanelBackdrop _backdrop;
     bool _isOpen = false;
     engine::RoutineId _fadeRoutine = 0;
     engine::RoutineId _hideRoutine = 0;

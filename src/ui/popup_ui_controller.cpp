@@ -2,14 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "locale/localization_manager.h"
 #include "ui/loading_ui_controller.h"
-#include "ui/open_panel_list.h"
 #include "ui/screen_protocol.h"
-#include "ui/ui_theme.h"
 
 PopupUIController* PopupUIController::Instance = nullptr;
 
@@ -82,23 +79,13 @@ void PopupUIController::OnDestroy()
     PanelPanelController::OnDestroy();
 }
 
-// Over another screen the backdrop is deeper, so the screen below, its edges included, falls back behind the
-// question instead of framing it; over the board alone the usual dimmer lets the game show through.
-void PopupUIController::Open()
-{
-    const size_t below = OpenPanelList::Names().size() - (OpenPanelList::IsShown(this) ? 1 : 0);
-    if (engine::Image* backdrop = localCanvas ? localCanvas->GetComponent<engine::Image>() : nullptr)
-        backdrop->color = below > 0 ? UiTheme::DIMMER_OVER_SCREEN : UiTheme::DIMMER;
-    SetOnPanel(false);
-}
-
 // --- layouts
 
 // A notice: one OK button in the middle.
 void PopupUIController::SetOnPopupUI(const std::string& title, const std::string& script,
                                      const std::string& okButtonString, Action okButtonEvent)
 {
-    Open();
+    SetOnPanel(false);
     ShowTexts(title, script);
     SetButton(_okButton, true, okButtonString);
     PlaceButton(_okButton, _singleButtonPos);
@@ -113,7 +100,7 @@ void PopupUIController::SetOnPopupUI(const std::string& title, const std::string
                                      const std::string& okButtonString, const std::string& cancelButtonString,
                                      Action okButtonEvent, Action cancelButtonEvent)
 {
-    Open();
+    SetOnPanel(false);
     ShowTexts(title, script);
     SetButton(_okButton, true, okButtonString);
     PlaceButton(_okButton, _okButtonPos);
@@ -130,7 +117,7 @@ void PopupUIController::SetOnGoogleLoginPopupUI(const std::string& title, const 
                                                 const std::string& cancelButtonString, Action okButtonEvent,
                                                 Action cancelButtonEvent)
 {
-    Open();
+    SetOnPanel(false);
     ShowTexts(title, script);
     SetButton(_okButton, true, okButtonString);
     PlaceButton(_okButton, _okButtonPos);

@@ -62,7 +62,6 @@ public:
     void OnClickCloseButton();
 
 private:
-    void Open();
     void ShowTexts(const std::string& title, const std::string& script);
     void PushBackButtonEvent();
     void AnswerWith(Action& stored);

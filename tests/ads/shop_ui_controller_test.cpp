@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "ads/admob_manager.h"
@@ -10,12 +11,16 @@
 #include "data/game_data.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/draw_list.h"
 #include "engine/services/house_ad_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "play_ui/no_more_move_ui_controller.h"
 #include "play_ui/play_ads_scene.h"
 #include "progress/ad_reward_ui_controller.h"
@@ -23,6 +28,7 @@
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
+#include "ui/ui_theme.h"
 
 using Item = Enums::ItemType;
 using Mode = engine::HouseAdSdk::Mode;
@@ -51,6 +57,20 @@ protected:
         ASSERT_NE(AdRewardUIController::Instance, nullptr);
         AdRewardUIController::Instance->OkButtonEvent();
         StepSeconds(seconds);
+    }
+    // The index in the frame's interface draws of the last plain quad over the whole window: the top backdrop.
+    static size_t TopBackdrop()
+    {
+        const std::span<const engine::DrawList::UiDraw> draws = engine::Engine::Instance().drawList().ui();
+        const glm::vec2 window(engine::Screen::size());
+        size_t top = draws.size();
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const engine::Rect& r = draws[i].rect;
+            const bool whole =
+                r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= window.x - 0.5f && r.y + r.height >= window.y - 0.5f;
+            if (draws[i].kind == engine::DrawList::UiDraw::Kind::Quad && whole && draws[i].sprite.empty()) top = i;
+        }
+        return top;
     }
     static int LogCount(const std::string& fragment)
     {
@@ -133,6 +153,45 @@ TEST_F(Shop, AFreeItemIsOneItemThenTheCountdownRunsToZeroAndTheButtonReturns)
     EXPECT_FALSE(TimerShown());
     EXPECT_EQ(TimeText(), "03:00");
     EXPECT_LE(engine::Clock::Now().SecondsSince(GameData::GetItemAdTime()), 1);  // stored as the moment it ended
+}
+
+// The free-item offer over the shop lies on the deep backdrop, and everything of the shop (its box, edges and
+// corner close button) is drawn under it. The item count the video brings opens over the shop as it closes and
+// so ends over the board alone, on its own lighter backdrop.
+TEST_F(Shop, TheFreeItemOfferHidesTheShopUnderTheDeepBackdrop)
+{
+    OpenWith(Mode::Instant);
+    Tap(Hud()._shopButton);
+    StepSeconds(0.5);
+    const auto draws = [] { return engine::Engine::Instance().drawList().ui(); };
+    ASSERT_LT(TopBackdrop(), draws().size());
+    EXPECT_NEAR(draws()[TopBackdrop()].color.a, UiTheme::DIMMER.a, 0.01f);  // the shop over the board
+
+    Tap(Screen()._adRewardButton);
+    StepSeconds(0.5);
+    ASSERT_TRUE(Shown(AdRewardUIController::Instance));
+    const size_t backdrop = TopBackdrop();
+    ASSERT_LT(backdrop, draws().size());
+    EXPECT_GE(draws()[backdrop].color.a, UiTheme::DIMMER_OVER_SCREEN.a - 0.01f);
+    const engine::Rect close = Screen()._closeButton->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+    const auto inClose = [&close](const engine::Rect& r) {
+        const glm::vec2 c(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
+        return c.x >= close.x && c.x <= close.x + close.width && c.y >= close.y && c.y <= close.y + close.height;
+    };
+    int under = 0;
+    for (size_t i = 0; i < draws().size(); ++i) {
+        if (!inClose(draws()[i].rect)) continue;
+        EXPECT_LT(i, backdrop) << "drawn over the offer's backdrop";
+        ++under;
+    }
+    EXPECT_GE(under, 2);  // the button's face and icon are drawn, under it
+
+    AdRewardUIController::Instance->OkButtonEvent();
+    StepSeconds(1.0);
+    ASSERT_TRUE(Shown(ItemCountUIController::Instance));
+    ASSERT_FALSE(Shown(&Screen()));
+    ASSERT_LT(TopBackdrop(), draws().size());
+    EXPECT_NEAR(draws()[TopBackdrop()].color.a, UiTheme::DIMMER.a, 0.01f);
 }
 
 TEST_F(Shop, EveryRewardIsOneItemOfATypeDrawnEvenly)

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 
 #ifndef BRICKMERE_SOURCE_ASSETS
@@ -248,6 +249,24 @@ TEST_P(LanguageFile, TextsAreNonEmptyTrimmedAndFreeOfEscapes)
             faults.push_back(entry.id + ": leading or trailing whitespace");
         }
         if (entry.text.find('\\') != std::string::npos) faults.push_back(entry.id + ": backslash escape");
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A Latin word joined to the text after it (a key name with its Japanese or Korean particle, "Enterキー",
+// "Enter나") is held together by a word joiner: no line may end between it and what follows. Where a space
+// follows, a line may end there as anywhere between words.
+TEST_P(LanguageFile, LatinWordsJoinedToTheirNeighboursNeverEndALine)
+{
+    const auto latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    std::vector<std::string> faults;
+    for (const Entry& entry : table_.entries) {
+        const std::string_view text = entry.text;
+        for (const std::string_view word : engine::TextLayout::Words(text)) {
+            const size_t end = static_cast<size_t>(word.data() - text.data()) + word.size();
+            if (end < text.size() && latin(word.back()) && text[end] != ' ' && text[end] != '\n')
+                faults.push_back(entry.id + ": breaks after \"" + std::string(word) + "\"");
+        }
     }
     EXPECT_TRUE(faults.empty()) << Join(faults);
 }

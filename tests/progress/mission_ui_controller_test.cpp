@@ -15,6 +15,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/ad_sdk.h"
 #include "engine/services/house_ad_sdk.h"
+#include "engine/services/system_language.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "locale/localization_manager.h"
@@ -23,6 +24,7 @@
 #include "progress/item_count_ui_controller.h"
 #include "progress/mission_item_ui_controller.h"
 #include "ui/android_back_button_manager.h"
+#include "ui/label_fitter.h"
 #include "ui/loading_ui_controller.h"
 #include "ui/open_panel_list.h"
 #include "ui/popup_ui_controller.h"
@@ -212,6 +214,50 @@ TEST_F(MissionScreen, MissionTextsFillInTheirCountryTierAndDifficulty)
     EXPECT_NE(text->GetLocalizedString("Bdg_Korea_07"), "");
     // A kind with no text of its own leaves the label as it was.
     EXPECT_EQ(MissionItemUIController::MissionContents(Mission::Adballoon, 0, 0, 1), std::nullopt);
+}
+
+// Every mission title in every language fits its box at one size per screen: a two-word title wraps onto two
+// lines rather than shrink the rows (Russian), a one-word title keeps one line, and English keeps one line at the
+// body size. The six kinds are shown three at a time.
+TEST_F(MissionScreen, MissionTitlesShareOneReadableSizeAndFitInEveryLanguage)
+{
+    using L = engine::SystemLanguage;
+    const struct {
+        int32_t language;
+        float atLeast;
+    } languages[] = {{L::English, 34.0f},  {L::German, 24.0f},           {L::Russian, 28.0f}, {L::Spanish, 24.0f},
+                     {L::French, 24.0f},   {L::Portuguese, 24.0f},       {L::Thai, 24.0f},    {L::Korean, 24.0f},
+                     {L::Japanese, 24.0f}, {L::ChineseSimplified, 24.0f}};
+    const std::array<std::array<Mission, 3>, 2> screens = {
+        {{Mission::TierInCountry, Mission::PlayOneTime, Mission::Adballoon},
+         {Mission::PlayInCountry, Mission::ConstructTier, Mission::Share}}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        LocalizationManager::GetSharedInstance()->LoadScript(l.language);
+        for (const auto& kinds : screens) {
+            for (int32_t i = 0; i < 3; ++i) Store(i, {kinds[static_cast<size_t>(i)], 1, 1, 0, 5, 0, 1});
+            OpenFromHud();
+            const engine::Label* first = Row(0)._missionNameText;
+            for (int32_t i = 0; i < 3; ++i) {
+                const engine::Label* name = Row(i)._missionNameText;
+                SCOPED_TRACE(name->text);
+                const engine::Rect box = name->gameObject()->GetComponent<engine::RectTransform>()->rect();
+                const int lines = LabelFitter::EstimateLines(name->text, name->fontSize, box.width);
+                EXPECT_LE(static_cast<float>(lines) * name->fontSize * LabelFitter::LINE_HEIGHT, box.height);
+                EXPECT_LE(LabelFitter::EstimateWidestWord(name->text, name->fontSize), box.width);
+                if (name->text.find(' ') == std::string::npos || l.language == L::English) {
+                    EXPECT_EQ(lines, 1);
+                }
+                EXPECT_EQ(name->fontSize, first->fontSize);
+            }
+            EXPECT_GE(first->fontSize, l.atLeast);
+            if (l.language == L::English) {
+                EXPECT_EQ(first->fontSize, 34.0f);
+            }
+            Tap(Screen()._okButton);
+            StepSeconds(0.5);
+        }
+    }
 }
 
 TEST(MissionCountdown, HoursMinutesSecondsOfTheDay)

@@ -78,6 +78,16 @@ TEST(LabelFitter, TheWidestWordIsWhatTheRendererKeepsWhole)
     EXPECT_EQ(LabelFitter::FittingSize("สวัสดีครับ", word * 1.01f, 200.0f, 30.0f, 10.0f, 0), 30.0f);
 }
 
+// The word joiner that keeps a key name with its particle ("Enter" and "キー") is one word and measures nothing.
+TEST(LabelFitter, AWordJoinerKeepsItsNeighboursOneWordAndTakesNoWidth)
+{
+    const std::string joined = "Enter\u2060キー";
+    EXPECT_EQ(LabelFitter::EstimateWidth(joined, 30.0f), LabelFitter::EstimateWidth("Enterキー", 30.0f));
+    EXPECT_EQ(LabelFitter::EstimateWidestWord("選び、" + joined + "か", 30.0f),
+              LabelFitter::EstimateWidth(joined, 30.0f));
+    EXPECT_EQ(LabelFitter::EstimateWidestWord("選び、Enterキーか", 30.0f), LabelFitter::EstimateWidth("Enter", 30.0f));
+}
+
 TEST(LabelFitter, ShrinksOnlyAsFarAsNeeded)
 {
     EXPECT_EQ(LabelFitter::FittingSize("OK", 200.0f, 80.0f, 38.0f, 20.0f, 1), 38.0f);

@@ -189,3 +189,36 @@ TEST_F(AnimatedPanel, TheOpenPanelsAreListedInTheOrderTheyOpened)
     BuildScene([] {});
     EXPECT_TRUE(OpenPanelList::Names().empty());
 }
+
+// Every panel opened over a shown one has the deep backdrop; the bottom one its own colour, also once the
+// screen under it has closed. A panel with a lighter backdrop of its own keeps it, over a screen too.
+TEST_F(AnimatedPanel, APanelOverAnotherTakesTheDeepBackdropAndTheBottomOneItsOwn)
+{
+    const auto color = [](const TestScreen* p) { return p->localCanvas->GetComponent<engine::Image>()->color; };
+    _panel->SetOnPanel(false);
+    EXPECT_EQ(color(_panel), UiTheme::DIMMER);
+    _other->SetOnPanel(false);
+    _bare->SetOnPanel(false);
+    EXPECT_EQ(color(_panel), UiTheme::DIMMER);
+    EXPECT_EQ(color(_other), UiTheme::DIMMER_OVER_SCREEN);
+    EXPECT_EQ(color(_bare), UiTheme::DIMMER_OVER_SCREEN);
+
+    _panel->ClosePanel();  // the screen at the bottom goes: the next one is over the board now
+    EXPECT_EQ(color(_other), UiTheme::DIMMER);
+    EXPECT_EQ(color(_bare), UiTheme::DIMMER_OVER_SCREEN);
+    _other->ClosePanel();
+    EXPECT_EQ(color(_bare), UiTheme::DIMMER);
+
+    const glm::vec4 light = UiTheme::LOADING_DIMMER;
+    TestScreen* lighter = nullptr;
+    TestScreen* under = nullptr;
+    BuildScene([&] {
+        lighter = Make("LighterPanel", true);
+        lighter->gameObject()->FindChild("bgImage")->GetComponent<engine::Image>()->color = light;
+        under = Make("Under", true);
+    });
+    StepSeconds(0.5);
+    under->SetOnPanel(false);
+    lighter->SetOnPanel(false);
+    EXPECT_EQ(color(lighter), light);
+}

@@ -42,8 +42,9 @@ const glm::vec2 BUBBLE_TEXT_SIZE{540.0f, 200.0f};
 const glm::vec2 CHECK_POSITION{-252.0f, 0.0f};
 constexpr float CHECK_WELL = 92.0f;
 constexpr float CHECK_ICON = 64.0f;
+// A two-word title wraps onto two lines of 28 rather than shrink the row (Russian); one line keeps its place.
 const glm::vec2 NAME_POSITION{-10.0f, 70.0f};
-const glm::vec2 NAME_SIZE{360.0f, 46.0f};
+const glm::vec2 NAME_SIZE{360.0f, LabelFitter::TwoLineHeight(28.0f)};
 const glm::vec2 CONTENTS_POSITION{-10.0f, 14.0f};
 const glm::vec2 CONTENTS_SIZE{360.0f, 66.0f};
 const glm::vec2 BAR_POSITION{-10.0f, -54.0f};

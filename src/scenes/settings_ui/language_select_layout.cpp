@@ -57,10 +57,11 @@ LanguageSelectUIController* LanguageSelectLayout::Build()
 {
     GameObject* root = UiKit::Canvas("LanguageSelectUI", LIST_ORDER);
     Transform* r = &root->transform();
-    // The backdrop closes the list; the box over it takes its own touches.
+    // The backdrop closes the list; the box over it takes its own touches. The list always opens over the
+    // settings screen, so its backdrop is the deep one that hides that screen's edges and buttons.
     engine::RectTransform* backdrop = UiKit::Rect("_bgButton", r, {}, {});
     backdrop->Stretch();
-    backdrop->gameObject()->AddComponent<engine::Image>()->color = UiTheme::DIMMER;
+    backdrop->gameObject()->AddComponent<engine::Image>()->color = UiTheme::DIMMER_OVER_SCREEN;
     auto* bgButton = backdrop->gameObject()->AddComponent<engine::Button>();
     engine::Image* box = UiKit::Box("Popup", r, {}, BOX_SIZE, UiTheme::PANEL, UiTheme::PANEL_RADIUS, true);
     box->raycastTarget = true;
