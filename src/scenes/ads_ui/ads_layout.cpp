@@ -26,8 +26,6 @@ using Text = UiTheme::TextStyle;
 namespace {
 // --- "ShopUI", from the box's centre
 const glm::vec2 SHOP_BOX{640.0f, 700.0f};
-const glm::vec2 CORNER_CLOSE_POSITION{0.5f * SHOP_BOX.x - 10.0f, 0.5f * SHOP_BOX.y - 10.0f};
-constexpr float CORNER_CLOSE_DIAMETER = 84.0f;
 const glm::vec2 INFO_POSITION{-0.5f * SHOP_BOX.x + 62.0f, 0.5f * SHOP_BOX.y - 70.0f};
 constexpr float INFO_DIAMETER = 64.0f;
 const glm::vec2 SHOWCASE_POSITION{0.0f, 116.0f};
@@ -160,8 +158,7 @@ ShopUIController* AdsLayout::BuildShop()
     shop->_infoButton =
         UiKit::IconButton("_infoButton", box, Style::Neutral, INFO_POSITION, INFO_DIAMETER, UiIcon::QUESTION);
     BuildInfoBubble(shop, box);
-    shop->_closeButton = UiKit::IconButton("_closeButton", box, Style::Danger, CORNER_CLOSE_POSITION,
-                                           CORNER_CLOSE_DIAMETER, UiIcon::CLOSE);
+    shop->_closeButton = UiKit::CornerClose("_closeButton", box, SHOP_BOX);
     return shop;
 }
 
