@@ -498,7 +498,7 @@ void GlSceneRenderer::DrawOpaque(const std::vector<DrawItem>& items, const glm::
 }
 
 // Brings the cached image of the static meshes into the frame's target, drawing it (or a band of the next
-// one) first when what it shows has changed, and shades it again where moving casters can shadow it. False
+// one) first when what it shows has changed; Render shades it again where moving casters can shadow it. False
 // when this frame is better drawn whole: no static meshes, no buffers for the layer, or a view or light still
 // on the move, which would pay for the layer and its copy every frame.
 bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& viewProjection,
@@ -571,7 +571,6 @@ bool GlSceneRenderer::DrawStaticLayer(const DrawList& list, const glm::mat4& vie
     }
     SetFrameUniforms(lighting, viewProjection, list.view.position);
     CopyStaticLayer();
-    if (shadowed) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
     return true;
 }
 
@@ -748,6 +747,8 @@ const GlRenderTarget* GlSceneRenderer::Render(const DrawList& list, glm::ivec2 s
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     DrawOpaque(_layerUsed ? _moving : _opaque, viewProjection);
+    // After the blocks: where they stand, the static surfaces under them fail the depth test unshaded.
+    if (_layerUsed && shadowed) ReshadeUnderMovingShadows(list, viewProjection, lighting.shadowTaps);
     if (!_transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
