@@ -604,13 +604,11 @@ bool GlSceneRenderer::DrawLayer(GlRenderTarget& layer, const StaticLayerKey::Lig
         DrawOpaque(_static, viewProjection);
         return true;
     }
-    // Only the meshes that reach the band: the vertex work of the rest would be paid once per band. A box
-    // lit straight down onto its own top has no shadow beyond itself, so its footprint is the box alone.
+    // Only the meshes that reach the band: the vertex work of the rest would be paid once per band.
     _bandItems.clear();
     for (const DrawItem& item : _static) {
         const std::optional<ShadowFootprint::Rect> rect =
-            ShadowFootprint::ScreenRect(item.draw->boundsMin, item.draw->boundsMax, glm::vec3(0.0f, -1.0f, 0.0f),
-                                        item.draw->boundsMax.y, viewProjection, size);
+            ShadowFootprint::BoxRect(item.draw->boundsMin, item.draw->boundsMax, viewProjection, size);
         if (rect && rect->y < bottom && rect->y + rect->height > top) _bandItems.push_back(item);
     }
     DrawOpaque(_bandItems, viewProjection);
@@ -647,17 +645,17 @@ void GlSceneRenderer::ReshadeUnderMovingShadows(const DrawList& list, const glm:
     glDepthMask(GL_FALSE);
     UseShadowMap(&_shadow, taps);
     glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, &_layerViewProjection[0][0]);
+    // Where each static mesh shows, once for all rectangles.
+    _staticSeen.clear();
+    for (const DrawItem& item : _static) {
+        _staticSeen.push_back(
+            ShadowFootprint::BoxRect(item.draw->boundsMin, item.draw->boundsMax, viewProjection, size));
+    }
     for (const ShadowFootprint::Rect& rect : _reshadeRects) {
         // Only the static meshes seen in the rectangle: the vertex work of the rest would be paid once per rectangle.
         _bandItems.clear();
-        for (const DrawItem& item : _static) {
-            const std::optional<ShadowFootprint::Rect> seen =
-                ShadowFootprint::ScreenRect(item.draw->boundsMin, item.draw->boundsMax, glm::vec3(0.0f, -1.0f, 0.0f),
-                                            item.draw->boundsMax.y, viewProjection, size);
-            if (seen && seen->x < rect.x + rect.width && rect.x < seen->x + seen->width &&
-                seen->y < rect.y + rect.height && rect.y < seen->y + seen->height) {
-                _bandItems.push_back(item);
-            }
+        for (size_t i = 0; i < _static.size(); ++i) {
+            if (_staticSeen[i] && _staticSeen[i]->Overlaps(rect)) _bandItems.push_back(_static[i]);
         }
         glScissor(rect.x, rect.y, rect.width, rect.height);
         DrawItems(_bandItems);

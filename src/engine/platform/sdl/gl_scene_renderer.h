@@ -169,6 +169,7 @@ private:
     std::vector<DrawItem> _movingCasters;  // the casters drawn over the static map's depths
     std::vector<DrawItem> _bandItems;      // the static meshes seen in a band of the next layer or a reshaded rectangle
     std::vector<ShadowFootprint::Rect> _reshadeRects;
+    std::vector<std::optional<ShadowFootprint::Rect>> _staticSeen;  // per static mesh, where it shows
     StaticLayerKey _layerKey, _previousKey;    // what the layer shows; the last frame's static part
     StaticLayerKey _frameKey;                  // this frame's, kept for its room
     StaticLayerKey _sceneKey, _drawnSceneKey;  // this frame's whole picture; the one the target holds

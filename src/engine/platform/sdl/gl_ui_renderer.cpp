@@ -140,7 +140,7 @@ void GlUiRenderer::Render(const DrawList& list, glm::ivec2 origin, glm::ivec2 si
     const bool whole = _runCount == 1 && _runs[0].begin == 0 && _runs[0].end == entries.size();
     const bool plan = any ? !runsHold && _changedLast : !whole && (!runsHold || !_changedLast);
     if (plan || !runsHold) _runCount = 0;
-    if (plan && !PlanRuns(size)) _runCount = 0;
+    if (plan) PlanRuns(size);
     _changedLast = any;
     size_t next = 0;
     for (size_t r = 0; r < _runCount; ++r) {
@@ -172,8 +172,8 @@ void GlUiRenderer::Build(std::span<const DrawList::UiDraw> entries)
 }
 
 // The longest runs of entries that did not change this frame (all of them when none did), each drawn into its
-// image now. False when an image cannot be made or no run is long enough to pay for its blend.
-bool GlUiRenderer::PlanRuns(glm::ivec2 size)
+// image now. None when an image cannot be made or no run is long enough to pay for its blend.
+void GlUiRenderer::PlanRuns(glm::ivec2 size)
 {
     std::vector<std::pair<size_t, size_t>> runs;
     for (size_t i = 0; i < _changed.size();) {
@@ -196,10 +196,12 @@ bool GlUiRenderer::PlanRuns(glm::ivec2 size)
         CachedRun& run = _runs[_runCount];
         run.begin = begin;
         run.end = end;
-        if (!DrawToCache(run, size)) return false;
+        if (!DrawToCache(run, size)) {
+            _runCount = 0;
+            return;
+        }
         ++_runCount;
     }
-    return _runCount > 0;
 }
 
 // The run's entries into its image, cleared to transparent, with the coverage summed in its alpha; then the

@@ -69,7 +69,7 @@ private:
     void DrawStraight(std::span<const DrawList::UiDraw> entries, glm::ivec2 origin, glm::ivec2 size);
     void Build(std::span<const DrawList::UiDraw> entries);
     void AddText(const DrawList::UiDraw& text);
-    bool PlanRuns(glm::ivec2 size);
+    void PlanRuns(glm::ivec2 size);
     bool DrawToCache(CachedRun& run, glm::ivec2 size);
     void Draw(const UiBatch& batch, glm::ivec2 origin, glm::ivec2 size, bool intoCache = false);
     void Upload(const UiBatch& batch);

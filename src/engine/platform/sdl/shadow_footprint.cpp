@@ -19,11 +19,6 @@ Rect Union(const Rect& a, const Rect& b)
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 int64_t Area(const Rect& r) { return static_cast<int64_t>(r.width) * r.height; }
 }  // namespace
 
@@ -69,7 +64,7 @@ void ShadowFootprint::Merge(std::vector<Rect>& rects, size_t most)
         joined = false;
         for (size_t i = 0; i < rects.size() && !joined; ++i) {
             for (size_t j = i + 1; j < rects.size(); ++j) {
-                if (!Overlap(rects[i], rects[j])) continue;
+                if (!rects[i].Overlaps(rects[j])) continue;
                 rects[i] = Union(rects[i], rects[j]);
                 rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                 joined = true;
